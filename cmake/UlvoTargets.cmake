@@ -216,7 +216,7 @@ set(ULVO_TEST_COSTS test_desktop=480 test_app_camera=300 test_login=160 test_app
 # gives one entry per executable instead (fewer processes, no single class alone).
 option(ULVO_TEST_PER_CLASS "One CTest entry per test class instead of one per executable" ON)
 function(ulvo_add_test name)
-  cmake_parse_arguments(A "WIDGETS;SERVER" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS;SERVER" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   ulvo_use_unity(${name})
   target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets Qt5::Test ulvo_testsupport ${A_DEPS})
@@ -244,6 +244,9 @@ function(ulvo_add_test name)
   set(test_env "ULVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};ULVO_BINARY_DIR=${PROJECT_BINARY_DIR};QTEST_FUNCTION_TIMEOUT=${function_ms}")
   set(labels "")
   set(fixtures "")
+  # Entries that take a resource of the whole machine (RESOURCE_LOCK <name>) never run beside
+  # another holder of it, in ctest or in the stress script.
+  set(resource_lock "${A_RESOURCE_LOCK}")
   if(A_SERVER)
     set(labels server)
     set(fixtures envelope_key)

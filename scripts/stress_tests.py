@@ -41,6 +41,7 @@ def load_tests(tree):
             "timeout": float(props.get("TIMEOUT", 1500)),
             "skip_code": props.get("SKIP_RETURN_CODE"),
             "serial": bool(props.get("RUN_SERIAL", False)),
+            "locks": list(props.get("RESOURCE_LOCK", [])),
             "setup": bool(props.get("FIXTURES_SETUP")),
         })
     return tests
@@ -189,6 +190,11 @@ def main():
               "after the others" % (", ".join(t["name"] for t in serial), "" if len(serial) == 1 else "s"),
               flush=True)
 
+    locked = [t["name"] for t in pooled if t["locks"]]
+    if locked:
+        print("stress: %s hold%s a resource lock: one run at a time, beside the others"
+              % (", ".join(locked), "s" if len(locked) == 1 else ""), flush=True)
+
     for t in setups:
         r = run_one(t, log_dir, 0, extra_env)
         if r["verdict"] != "pass":
@@ -217,13 +223,33 @@ def main():
             elif done[0] % 50 == 0:
                 print("stress: [%d/%d] %.0f s" % (done[0], total, time.monotonic() - started), flush=True)
 
+    # As in ctest, entries that hold one resource lock never run at the same time: a worker
+    # takes the first queued run whose locks are free, and waits while only held ones are left.
+    held = set()
+    freed = threading.Condition(lock)
+
+    def take():
+        with lock:
+            while queue:
+                for n, (t, i) in enumerate(queue):
+                    if not held.intersection(t["locks"]):
+                        del queue[n]
+                        held.update(t["locks"])
+                        return t, i
+                freed.wait()
+            return None
+
     def worker():
         while True:
+            item = take()
+            if item is None:
+                return
+            t, i = item
+            r = run_one(t, log_dir, i, extra_env)
             with lock:
-                if not queue:
-                    return
-                t, i = queue.popleft()
-            report(t, run_one(t, log_dir, i, extra_env))
+                held.difference_update(t["locks"])
+                freed.notify_all()
+            report(t, r)
 
     try:
         threads = [threading.Thread(target=worker) for _ in range(jobs)]

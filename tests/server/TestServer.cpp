@@ -452,14 +452,16 @@ private slots:
                                         ExchangeTimeoutMs));
             QVERIFY(slow.readAll().startsWith("HTTP/1.1 200"));
         }
-        QVERIFY(
-            UlvoTestWait::Until([&] { return m_server.Requests(CameraApi, "List").size() == 2; }, ExchangeTimeoutMs));
-        const QJsonArray calls = m_server.Requests(CameraApi, "List");
+        QVERIFY(UlvoTestWait::Until([&] { return m_server.RequestsBegun(CameraApi, "List").size() == 2; },
+                                    ExchangeTimeoutMs));
+        const QJsonArray calls = m_server.RequestsBegun(CameraApi, "List");
         const QJsonObject first = calls.at(0).toObject();
         QCOMPARE(first.value("aborted").toBool(), cutOff);
         QCOMPARE(first.value("params").toObject().value("offset").toInt(), cutOff ? 0 : 5);
         QCOMPARE(calls.at(1).toObject().value("params").toObject().value("offset").toInt(), 7);
         QVERIFY(first.value("id").toInt() < calls.at(1).toObject().value("id").toInt());
+        // The calls taken in leave out the one given up in its body.
+        QCOMPARE(m_server.Requests(CameraApi, "List").size(), cutOff ? 1 : 2);
     }
 
     // A held answer is logged at once and goes only when the test releases it.

@@ -220,7 +220,8 @@ QJsonValue UlvoTestServer::Control(const QString& name, const QJsonValue& body)
     return result;
 }
 
-QJsonArray UlvoTestServer::Requests(const QString& api, const QString& method, const QString& path)
+namespace {
+QString RequestsQuery(const QString& api, const QString& method, const QString& path, bool withAborted)
 {
     QUrlQuery filter;
     if (!api.isEmpty())
@@ -229,10 +230,23 @@ QJsonArray UlvoTestServer::Requests(const QString& api, const QString& method, c
         filter.addQueryItem(QStringLiteral("method"), method);
     if (!path.isEmpty())
         filter.addQueryItem(QStringLiteral("path"), path);
+    if (withAborted)
+        filter.addQueryItem(QStringLiteral("aborted"), QStringLiteral("1"));
     QString name = QStringLiteral("requests");
     if (!filter.isEmpty())
         name += QLatin1Char('?') + filter.toString(QUrl::FullyEncoded);
-    return Control(name).toArray();
+    return name;
+}
+} // namespace
+
+QJsonArray UlvoTestServer::Requests(const QString& api, const QString& method, const QString& path)
+{
+    return Control(RequestsQuery(api, method, path, false)).toArray();
+}
+
+QJsonArray UlvoTestServer::RequestsBegun(const QString& api, const QString& method, const QString& path)
+{
+    return Control(RequestsQuery(api, method, path, true)).toArray();
 }
 
 bool UlvoTestServer::Script(const QJsonObject& rule)

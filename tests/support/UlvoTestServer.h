@@ -49,8 +49,14 @@ public:
 
     // Every request the server got since start or Reset(), oldest first; empty strings match all.
     // Forwarded calls match by their inner api and method too.
+    // A call whose client gave it up in its body is not among them: nothing of what it asked
+    // reached the server.
     QJsonArray Requests(const QString& api = QString(), const QString& method = QString(),
                         const QString& path = QString());
+    // As Requests, and the calls given up in their bodies too, marked "aborted": for tests
+    // that check that nothing at all was sent.
+    QJsonArray RequestsBegun(const QString& api = QString(), const QString& method = QString(),
+                             const QString& path = QString());
     // Behaviour for matching requests: path/api/method select, count limits (0: until Reset),
     // delay_ms, hold, http_status, error_code, malformed, drop and reply act.
     bool Script(const QJsonObject& rule);

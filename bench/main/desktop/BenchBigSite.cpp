@@ -163,6 +163,8 @@ int main(int argc, char** argv)
     };
     printf("| login: time to the desktop | %lld ms | %lld ms | %.1fx | - | - |\n", qlonglong(loginMs),
            qlonglong(normalLoginMs), normalLoginMs > 0 ? double(loginMs) / normalLoginMs : 0.0);
+    // The login's own stops of the GUI thread (building the desktop, the stores' first loads).
+    row(QStringLiteral("login: longest GUI gap"), double(loginGapMs), double(normalLoginGapMs), kGapGoalMs);
     if (figures.isEmpty())
         printf("| login | did not finish within %d s | | | | no |\n", kLoadMs / 1000);
     double worst = 0;

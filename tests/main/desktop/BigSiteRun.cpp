@@ -205,7 +205,7 @@ MainDialog* BigSiteLogIn(BigSiteServer& server, const char* password, BigSiteMet
     login->SetHost(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
     login->SetUser(QStringLiteral("admin"));
     login->SetPassword(QString::fromLatin1(password));
-    if (!meter.Wait([login] { return login->GetController()->IsRunning(); }, 10000))
+    if (!meter.Wait([login] { return login->GetController()->IsRunning(); }, ms))
         return nullptr;
     login->GetInputPanel()->GetLoginButton()->GetButton()->click();
     if (!meter.Wait([dialog] { return dialog->isVisible() && dialog->GetWinMgr()->IsDesktopInitialized(); }, ms))

@@ -35,12 +35,14 @@
 #include "tests/support/UlvoLoopProbes.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
 #include <QStandardItemModel>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
@@ -953,8 +955,14 @@ public:
         m_window->resize(1100, 700);
         m_window->show();
         m_window->Activate();
-        if (!WaitFor([this] { return m_window->GetModel()->rowCount() > 0 && m_window->GetLoadingFlags() == 0; }))
-            return Failed("task-queue poll", "the camera list did not load");
+        if (!WaitFor([this] { return m_window->GetModel()->rowCount() > 0 && m_window->GetLoadingFlags() == 0; })) {
+            // Which load did not end (1: the category counts, 2: the list), or whether it ended empty.
+            const QByteArray state = QStringLiteral("the camera list did not load (loading flags %1, rows %2)")
+                                         .arg(m_window->GetLoadingFlags())
+                                         .arg(m_window->GetModel()->rowCount())
+                                         .toUtf8();
+            return Failed("task-queue poll", state.constData());
+        }
         m_filter = m_window->findChild<CamFilter*>();
         if (!m_filter || !m_filter->GetCameraStore())
             return Failed("task-queue poll", "the camera window has no filter");

@@ -27,10 +27,12 @@
 
 namespace {
 
-// A stop of the GUI thread this long is a frozen client, however loaded the machine: the
-// sanitizer tree on two cores shared with three other suites runs the client some ten times
-// slower than the optimised one, whose gaps the benchmark holds to its goal of 200 ms.
-constexpr int kFreezeMs = 30000;
+// A stop of the GUI thread this long is a frozen client, however loaded the machine. The
+// sanitizer tree on two cores shared with three other suites, on a machine whose other cores
+// were busy too, stopped for over 30 s at the big site's login; the optimised client's gaps are
+// the benchmark's, held to its goal of 200 ms. Two minutes, as the desktop's other end-to-end
+// waits.
+constexpr int kFreezeMs = 120000;
 // A first load on the big site, under the sanitizers on two busy cores: a hang detector.
 constexpr int kLoadMs = 240000;
 // A program that has not ended this long after SIGTERM holds it. Under the sanitizers, with

@@ -170,18 +170,14 @@ class TestSettingsPages : public QObject
     // Every save sent, called off or not.
     QJsonArray SavesSent(const SettingsPagesTest::PageRow& row)
     {
-        return m_server.Requests(QLatin1String(row.saveApi), QLatin1String(row.saveMethod));
+        return m_server.RequestsBegun(QLatin1String(row.saveApi), QLatin1String(row.saveMethod));
     }
 
     // The saves the server took in: a save the page called off (a second Save sent over the
-    // first) is logged as aborted, with nothing of its body.
+    // first) is left out, as nothing of its body came.
     QJsonArray Saves(const SettingsPagesTest::PageRow& row)
     {
-        QJsonArray taken;
-        for (const QJsonValue call : SavesSent(row))
-            if (!call.toObject().value("aborted").toBool())
-                taken.append(call);
-        return taken;
+        return m_server.Requests(QLatin1String(row.saveApi), QLatin1String(row.saveMethod));
     }
 
     // A call to a recording server goes through the central one: its own parameters are inside.

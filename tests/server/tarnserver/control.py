@@ -1,6 +1,8 @@
 """The control API under /__test__/, for tests only; its own calls are not logged.
 
-  GET  /__test__/requests      the request log (JSON list); ?path=, ?api=, ?method= filter it
+  GET  /__test__/requests      the request log (JSON list); ?path=, ?api=, ?method= filter it;
+                               a call whose client went away in its body is listed only with
+                               ?aborted=1 (marked "aborted": nothing of its body is known)
   POST /__test__/reset         forget the log, the scripts and the entries added at run time
   POST /__test__/script        {rule} or [rules]: behaviour for matching requests
   POST /__test__/fixture       {entry} or [entries]: add to or replace in the dispatch table
@@ -28,8 +30,14 @@ def _list(body):
 async def _requests(ctx):
     q = ctx.request.query
     wanted = {"path": q.get("path"), "api": q.get("api"), "api_method": q.get("method")}
+    # A call given up in its body reached the server without what it asks: a test reading
+    # what the client sent (the last call's parameters, how many were taken in) must not
+    # read it, while one checking that nothing was sent asks for it.
+    with_aborted = q.get("aborted") == "1"
     out = []
     for record in ctx.state.records:
+        if record.get("aborted") and not with_aborted:
+            continue
         inner = record.get("inner") or {}
         ok = True
         for field, value in wanted.items():

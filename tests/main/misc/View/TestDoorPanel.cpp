@@ -224,18 +224,23 @@ void TestDoorPanel::commandSerials()
     panel.GetDoorButton(1)->click(); // unlock; its answer is delayed
     panel.GetDoorButton(0)->click(); // lock right after: the unlock is aborted
     QCOMPARE(panel.GetCommandSerial(), serial + 2);
-    QTRY_VERIFY_WITH_TIMEOUT(Calls("DoorControl") >= 1, 10000);
-    QTest::qWait(300);
-    const QJsonArray commands = m_Server.Requests(kApi, "DoorControl");
-    // The unlock reaches the server only if it left before the lock aborted it.
-    if (commands.size() == 2) {
-        QCOMPARE(Params(commands[0])["cmdSerial"].toInt(), serial + 1);
-        QCOMPARE(Params(commands[0])["operation"].toInt(), 1);
-    }
-    const QJsonObject last = Params(commands.last());
-    QCOMPARE(last["cmdSerial"].toInt(), serial + 2);
-    QCOMPARE(last["operation"].toInt(), 0);
-    QCOMPARE(last["doorId"].toInt(), 5);
+    // Two calls on two connections: the server may take them in either order.
+    const auto commandOf = [&](int cmdSerial) {
+        for (const QJsonValue call : m_Server.Requests(kApi, "DoorControl"))
+            if (Params(call)["cmdSerial"].toInt() == cmdSerial)
+                return Params(call);
+        return QJsonObject();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!commandOf(serial + 2).isEmpty(), 10000);
+    const QJsonObject lock = commandOf(serial + 2);
+    QCOMPARE(lock["operation"].toInt(), 0);
+    QCOMPARE(lock["doorId"].toInt(), 5);
+    // The unlock reaches the server only if it left before the lock aborted it; no other
+    // command is sent.
+    const int commands = m_Server.Requests(kApi, "DoorControl").size();
+    QVERIFY(commands == 1 || commands == 2);
+    if (commands == 2)
+        QCOMPARE(commandOf(serial + 1)["operation"].toInt(), 1);
     // The answer to the latest command resumes the monitor expecting the locked state.
     QVERIFY(WaitMonitors(3));
     QTest::qWait(600);
