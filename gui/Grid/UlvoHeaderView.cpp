@@ -6,6 +6,7 @@
 #include "gui/Grid/UlvoTableDelegate.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
@@ -28,6 +29,20 @@ UlvoHeaderView::UlvoHeaderView(Qt::Orientation orientation, QWidget* parent)
 bool UlvoHeaderView::IsSectionSortable(int logicalIndex) const
 {
     return !m_unsortableSections.contains(logicalIndex);
+}
+
+int UlvoHeaderView::SectionTitleWidth(int logicalIndex) const
+{
+    const QString title =
+        model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+    if (title.isEmpty())
+        return 0;
+    // As paintSection draws it: 12 px, 9 px in from the left and 8 from the right.
+    QFont titleFont = font();
+    titleFont.setWeight(QFont::Normal);
+    titleFont.setPixelSize(12);
+    const int arrow = isSortIndicatorShown() && IsSectionSortable(logicalIndex) ? 16 : 0;
+    return QFontMetrics(titleFont).horizontalAdvance(title) + 9 + 8 + arrow;
 }
 
 void UlvoHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
