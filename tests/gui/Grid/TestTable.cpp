@@ -569,7 +569,7 @@ void TestTable::cutTitlesTakeRoom()
 }
 
 // A divider the user dragged until the title was cut stays where the user left it, also
-// after the table is resized.
+// after the table is resized; the cut title is then read in the section's tool tip.
 void TestTable::draggedWidthsStayTheUsers()
 {
     QStandardItemModel* model = MakeModel({"a"}, 2);
@@ -598,6 +598,20 @@ void TestTable::draggedWidthsStayTheUsers()
     table.resize(800, 200);
     QCOMPARE(Widths(&table, 2), QList<int>({80, 720}));
     QVERIFY(80 < TitleRoom(header, QStringLiteral("Digital Output")));
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    // The cut title reads whole in its tool tip; the title that fits has none.
+    for (int column : {0, 1}) {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint pos(header->sectionViewportPosition(column) + 10, header->height() / 2);
+        QHelpEvent event(QEvent::ToolTip, pos, header->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(header->viewport(), &event);
+        if (column == 0)
+            QTRY_COMPARE(QToolTip::text(), QStringLiteral("Digital Output"));
+        else
+            QVERIFY(!QToolTip::isVisible());
+    }
+    QToolTip::hideText();
 }
 
 void TestTable::fitContentHeight()
