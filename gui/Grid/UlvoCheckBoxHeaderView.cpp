@@ -7,6 +7,7 @@
 #include "lib/Tools/UlvoWidgetPlacement.h"
 
 #include <QAbstractProxyModel>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPersistentModelIndex>
@@ -279,6 +280,22 @@ bool UlvoCheckBoxHeaderView::IsSectionSortable(int logicalIndex) const
     if (ShowsBox(logicalIndex) && (m_boxRect.contains(m_lastPress) || !m_blBoxOnly))
         return false;
     return UlvoHeaderView::IsSectionSortable(logicalIndex);
+}
+
+int UlvoCheckBoxHeaderView::SectionTitleWidth(int logicalIndex) const
+{
+    const QMargins margins = m_customMargins.value(logicalIndex);
+    const int plain = UlvoHeaderView::SectionTitleWidth(logicalIndex) + margins.left() + margins.right();
+    if (!ShowsBox(logicalIndex))
+        return plain;
+    // As paintSection lays it out: 4 and 6 px in, the 22 px box and 8 px before the title. A
+    // box column keeps this room in preview too, where only the title shows, so a change of
+    // mode leaves the columns as they are.
+    const QString title = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    const QFontMetrics metrics = fontMetrics();
+    const int titleWidth =
+        title.isEmpty() ? 0 : qMax(metrics.horizontalAdvance(title), metrics.boundingRect(title).width()) + 8;
+    return qMax(plain, margins.left() + margins.right() + 4 + 6 + 22 + titleWidth);
 }
 
 void UlvoCheckBoxHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const

@@ -34,6 +34,7 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
     bool IsSectionSortable(int logicalIndex) const override;
+    int SectionTitleWidth(int logicalIndex) const override;
 
 signals:
     void SigToggled(int LogicalIndex);

@@ -6,9 +6,12 @@
 #include "gui/Grid/UlvoTableDelegate.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
+#include <QToolTip>
 
 UlvoHeaderView::UlvoHeaderView(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent), m_pTable(qobject_cast<QTableView*>(parent)), m_linePen(GridColor::HeaderLine, 1)
@@ -28,6 +31,20 @@ UlvoHeaderView::UlvoHeaderView(Qt::Orientation orientation, QWidget* parent)
 bool UlvoHeaderView::IsSectionSortable(int logicalIndex) const
 {
     return !m_unsortableSections.contains(logicalIndex);
+}
+
+int UlvoHeaderView::SectionTitleWidth(int logicalIndex) const
+{
+    const QString title =
+        model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+    if (title.isEmpty())
+        return 0;
+    // As paintSection draws it: 12 px, 9 px in from the left and 8 from the right.
+    QFont titleFont = font();
+    titleFont.setWeight(QFont::Normal);
+    titleFont.setPixelSize(12);
+    const int arrow = isSortIndicatorShown() && IsSectionSortable(logicalIndex) ? 16 : 0;
+    return QFontMetrics(titleFont).horizontalAdvance(title) + 9 + 8 + arrow;
 }
 
 void UlvoHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
@@ -56,6 +73,23 @@ void UlvoHeaderView::paintSection(QPainter* painter, const QRect& rect, int logi
     painter->drawText(textRect, alignment, shown);
     if (sorted && textRect.width() > 16)
         DrawSortIndicator(painter, textRect, logicalIndex);
+}
+
+bool UlvoHeaderView::viewportEvent(QEvent* event)
+{
+    // A section narrowed until its title is cut shows the whole title as its tool tip,
+    // unless the model gives the section a tool tip of its own.
+    if (event->type() == QEvent::ToolTip && model()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int section = logicalIndexAt(orientation() == Qt::Horizontal ? help->pos().x() : help->pos().y());
+        if (section >= 0 && model()->headerData(section, orientation(), Qt::ToolTipRole).toString().isEmpty() &&
+            sectionSize(section) < SectionTitleWidth(section)) {
+            QToolTip::showText(help->globalPos(),
+                               model()->headerData(section, orientation(), Qt::DisplayRole).toString(), this);
+            return true;
+        }
+    }
+    return QHeaderView::viewportEvent(event);
 }
 
 void UlvoHeaderView::DrawSortIndicator(QPainter* painter, const QRect& rect, int logicalIndex) const

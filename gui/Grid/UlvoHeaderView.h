@@ -18,6 +18,9 @@ public:
 
     virtual void DrawSortIndicator(QPainter* painter, const QRect& rect, int logicalIndex) const;
     virtual bool IsSectionSortable(int logicalIndex) const;
+    // The width the section needs to show its title whole, with its margins and, when the
+    // header sorts by it, room for the sort arrow.
+    virtual int SectionTitleWidth(int logicalIndex) const;
 
     void SetUnsortableSections(const QSet<int>& sections) { m_unsortableSections = sections; }
     const QSet<int>& GetUnsortableSections() const { return m_unsortableSections; }
@@ -29,6 +32,7 @@ signals:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

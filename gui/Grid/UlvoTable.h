@@ -109,11 +109,15 @@ private:
     bool CanApplyColumnWidths() const;
     void NormalizeColumnSettings();
     void CaptureColumnWidths();
+    void WidenCutTitles(QMap<int, int>& widths) const;
     QAbstractItemModel* AnimationModel(const QModelIndex& index) const;
 
     QPointer<QObject> m_pFilterTextBar;
     QPointer<UlvoListener> m_pFilterListener;
     bool m_blWidthsDirty = false;
+    // Set once the user has dragged a divider: the widths are then the user's own, and a
+    // title they cut stays cut.
+    bool m_blUserWidths = false;
     bool m_blAutoUnsetCursor = false;
     bool m_blCellToolTipEnabled = false;
     bool m_blSortingRequested = false;

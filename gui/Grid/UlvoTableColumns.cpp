@@ -1,10 +1,13 @@
 // Column widths of UlvoTable: every column has a fixed width or a stretch factor; at each
-// resize the fixed columns get their widths and the stretch columns share the rest. A
-// divider drag moves width between the two sides and becomes the new setting, so later
-// resizes keep the proportions the user chose.
+// resize the fixed columns get their widths and the stretch columns share the rest, a
+// stretch column whose share would cut its title taking the width it needs from those with
+// room to spare. A divider drag moves width between the two sides and becomes the new
+// setting, so later resizes keep the proportions the user chose.
 #include "gui/Grid/UlvoHeaderView.h"
 #include "gui/Grid/UlvoTable.h"
 #include "main/misc/Debug/DebugLogger.h"
+
+#include <algorithm>
 
 void UlvoTable::SetColumnWidth(int column, int width)
 {
@@ -15,6 +18,7 @@ void UlvoTable::SetColumnWidth(int column, int width)
     }
     m_columnWidths[column] = width;
     m_blWidthsDirty = true;
+    m_blUserWidths = false;
 }
 
 void UlvoTable::SetColumnStretch(int column, int stretch)
@@ -26,6 +30,7 @@ void UlvoTable::SetColumnStretch(int column, int stretch)
     }
     m_columnStretches[column] = stretch;
     m_blWidthsDirty = true;
+    m_blUserWidths = false;
 }
 
 void UlvoTable::SetColumnVisible(int column, bool visible)
@@ -103,9 +108,55 @@ void UlvoTable::ApplyColumnWidths()
     for (auto it = m_columnStretches.cbegin(); it != m_columnStretches.cend(); ++it)
         if (!isColumnHidden(it.key()))
             sum += it.value();
+    QMap<int, int> shares;
     for (auto it = m_columnStretches.cbegin(); it != m_columnStretches.cend(); ++it)
         if (!isColumnHidden(it.key()))
-            setColumnWidth(it.key(), int(remaining * (it.value() / sum)));
+            shares[it.key()] = int(remaining * (it.value() / sum));
+    if (!m_blUserWidths)
+        WidenCutTitles(shares);
+    for (auto it = shares.cbegin(); it != shares.cend(); ++it)
+        setColumnWidth(it.key(), it.value());
+}
+
+void UlvoTable::WidenCutTitles(QMap<int, int>& widths) const
+{
+    auto* header = qobject_cast<UlvoHeaderView*>(horizontalHeader());
+    if (!header)
+        return;
+    QMap<int, int> needs;
+    QMap<int, int> spare;
+    int missing = 0;
+    int spareTotal = 0;
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+        const int need = header->SectionTitleWidth(it.key());
+        if (it.value() < need) {
+            needs[it.key()] = need;
+            missing += need - it.value();
+        } else if (it.value() > need) {
+            spare[it.key()] = it.value() - need;
+            spareTotal += it.value() - need;
+        }
+    }
+    // When the table cannot show every title whole, the shares stay as they are set.
+    if (missing == 0 || spareTotal < missing)
+        return;
+    for (auto it = needs.cbegin(); it != needs.cend(); ++it)
+        widths[it.key()] = it.value();
+    // The columns with room give in proportion to the room they have; what the rounding left
+    // comes from the roomiest.
+    int taken = 0;
+    for (auto it = spare.begin(); it != spare.end(); ++it) {
+        const int give = int(qint64(missing) * it.value() / spareTotal);
+        widths[it.key()] -= give;
+        it.value() -= give;
+        taken += give;
+    }
+    while (taken < missing) {
+        auto roomiest = std::max_element(spare.begin(), spare.end());
+        --widths[roomiest.key()];
+        --roomiest.value();
+        ++taken;
+    }
 }
 
 void UlvoTable::resizeEvent(QResizeEvent* event)
@@ -178,4 +229,5 @@ void UlvoTable::CaptureColumnWidths()
             m_columnStretches[column] = header->sectionSize(column);
     }
     m_blWidthsDirty = true;
+    m_blUserWidths = true;
 }

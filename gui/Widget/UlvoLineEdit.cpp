@@ -351,7 +351,15 @@ bool UlvoLineEdit::event(QEvent* event)
     // A disabled field shows no tool tip.
     if (event->type() == QEvent::ToolTip && !isEnabled())
         return true;
-    return QLineEdit::event(event);
+    const bool handled = QLineEdit::event(event);
+    // The line edit reads its echo character when it is built, while it is still a plain
+    // QLineEdit to the style sheet, and again only on a style change; once polished as this
+    // class it takes the sheet's character, or its password shows the style's big circles.
+    if (event->type() == QEvent::Polish) {
+        QEvent styleChange(QEvent::StyleChange);
+        QLineEdit::changeEvent(&styleChange);
+    }
+    return handled;
 }
 
 void UlvoLineEdit::focusInEvent(QFocusEvent* event)

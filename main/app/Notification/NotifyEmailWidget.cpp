@@ -189,10 +189,11 @@ void NotifyEmailWidget::Retranslate()
                            "tq_mail_username",
                            "tq_mail_password",
                            "tq_notification_smtp_sender_name",
-                           "tq_notification_smtp_sender_mail",
-                           "tq_notification_msg_min_interval"};
+                           "tq_notification_smtp_sender_mail"};
     for (int i = 0; i < m_labels.size() && i < keys.size(); ++i)
         m_labels[i]->setText(TranslateTextKey(keys[i].toUtf8().constData()) + QLatin1Char(':'));
+    if (m_labels.size() > keys.size())
+        m_labels[keys.size()]->setText(IntervalLabelText());
     m_pDesc->setText(TranslateTextKey("tq_notification_email_desc"));
     m_pEnable->setText(TranslateTextKey("tq_mail_mailnotify_enable"));
     m_pRecipientsTip->setToolTip(

@@ -63,6 +63,12 @@ void NotifyMailPage::MakeMessageOptions(QWidget* content)
     connect(m_pIntervalBox, &QAbstractButton::clicked, this, &NotifyMailPage::SlotIntervalValidate);
 }
 
+QString NotifyMailPage::IntervalLabelText()
+{
+    return QStringLiteral("%1 (%2):")
+        .arg(TranslateTextKey("tq_notification_msg_min_interval"), TranslateTextKey("tq_common_common_minute"));
+}
+
 void NotifyMailPage::RetranslateMessageOptions()
 {
     m_pSnapshot->setText(TranslateTextKey("tq_notification_attach_snapshot"));

@@ -5,6 +5,7 @@
 #include "main/app/Notification/NotifyExtrasForm.h"
 
 #include <QList>
+#include <QString>
 
 class QGridLayout;
 class QWidget;
@@ -55,6 +56,9 @@ protected:
     // The form's grid on a fresh content widget, and its end: the form fills the scroll area.
     QGridLayout* StartForm();
     void EndForm(QGridLayout* grid, int rows);
+    // "Minimum interval (minute):": the interval is edited in minutes, which its label names
+    // as the advanced tab's interval does.
+    static QString IntervalLabelText();
     // A field (or button) with its information icon right beside it, as one cell of the form;
     // the icon is the round grey one of every other page, carrying its tool tip.
     static QWidget* WithInfoIcon(QWidget* content, QWidget* field, QWidget** icon);

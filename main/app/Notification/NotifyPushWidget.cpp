@@ -137,7 +137,7 @@ void NotifyPushWidget::Retranslate()
     m_pDesc->setText(TranslateTextKey("tq_pushservice_pushservice_tip"));
     m_pMail->setText(TranslateTextKey("tq_notification_push_mail_server_desc"));
     m_labels[0]->setText(TranslateTextKey("tq_notification_mail_recipient") + QLatin1Char(':'));
-    m_labels[1]->setText(TranslateTextKey("tq_notification_msg_min_interval") + QLatin1Char(':'));
+    m_labels[1]->setText(IntervalLabelText());
     m_pRecipientsTip->setToolTip(
         QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_pushservice_account_limit")));
     RetranslateMessageOptions();

@@ -29,6 +29,14 @@ QPoint SectionPoint(QHeaderView* header, int section, int dx = 10)
     return QPoint(header->sectionViewportPosition(section) + dx, header->height() / 2);
 }
 
+// What the header needs to draw the title whole: 12 px text, 9 px in from the left, 8 from the right.
+int TitleRoom(QHeaderView* header, const QString& title)
+{
+    QFont font = header->font();
+    font.setPixelSize(12);
+    return QFontMetrics(font).horizontalAdvance(title) + 17;
+}
+
 QList<int> Widths(QTableView* table, int columns)
 {
     QList<int> widths;
@@ -82,6 +90,9 @@ private slots:
     void columnWidths();
     void rejectedWidthSettingsLogged();
     void dividerDragKeepsProportions();
+    void cutTitlesTakeRoom_data();
+    void cutTitlesTakeRoom();
+    void draggedWidthsStayTheUsers();
     void fitContentHeight();
 };
 
@@ -476,6 +487,131 @@ void TestTable::dividerDragKeepsProportions()
     QCOMPARE(Widths(&table, 3), QList<int>({150, 250, 200}));
     table.resize(300, 200);
     QCOMPARE(Widths(&table, 3), QList<int>({75, 125, 100}));
+}
+
+void TestTable::cutTitlesTakeRoom_data()
+{
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QVariantMap>("fixed");
+    QTest::addColumn<QVariantMap>("stretches");
+    QTest::addColumn<bool>("sharesStay");
+    QTest::newRow("short titles keep their shares")
+        << QStringList{"a", "b", "c"} << 600 << QVariantMap{{"0", 100}} << QVariantMap{{"1", 1}, {"2", 3}} << true;
+    QTest::newRow("a cut title takes room from the wide column")
+        << QStringList{"Name", "Digital Output"} << 300 << QVariantMap() << QVariantMap{{"0", 9}, {"1", 1}} << false;
+    QTest::newRow("room comes from the columns with spare, never from a fixed one")
+        << QStringList{"Id", "Place", "Place", "Digital Output"} << 500 << QVariantMap{{"0", 40}}
+        << QVariantMap{{"1", 3}, {"2", 3}, {"3", 1}} << false;
+    QTest::newRow("a table too narrow for every title keeps the shares")
+        << QStringList{"Digital Output", "Lens Control"} << 120 << QVariantMap() << QVariantMap{{"0", 1}, {"1", 1}}
+        << true;
+}
+
+// A stretch column whose share would cut its title gets the width the title needs, taken
+// from the stretch columns with room to spare; the columns still fill the table.
+void TestTable::cutTitlesTakeRoom()
+{
+    QFETCH(QStringList, titles);
+    QFETCH(int, width);
+    QFETCH(QVariantMap, fixed);
+    QFETCH(QVariantMap, stretches);
+    QFETCH(bool, sharesStay);
+    const int columns = titles.size();
+    QStandardItemModel* model = MakeModel({"a"}, columns);
+    model->setHorizontalHeaderLabels(titles);
+    UlvoTable table(nullptr);
+    model->setParent(&table);
+    table.setModel(model);
+    for (auto it = fixed.cbegin(); it != fixed.cend(); ++it)
+        table.SetColumnWidth(it.key().toInt(), it.value().toInt());
+    for (auto it = stretches.cbegin(); it != stretches.cend(); ++it)
+        table.SetColumnStretch(it.key().toInt(), it.value().toInt());
+    table.resize(width, 200);
+    table.show();
+    QTRY_VERIFY(table.isVisible());
+    QHeaderView* header = table.horizontalHeader();
+    // The shares as the stretch factors alone give them.
+    int remaining = width;
+    double sum = 0;
+    for (auto it = fixed.cbegin(); it != fixed.cend(); ++it)
+        remaining -= it.value().toInt();
+    for (auto it = stretches.cbegin(); it != stretches.cend(); ++it)
+        sum += it.value().toInt();
+    QList<int> shares;
+    for (int column = 0; column < columns; ++column)
+        shares << (fixed.contains(QString::number(column))
+                       ? fixed.value(QString::number(column)).toInt()
+                       : int(remaining * (stretches.value(QString::number(column)).toInt() / sum)));
+    const QList<int> widths = Widths(&table, columns);
+    if (sharesStay) {
+        QCOMPARE(widths, shares);
+        return;
+    }
+    int total = 0;
+    int shareTotal = 0;
+    for (int column = 0; column < columns; ++column) {
+        const QString title = titles.at(column);
+        total += widths.at(column);
+        shareTotal += shares.at(column);
+        if (fixed.contains(QString::number(column)))
+            QCOMPARE(widths.at(column), shares.at(column));
+        else if (shares.at(column) < TitleRoom(header, title))
+            QVERIFY2(widths.at(column) >= TitleRoom(header, title), qPrintable(title));
+        else
+            QVERIFY2(widths.at(column) <= shares.at(column) && widths.at(column) >= TitleRoom(header, title),
+                     qPrintable(title));
+    }
+    // The header's last section takes what the rounding of the shares left.
+    QVERIFY(total >= shareTotal && total <= width);
+    if (columns == 4)
+        QCOMPARE(widths.at(1), widths.at(2));
+}
+
+// A divider the user dragged until the title was cut stays where the user left it, also
+// after the table is resized; the cut title is then read in the section's tool tip.
+void TestTable::draggedWidthsStayTheUsers()
+{
+    QStandardItemModel* model = MakeModel({"a"}, 2);
+    model->setHorizontalHeaderLabels({QStringLiteral("Digital Output"), QStringLiteral("Name")});
+    UlvoTable table(nullptr);
+    model->setParent(&table);
+    table.setModel(model);
+    table.SetColumnStretch(0, 1);
+    table.SetColumnStretch(1, 1);
+    table.SetupHeaderResize(true, {});
+    table.resize(400, 200);
+    table.show();
+    QCOMPARE(Widths(&table, 2), QList<int>({200, 200}));
+    QHeaderView* header = table.horizontalHeader();
+    const QPoint divider(200, header->height() / 2);
+    const QPoint dropped(40, divider.y());
+    QSignalSpy drags(header, SIGNAL(SigResizeSections(int, QPoint, QMap<int, int>)));
+    Mouse(header, QEvent::MouseMove, divider, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(header->cursor().shape(), Qt::SplitHCursor);
+    Mouse(header, QEvent::MouseButtonPress, divider, Qt::LeftButton, Qt::LeftButton);
+    Mouse(header, QEvent::MouseMove, dropped, Qt::NoButton, Qt::LeftButton);
+    QVERIFY(drags.size() >= 1);
+    Mouse(header, QEvent::MouseButtonRelease, dropped, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(Widths(&table, 2), QList<int>({40, 360}));
+    QVERIFY(40 < TitleRoom(header, QStringLiteral("Digital Output")));
+    table.resize(800, 200);
+    QCOMPARE(Widths(&table, 2), QList<int>({80, 720}));
+    QVERIFY(80 < TitleRoom(header, QStringLiteral("Digital Output")));
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    // The cut title reads whole in its tool tip; the title that fits has none.
+    for (int column : {0, 1}) {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint pos(header->sectionViewportPosition(column) + 10, header->height() / 2);
+        QHelpEvent event(QEvent::ToolTip, pos, header->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(header->viewport(), &event);
+        if (column == 0)
+            QTRY_COMPARE(QToolTip::text(), QStringLiteral("Digital Output"));
+        else
+            QVERIFY(!QToolTip::isVisible());
+    }
+    QToolTip::hideText();
 }
 
 void TestTable::fitContentHeight()

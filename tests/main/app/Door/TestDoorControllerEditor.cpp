@@ -26,6 +26,7 @@
 #include "main/app/Door/ControllerTab/DoorControllerEditDoor.h"
 #include "main/app/Door/ControllerTab/DoorControllerEditInfo.h"
 #include "main/app/Door/ControllerTab/DoorControllerAddWizard.h"
+#include "main/app/Door/ControllerTab/DoorControllerInfoPage.h"
 #include "main/app/Door/ControllerTab/DoorControllerEditor.h"
 #include "main/app/Door/ControllerTab/DoorControllerListItems.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
@@ -34,6 +35,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Door/DoorRecords.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QJsonArray>
@@ -201,6 +203,8 @@ private slots:
     void typedPasswordStaysOutOfTheLog();
     void editorCloseAsksWhileDirty();
     void listOpensTheWizardAndTheEditor();
+    void passwordEchoIsTheFieldsBullet_data();
+    void passwordEchoIsTheFieldsBullet();
 
 private:
     DoorControllerEditor* OpenEditor(int status = 0);
@@ -812,6 +816,39 @@ void TestDoorControllerEditor::listOpensTheWizardAndTheEditor()
     editor->SlotCheckClose();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GlobalStore::GetTqInfo()->SetInfo({});
+}
+
+void TestDoorControllerEditor::passwordEchoIsTheFieldsBullet_data()
+{
+    QTest::addColumn<bool>("inWizard");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("editor, stored password's placeholder") << false << QString();
+    QTest::newRow("editor, typed password") << false << QStringLiteral("s3cret");
+    QTest::newRow("add wizard, typed password") << true << QStringLiteral("s3cret");
+}
+
+// The controller's password is masked with the small bullet (U+2022) the style sheet gives
+// every line edit, as the other password fields of the client, not the style's big circle.
+void TestDoorControllerEditor::passwordEchoIsTheFieldsBullet()
+{
+    QFETCH(bool, inWizard);
+    QFETCH(QString, typed);
+    TestAppStyleSheet sheet;
+    std::unique_ptr<DoorControllerAddWizard> wizard;
+    UlvoLineEdit* field = nullptr;
+    if (inWizard) {
+        wizard.reset(new DoorControllerAddWizard);
+        wizard->show();
+        field = wizard->GetInfoPage()->GetEditInfo()->GetPasswordField();
+    } else {
+        QVERIFY(OpenEditor());
+        field = Editor->GetInfo()->GetPasswordField();
+    }
+    QTRY_VERIFY(field->isVisible());
+    if (!typed.isEmpty())
+        field->setText(typed);
+    const int length = typed.isEmpty() ? int(qstrlen(DoorControllerEditInfo::kPasswordPlaceholder)) : typed.size();
+    QCOMPARE(field->displayText(), QString(length, QChar(0x2022)));
 }
 
 QObject* NewTestDoorControllerEditor()

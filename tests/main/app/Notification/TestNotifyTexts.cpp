@@ -1,9 +1,15 @@
 #include "UlvoTestLog.h"
 #include "lib/Text/TextLookup.h"
+#include "gui/Widget/UlvoLineEdit.h"
+#include "main/app/Notification/NotifyEmailWidget.h"
+#include "main/app/Notification/NotifyPushWidget.h"
 #include "main/app/Notification/Text/NotifyStatusText.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QtTest>
+#include <memory>
 
 class TestNotifyTexts : public QObject
 {
@@ -12,6 +18,8 @@ private slots:
     void statusNote_data();
     void statusNote();
     void statusPastRangeIsLogged();
+    void intervalLabelNamesItsUnit_data();
+    void intervalLabelNamesItsUnit();
 };
 
 void TestNotifyTexts::statusNote_data()
@@ -54,6 +62,36 @@ void TestNotifyTexts::statusPastRangeIsLogged()
     const QString text = log.Text();
     QVERIFY2(text.contains("Unhandled status [19] for mapping to string"), qPrintable(text));
     QVERIFY(text.contains("Unhandled status [250] for mapping to string"));
+}
+
+void TestNotifyTexts::intervalLabelNamesItsUnit_data()
+{
+    QTest::addColumn<bool>("push");
+    QTest::newRow("e-mail tab") << false;
+    QTest::newRow("push service tab") << true;
+}
+
+// The minimum interval between messages is edited in minutes; its label says so, as the
+// advanced tab's interval does, or "Minimum interval: 5" could as well be seconds.
+void TestNotifyTexts::intervalLabelNamesItsUnit()
+{
+    QFETCH(bool, push);
+    std::unique_ptr<NotifyMailPage> tab;
+    if (push)
+        tab.reset(new NotifyPushWidget(nullptr));
+    else
+        tab.reset(new NotifyEmailWidget(nullptr));
+    UlvoLineEdit* interval = tab->GetInterval();
+    auto* grid = qobject_cast<QGridLayout*>(interval->parentWidget()->layout());
+    QVERIFY(grid);
+    int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(interval), &row, &column, &rowSpan, &columnSpan);
+    QVERIFY(row >= 0);
+    auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("%1 (%2):")
+                                .arg(TranslateTextKey("tq_notification_msg_min_interval"),
+                                     TranslateTextKey("tq_common_common_minute")));
 }
 
 QObject* NewTestNotifyTexts()

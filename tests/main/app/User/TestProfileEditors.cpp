@@ -5,21 +5,28 @@
 #include "UlvoTestServer.h"
 #include "UserTestSupport.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Grid/UlvoTable.h"
 #include "gui/Tab/UlvoLeftTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindowHeader.h"
+#include "main/app/User/Editor/UserAddWizards.h"
+#include "main/app/User/Editor/UserWizardPages.h"
 #include "main/app/User/Privilege/PrivilegeEditForm.h"
 #include "main/app/User/Profile/ProfileEditors.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/Editor/UserNameValidators.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -71,10 +78,13 @@ private slots:
     void EditorTitleFollowsASavedRename();
     void NameValidators_data();
     void NameValidators();
+    void HeadersUncutAtOwnSize_data();
+    void HeadersUncutAtOwnSize();
 
 private:
     UlvoTestServer m_Server;
     std::unique_ptr<UserController> m_controller;
+    QList<QPointer<ProfileAddWizard>> m_wizards;
 };
 
 void TestProfileEditors::initTestCase()
@@ -102,6 +112,10 @@ void TestProfileEditors::cleanup()
     for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w) || qobject_cast<ProfileWindowBase*>(w))
             w->deleteLater();
+    for (const QPointer<ProfileAddWizard>& wizard : m_wizards)
+        if (wizard)
+            wizard->deleteLater();
+    m_wizards.clear();
     QTest::qWait(300);
     m_controller.reset();
 }
@@ -312,6 +326,82 @@ void TestProfileEditors::NameValidators()
         QCOMPARE(validator.Validate(input, error), legal);
     }
     QCOMPARE(error.isEmpty(), legal);
+}
+
+void TestProfileEditors::HeadersUncutAtOwnSize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("profileOrUser");
+    QTest::addColumn<int>("section");
+    const QString editor = QStringLiteral("editor");
+    const QString selector = QStringLiteral("selector");
+    QTest::newRow("profile editor, spectator cameras (Lens Control, Digital Output)") << editor << 2 << 1;
+    QTest::newRow("profile editor, manager cameras (Authorized)") << editor << 1 << 1;
+    QTest::newRow("profile editor, manager I/O modules (Authorized)") << editor << 1 << 2;
+    QTest::newRow("profile editor, doors (Manual Unlock)") << editor << 2 << 3;
+    QTest::newRow("profile editor, spectator e-maps") << editor << 2 << 4;
+    QTest::newRow("users' profile, spectator cameras") << selector << 5 << 1;
+    QTest::newRow("users' profile, manager advanced (Authorized)") << selector << 1 << 6;
+    QTest::newRow("add-profile wizard, first section (Authorized)") << QStringLiteral("wizard") << 0 << 1;
+}
+
+// At the window's own size every column title of a privilege table reads whole: a check
+// column's section holds its box (22 px), the gap to the title (8) and its margins (4 and 6)
+// beside the title in the header's font, the name column the title in 12 px and its margins
+// (9 and 8). The check columns' equal shares were too narrow for "Lens Control".
+void TestProfileEditors::HeadersUncutAtOwnSize()
+{
+    QFETCH(QString, window);
+    QFETCH(int, profileOrUser);
+    QFETCH(int, section);
+    TestAppStyleSheet sheet;
+    PrivilegeEditForm* form = nullptr;
+    auto formOf = [section](const QList<PrivilegeEditForm*>& forms) {
+        for (PrivilegeEditForm* candidate : forms)
+            if (candidate->GetSection() == section)
+                return candidate;
+        return static_cast<PrivilegeEditForm*>(nullptr);
+    };
+    if (window == QLatin1String("wizard")) {
+        auto* wizard = new ProfileAddWizard(m_controller.get());
+        m_wizards << wizard;
+        wizard->show();
+        auto* info = qobject_cast<CreateProfilePage*>(wizard->CurrentPage());
+        QVERIFY(info);
+        info->GetNameField()->setText(QStringLiteral("Auditors"));
+        wizard->SlotNext();
+        auto* page = qobject_cast<EditPrivilegeSectionPage*>(wizard->CurrentPage());
+        QVERIFY(page);
+        form = page->GetForm();
+    } else {
+        ProfileWindowBase* base = nullptr;
+        if (window == QLatin1String("editor")) {
+            auto* profileEditor = new ProfileEditor(m_controller.get());
+            profileEditor->SetProfile(m_controller->GetProfileById(profileOrUser));
+            base = profileEditor;
+        } else {
+            auto* selector = new UserProfileSelector(m_controller.get());
+            selector->SetUsers({profileOrUser});
+            base = selector;
+        }
+        form = formOf(base->GetForms());
+        QVERIFY(form);
+        base->show();
+        base->GetTabs()->ClickPageTab(form);
+    }
+    QCOMPARE(form->GetSection(), section);
+    QTRY_VERIFY(form->GetTable()->isVisible());
+    QHeaderView* header = form->GetTable()->horizontalHeader();
+    QVERIFY(header->count() > 1);
+    QFont nameFont = header->font();
+    nameFont.setPixelSize(12);
+    for (int column = 0; column < header->count(); ++column) {
+        const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+        const int room = column == 0 ? QFontMetrics(nameFont).horizontalAdvance(title) + 17
+                                     : QFontMetrics(header->font()).horizontalAdvance(title) + 40;
+        QVERIFY2(header->sectionSize(column) >= room,
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(title).arg(header->sectionSize(column)).arg(room)));
+    }
 }
 
 QObject* NewTestProfileEditors()

@@ -387,6 +387,12 @@ void TestDownloadList::OpensOverTheClientAndCloses()
 
 void TestDownloadList::FileNameColumnTakesItsShare()
 {
+    // The column titles read as the client shows them: a text key in their place is longer
+    // than the title, and a column widens to show its title whole.
+    InitTranslationResources();
+    LanguageTranslator english(QStringLiteral("enu"));
+    QCoreApplication::installTranslator(&english);
+    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
     Prepare({{DOWNLOAD_FINISHED, "tester", 2}});
     DownloadHistory window;
     window.resize(950, 600);
