@@ -70,6 +70,7 @@ UlvoBaseWindow* OwningBaseWindow(QObject* object)
 
 UlvoBaseWindow::UlvoBaseWindow(const Json::Value& launchParam) : QWidget(GetHostDesktopArea())
 {
+    KeepKeysInWindows();
     m_normalGeometry = geometry();
     m_pHeader = new UlvoWindowHeader(this);
     m_pBody = new QWidget(this);
@@ -518,6 +519,13 @@ void UlvoBaseWindow::resizeEvent(QResizeEvent* event)
     if (m_pModalMask)
         m_pModalMask->resize(size());
     QWidget::resizeEvent(event);
+}
+
+bool UlvoBaseWindow::focusNextPrevChild(bool next)
+{
+    // Tab, and Qt itself when the focused field is hidden or disabled, come here: the next
+    // widget of the focus chain may be in another window of the desktop.
+    return MoveFocusWithinWindow(this, next) || QWidget::focusNextPrevChild(next);
 }
 
 void UlvoBaseWindow::keyPressEvent(QKeyEvent* event)

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QWidget>
 #include <iterator>
@@ -211,4 +212,52 @@ void TakeKeysIntoWindow(UlvoBaseWindow* window)
         last->setFocus(Qt::ActiveWindowFocusReason);
     else
         window->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool MoveFocusWithinWindow(UlvoBaseWindow* window, bool next)
+{
+    if (!window || !window->isVisible() || window->isWindow())
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* start = (focus && window->isAncestorOf(focus)) ? focus : window;
+    for (QWidget* w = next ? start->nextInFocusChain() : start->previousInFocusChain(); w && w != start;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+            w->isEnabled()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    window->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void KeepKeysInWindows()
+{
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    installed = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+        if (!old || now)
+            return;
+        // The field may be on its way out (deleted with its page): its window is looked at once
+        // the event that took the keys is over.
+        QPointer<UlvoBaseWindow> window = GetParentBaseWin(old->parentWidget());
+        if (!window)
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [window] {
+                QWidget* focus = QApplication::focusWidget();
+                if (!window || (focus && focus != window->window()))
+                    return;
+                for (UlvoBaseWindow* w = window; w && !w->isWindow(); w = GetParentBaseWin(w->parentWidget()))
+                    if (w->isVisible()) {
+                        w->setFocus(Qt::OtherFocusReason);
+                        return;
+                    }
+            },
+            Qt::QueuedConnection);
+    });
 }

@@ -61,3 +61,16 @@ private:
 // keyboard focus back from another window (to its last focused field when that is still
 // there), so that Return and Escape reach it. Focus elsewhere (a pop-up, the task bar) stays.
 void TakeKeysIntoWindow(UlvoBaseWindow* window);
+
+// Moves the keyboard focus to the next (or previous) widget of the window that Tab would reach,
+// or to the window itself when it has none: for a window on the desktop, which shares its focus
+// chain with every other window there, so that a field hidden or disabled under the focus (a
+// page rebuilt by a reload, a form disabled while it saves) leaves the keys in its own window
+// instead of handing them to the window behind. False, leaving the focus alone, for a window
+// that is hidden or a window of its own.
+bool MoveFocusWithinWindow(UlvoBaseWindow* window, bool next);
+
+// Once for the program: a field that loses the keys to nothing (a form around it disabled, a
+// page deleted by a reload) hands them to its desktop window, when that is still shown and
+// nothing else took them, so that Return and Escape still answer it.
+void KeepKeysInWindows();

@@ -137,6 +137,9 @@ private slots:
     void keysTheInnerBoxLeavesAreNobodys();
     void topWindowTakesTheKeys();
     void clickInWindowGivesItTheKeys();
+    void keysStayWhenTheFieldGoes_data();
+    void keysStayWhenTheFieldGoes();
+    void closedWindowLetsTheKeysGo();
     void barDrawsTheDefaultReturnPresses_data();
     void barDrawsTheDefaultReturnPresses();
 };
@@ -617,6 +620,74 @@ void TestDialogKeys::clickInWindowGivesItTheKeys()
     QCOMPARE(f.Clicked(), int(BOTTOM_BAR_CANCEL));
     QCOMPARE(otherCancel.count(), 0);
     delete other;
+}
+
+void TestDialogKeys::keysStayWhenTheFieldGoes_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("gone");
+    QTest::addColumn<bool>("disabled");
+    QTest::newRow("last field hidden") << QStringLiteral("list") << QStringLiteral("list") << false;
+    QTest::newRow("last field disabled") << QStringLiteral("list") << QStringLiteral("list") << true;
+    QTest::newRow("form hidden by a reload") << QStringLiteral("field") << QStringLiteral("content") << false;
+    QTest::newRow("form disabled while it saves") << QStringLiteral("field") << QStringLiteral("content") << true;
+    QTest::newRow("field deleted with its page") << QStringLiteral("field") << QStringLiteral("field deleted") << false;
+}
+
+// The windows of a desktop share one focus chain: a focused field that a reload hides (or a
+// save disables), with no field after it in its window, would hand the keys to the window
+// behind. They stay in the window, so that Escape still closes it.
+void TestDialogKeys::keysStayWhenTheFieldGoes()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, gone);
+    QFETCH(bool, disabled);
+    KeysFixture f;
+    auto* behind = new UlvoWindow(Json::Value());
+    auto* behindField = new QLineEdit(behind->GetContentWidget());
+    behind->AddContentWidget(behindField);
+    behind->AddRight(BOTTOM_BAR_CANCEL);
+    QSignalSpy behindCancel(behind->GetButton(BOTTOM_BAR_CANCEL), &QAbstractButton::clicked);
+    behind->move(700, 0);
+    behind->show();
+    behind->stackUnder(f.window);
+    const std::unique_ptr<UlvoWindow> owned(behind);
+    f.Focus(focus)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), f.Focus(focus));
+
+    QWidget* goes = gone == QLatin1String("content") ? f.window->GetContentWidget() : f.Focus(gone);
+    if (gone == QLatin1String("field deleted"))
+        delete f.field;
+    else if (disabled)
+        goes->setEnabled(false);
+    else
+        goes->hide();
+    const auto inWindow = [&f] {
+        QWidget* now = QApplication::focusWidget();
+        return now && (now == f.window || f.window->isAncestorOf(now));
+    };
+    QTRY_VERIFY2(inWindow(), qPrintable(QStringLiteral("the keys went to %1")
+                                            .arg(QApplication::focusWidget()
+                                                     ? QApplication::focusWidget()->metaObject()->className()
+                                                     : "nothing")));
+    PressOnFocus(Qt::Key_Escape);
+    QCOMPARE(f.Clicked(), int(BOTTOM_BAR_CANCEL));
+    QCOMPARE(behindCancel.count(), 0);
+}
+
+// A window that closes takes no keys with it: they go on to another widget of the desktop.
+void TestDialogKeys::closedWindowLetsTheKeysGo()
+{
+    KeysFixture f;
+    auto* behind = new UlvoWindow(Json::Value());
+    auto* behindField = new QLineEdit(behind->GetContentWidget());
+    behind->AddContentWidget(behindField);
+    behind->show();
+    const std::unique_ptr<UlvoWindow> owned(behind);
+    f.field->setFocus();
+    f.window->hide();
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY(!now || (now != f.window && !f.window->isAncestorOf(now)));
 }
 
 void TestDialogKeys::barDrawsTheDefaultReturnPresses_data()

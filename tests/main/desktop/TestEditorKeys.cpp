@@ -16,10 +16,13 @@
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/Archiving/ArchivingListWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
+#include "main/app/CMS/CMSWidget.h"
+#include "main/app/CMS/List/CMSServerWidget.h"
 #include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
 #include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
@@ -49,6 +52,7 @@
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "lib/Tools/PinnableWindow.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
@@ -403,6 +407,15 @@ bool OpenLogBatchWizard(UlvoBaseWindow* app)
     return true;
 }
 
+bool OpenCmsServerEditor(UlvoBaseWindow* app)
+{
+    CMSServerWidget* list = qobject_cast<CMSWidget*>(app)->GetServerWidget();
+    if (!list || !ChooseFirstRow(list->GetListView()))
+        return false;
+    list->SlotEdit();
+    return true;
+}
+
 const EditorRow kEditors[] = {
     {"user editor", PW_USER, OpenUserEditor, "tq_common_common_ok"},
     {"user add wizard", PW_USER, OpenUserWizard, "camera_next_step"},
@@ -437,6 +450,16 @@ const EditorRow kEditors[] = {
     {"archiving batch edit wizard", PW_ARCHIVING, OpenArchivingBatchWizard, "camera_next_step"},
     {"log batch edit wizard", PW_LOG, OpenLogBatchWizard, "camera_next_step"},
 };
+
+QString FocusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("nothing");
+    UlvoBaseWindow* window = GetParentBaseWin(focus);
+    return QStringLiteral("%1 in %2")
+        .arg(focus->metaObject()->className(), window ? window->metaObject()->className() : "no window");
+}
 
 QSet<QWidget*> ShownBaseWindows()
 {
@@ -676,6 +699,51 @@ private slots:
         }
         QVERIFY2(QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, kDesktopFrozenMs),
                  qPrintable(ShownBoxTexts()));
+    }
+
+    // The recording-server editor saves on Return, and the server list behind it reloads for
+    // the save and again, with the site's server store, for the server-change notice the save
+    // brings: the keys stay in the editor all the while, so that Escape then closes it.
+    void ReturnSaveKeepsTheKeysInTheEditor()
+    {
+        const EditorRow row{"cms recording server editor", PW_CMS, OpenCmsServerEditor, "tq_common_common_save"};
+        QPointer<UlvoBaseWindow> app;
+        QPointer<UlvoBaseWindow> editor = OpenEditor(row, &app);
+        QVERIFY2(editor, "the editor did not open");
+        CMSServerWidget* list = qobject_cast<CMSWidget*>(app.data())->GetServerWidget();
+        QSignalSpy listLoads(list, &CMSServerListBase::SigUnmaskAll);
+        QSignalSpy storeLoads(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone);
+        // The loads the notice brings are those that end after it.
+        int listLoadsAtNotice = -1;
+        int storeLoadsAtNotice = -1;
+        connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateHb, editor.data(), [&] {
+            if (listLoadsAtNotice < 0) {
+                listLoadsAtNotice = listLoads.count();
+                storeLoadsAtNotice = storeLoads.count();
+            }
+        });
+        auto* field = qobject_cast<QLineEdit*>(ClickFirstField(editor, false));
+        QVERIFY2(field && field->hasFocus(), qPrintable(FocusName()));
+        QTest::keyClicks(field, QStringLiteral("2"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return listLoadsAtNotice >= 0 && listLoads.count() > listLoadsAtNotice &&
+                                storeLoads.count() > storeLoadsAtNotice;
+                     },
+                     kDesktopFrozenMs),
+                 qPrintable(QStringLiteral("no reload after the notice (boxes: %1)").arg(ShownBoxTexts())));
+        const QString wizard = QStringLiteral("ULVO.Tarnwatch.CMS.SlavehbWizard");
+        QCOMPARE(m_server.Requests(wizard, QStringLiteral("Save")).size(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return editor && !editor->IsMasked() && !app->IsMasked(); }, kDesktopFrozenMs));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && (focus == editor || editor->isAncestorOf(focus)),
+                 qPrintable(QStringLiteral("the keys went to %1").arg(FocusName())));
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY2(QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, kDesktopFrozenMs),
+                 qPrintable(QStringLiteral("Escape left the editor open (focus on %1; boxes: %2)")
+                                .arg(FocusName(), ShownBoxTexts())));
+        QVERIFY(app && app->isVisible());
     }
 };
 

@@ -50,10 +50,14 @@ QList<int> ReadAddOnAppTypes(bool blSuccess, const Json::Value& data, const QLis
     return types;
 }
 
-CMSAppIcon::CMSAppIcon(QWidget* parent, int appType) : AppIconBase(parent, appType, Json::Value(), false, true)
+CMSAppIcon::CMSAppIcon(QWidget* parent, int appType) : AppIconBase(parent, appType, Json::Value(), false, false)
 {
     setFixedSize(kWidth, kHeight);
     setStyleSheet(QStringLiteral("QPushButton{background: transparent; border: none;}"));
+    // The strip lies on a light panel: the title keeps the dark text colour of the lists
+    // around it, pressed or not, and also while a busy server's apps show dimmed (only the
+    // icon's opacity says so), where the labels' own disabled grey would fade it out.
+    SetTextColor(QStringLiteral("#36434D"));
     // The picture and the two title lines fill the icon's height exactly, so the title's
     // second line is never squeezed out.
     m_pLayout->setSpacing(0);
@@ -202,22 +206,37 @@ int CMSAppIconListWidget::GetNeededHeight() const
 void CMSAppIconListWidget::FitIcons()
 {
     QList<CMSAppIcon*> shown;
-    int narrowest = 0;
-    for (const auto& pair : m_icons)
-        if (!pair.first->isHidden()) {
-            shown << pair.first;
-            narrowest = qMax(narrowest, pair.first->NarrowestCellWidth());
+    QList<int> needs;
+    int needed = 0;
+    // In the layout's order, which is the order of the rows.
+    for (int i = 0; i < m_pLayout->count(); ++i)
+        if (auto* icon = qobject_cast<CMSAppIcon*>(m_pLayout->itemAt(i)->widget()); icon && !icon->isHidden()) {
+            shown << icon;
+            needs << qMin(icon->NarrowestCellWidth(), int(CMSAppIcon::kWidth));
+            needed += needs.last();
         }
     const QMargins margins = m_pLayout->contentsMargins();
     const int room = width() - margins.left() - margins.right();
     if (shown.isEmpty() || room <= 0)
         return;
-    const int cell =
-        qMax(qMin(room / int(shown.size()), int(CMSAppIcon::kWidth)), qMin(narrowest, int(CMSAppIcon::kWidth)));
-    for (const auto& pair : m_icons)
-        pair.first->SetCellWidth(cell);
-    const int perRow = qMax(1, room / cell);
-    const int rows = (shown.size() + perRow - 1) / perRow;
+    // Full cells when they all fit. Else each icon is narrowed to what its own title needs, the
+    // room left over shared out, so that one long title does not widen every cell and push the
+    // last apps onto a row of their own; only when even that is too wide do they wrap, in
+    // full cells.
+    const int count = int(shown.size());
+    const bool full = count * int(CMSAppIcon::kWidth) <= room || needed > room;
+    const int extra = full ? 0 : (room - needed) / count;
+    int x = 0;
+    int rows = 1;
+    for (int i = 0; i < count; ++i) {
+        const int cell = full ? int(CMSAppIcon::kWidth) : qMin(needs[i] + extra, int(CMSAppIcon::kWidth));
+        shown[i]->SetCellWidth(cell);
+        if (x > 0 && x + cell > room) {
+            ++rows;
+            x = 0;
+        }
+        x += cell;
+    }
     if (rows != m_nRows) {
         m_nRows = rows;
         emit SigRowsChanged(rows);

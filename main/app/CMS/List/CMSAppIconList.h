@@ -70,7 +70,7 @@ protected:
 private:
     void LoadAddOns();
     // The icons share one row where the titles allow it, each narrowed down to the width its
-    // title needs; past that they wrap.
+    // own title needs; past that they wrap in full cells.
     void FitIcons();
 
     UlvoLoadingWidget* m_pLoading = nullptr;

@@ -25,6 +25,7 @@
 #include "main/app/CMS/State/CMSInfo.h"
 #include "main/desktop/TaskBar/Module/TwoLineLabel.h"
 #include "lib/Tools/Server/UlvoServerState.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QtMath>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -138,6 +140,8 @@ private slots:
     void LeavingAnEditedPageAsks_data();
     void LeavingAnEditedPageAsks();
     void AppsStripShowsWholeAtTheSmallestSize();
+    void AppTitlesReadInEveryState_data();
+    void AppTitlesReadInEveryState();
 
 private:
     // The window opened over its recording-server list, that list shown.
@@ -468,6 +472,77 @@ void TestCmsWindow::AppsStripShowsWholeAtTheSmallestSize()
             faults << QStringLiteral("%1 reads \"%2\"").arg(type).arg(shown);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestCmsWindow::AppTitlesReadInEveryState_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("shown") << "shown";
+    QTest::newRow("pressed") << "pressed";
+    QTest::newRow("clicked") << "clicked";
+    QTest::newRow("dimmed for a busy server") << "dimmed";
+}
+
+// The applications strip lies on the light panel under the list: an app's title reads there,
+// its colour well apart from what lies behind it, however the operator has handled its icon and
+// while a busy server's apps show dimmed.
+void TestCmsWindow::AppTitlesReadInEveryState()
+{
+    QFETCH(QString, state);
+    const TestAppStyleSheet style;
+    QJsonObject server = Server(1, 0);
+    if (state == QLatin1String("dimmed"))
+        server["status_flags"] = 8;
+    QVERIFY(Http.Script(ListRule(0, {server})));
+    QVERIFY(Http.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.AddOns"},
+                                        {"method", "List"},
+                                        {"version", 1},
+                                        {"handler", "cms_addons"},
+                                        {"addons", QJsonObject{}}}));
+    const QVariantMap rights = GlobalStore::GetTqInfo()->GetInfoMap();
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
+    SetAppFactoryCheck([](int type) { return type == 9; });
+    const auto restore = qScopeGuard([rights] {
+        SetAppFactoryCheck(nullptr);
+        GlobalStore::GetTqInfo()->SetInfo(rights);
+    });
+    Window = std::make_unique<CMSWidget>(Json::Value(Json::objectValue));
+    Window->resize(Window->minimumSize());
+    Window->show();
+    CMSServerWidget* list = Window->GetServerWidget();
+    QVERIFY(list && WaitForWindow([&] { return list->GetReloadTimer()->isActive(); }));
+    auto* view = list->findChild<QListView*>();
+    QVERIFY(WaitForWindow([&] { return view->model() && view->model()->rowCount() == 1; }));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+    CMSAppIconListWidget* strip = list->GetAppIcons();
+    CMSAppIcon* icon = strip->GetIcon(9);
+    QVERIFY(WaitForWindow([&] { return icon->isVisible() && strip->GetLoadingWidget()->isHidden(); }));
+    QCOMPARE(icon->isEnabled(), state != QLatin1String("dimmed"));
+    if (state == QLatin1String("pressed"))
+        QTest::mousePress(icon, Qt::LeftButton, {}, icon->rect().center());
+    else if (state == QLatin1String("clicked"))
+        QTest::mouseClick(icon, Qt::LeftButton, {}, icon->rect().center());
+
+    const QLabel* line = icon->GetTitleLabel()->GetLine1();
+    const QColor text =
+        line->palette().color(line->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+    // Behind the title: its line's left end, which the short title "User" leaves bare.
+    const QImage shot = Window->grab().toImage();
+    const QPoint at = line->mapTo(Window.get(), QPoint(1, line->height() / 2)) * shot.devicePixelRatio();
+    const QColor behind = shot.pixelColor(at);
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : qPow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const qreal lighter = qMax(luminance(text), luminance(behind));
+    const qreal darker = qMin(luminance(text), luminance(behind));
+    const qreal contrast = (lighter + 0.05) / (darker + 0.05);
+    QVERIFY2(
+        contrast >= 4.5,
+        qPrintable(
+            QStringLiteral("title %1 on %2: contrast %3").arg(text.name(), behind.name()).arg(contrast, 0, 'f', 1)));
+    if (state == QLatin1String("pressed"))
+        QTest::mouseRelease(icon, Qt::LeftButton, {}, icon->rect().center());
 }
 
 #include "TestCmsWindow.moc"

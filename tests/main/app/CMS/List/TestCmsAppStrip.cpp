@@ -7,10 +7,15 @@
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/List/CMSAppIconList.h"
 #include "main/app/CMS/List/CMSLiveviewSettingsWin.h"
+#include "main/desktop/TaskBar/Module/TwoLineLabel.h"
+#include "lib/Text/TextLookup.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLayout>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -53,6 +58,8 @@ private slots:
     void FailedListKeepsBaseApps();
     void LiveViewOpensSettingsWindow();
     void OnlyAppsWithAWindowShow();
+    void AppsShareARowWhenTheirTitlesFit_data();
+    void AppsShareARowWhenTheirTitlesFit();
 
 private:
     void UseAddOns(const QJsonObject& addons, const QJsonObject& delays = {});
@@ -227,6 +234,57 @@ void TestCmsAppStrip::OnlyAppsWithAWindowShow()
         QVERIFY2(!strip.GetIcon(type)->isHidden(), qPrintable(QString::number(type)));
     QVERIFY(strip.GetIcon(14)->isHidden());
     QVERIFY(strip.GetIcon(16)->isHidden());
+}
+
+void TestCmsAppStrip::AppsShareARowWhenTheirTitlesFit_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("fullCells");
+    // The room past what the icons need: in full cells, or each narrowed to its title.
+    QTest::newRow("room for full cells") << 0 << 1 << true;
+    QTest::newRow("room for the titles only") << 1 << 1 << false;
+    QTest::newRow("less room than the titles need") << -30 << 2 << true;
+}
+
+// Nine apps of a server (door access and video wall included): one row wherever their titles
+// fit, however long the longest one is; wrapped only where even the narrowed titles do not.
+void TestCmsAppStrip::AppsShareARowWhenTheirTitlesFit()
+{
+    QFETCH(int, room);
+    QFETCH(int, rows);
+    QFETCH(bool, fullCells);
+    UseAddOns(QJsonObject{{"7", QJsonArray{5, 3}}});
+    Model.appendRow(ServerRow(7, 0, 0));
+    CMSAppIconListWidget strip(nullptr);
+    strip.resize(1600, 200);
+    strip.show();
+    QVERIFY(Show(strip, Model.index(0, 0)));
+    QList<CMSAppIcon*> shown;
+    int titles = 0;
+    for (int type : {15, 9, 6, 7, 18, 12, 17, 1, 25}) {
+        CMSAppIcon* icon = strip.GetIcon(type);
+        QVERIFY2(!icon->isHidden(), qPrintable(QString::number(type)));
+        shown << icon;
+        titles += qMin(icon->NarrowestCellWidth(), int(CMSAppIcon::kWidth));
+    }
+    const QMargins margins = strip.layout()->contentsMargins();
+    const int needed = fullCells && room >= 0 ? int(shown.size()) * CMSAppIcon::kWidth : titles;
+    strip.resize(margins.left() + needed + room + margins.right(), 200);
+    QCOMPARE(strip.GetRowCount(), rows);
+    strip.layout()->activate();
+    QSet<int> lines;
+    int narrowed = 0;
+    for (CMSAppIcon* icon : shown) {
+        lines.insert(icon->y());
+        QVERIFY2(strip.rect().contains(icon->geometry()), qPrintable(icon->GetTitle()));
+        narrowed += icon->width() < CMSAppIcon::kWidth ? 1 : 0;
+        const TwoLineLabel* title = icon->GetTitleLabel();
+        QCOMPARE(QString(title->GetLine1()->text() + QLatin1Char(' ') + title->GetLine2()->text()).simplified(),
+                 GetText(icon->GetStringId()).simplified());
+    }
+    QCOMPARE(lines.size(), rows);
+    QCOMPARE(narrowed > 0, !fullCells);
 }
 
 QObject* NewTestCmsAppStrip()
