@@ -119,7 +119,7 @@ NotifyEmailWidget::NotifyEmailWidget(QWidget* parent) : NotifyMailPage(parent)
     MakeMessageOptions(content);
     grid->addWidget(m_pSnapshot, row++, 0, 1, -1);
     grid->addWidget(m_pIntervalBox, row++, 0, 1, -1);
-    addRow(m_pInterval);
+    addRow(m_pIntervalCell);
     m_pTest = new UlvoButton(content);
     grid->addWidget(m_pTest, row++, 1, Qt::AlignLeft);
     m_pUser->setProperty("notifyLabel", QVariant::fromValue<QObject*>(userLabel));

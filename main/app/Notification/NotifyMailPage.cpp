@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 
 namespace {
 constexpr int kNumberInput = 7;
@@ -58,6 +59,16 @@ void NotifyMailPage::MakeMessageOptions(QWidget* content)
     m_pInterval->SetValidateOnRevert(false);
     m_pInterval->SetRange(1, 10000, true);
     m_pInterval->setFixedWidth(260);
+    // The unit stands after the field: the label column is too narrow to name it too.
+    m_pIntervalCell = new QWidget(content);
+    auto* line = new QHBoxLayout(m_pIntervalCell);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    m_pIntervalUnit = new QLabel(m_pIntervalCell);
+    m_pIntervalUnit->setTextFormat(Qt::PlainText);
+    line->addWidget(m_pInterval);
+    line->addWidget(m_pIntervalUnit);
+    line->addStretch(1);
     connect(m_pSnapshot, &QAbstractButton::toggled, this, &NotifyMailPage::SlotUpdateBtnTest);
     connect(m_pIntervalBox, &QAbstractButton::toggled, this, &NotifyMailPage::SlotIntervalChanged);
     connect(m_pIntervalBox, &QAbstractButton::clicked, this, &NotifyMailPage::SlotIntervalValidate);
@@ -65,14 +76,19 @@ void NotifyMailPage::MakeMessageOptions(QWidget* content)
 
 QString NotifyMailPage::IntervalLabelText()
 {
-    return QStringLiteral("%1 (%2):")
-        .arg(TranslateTextKey("tq_notification_msg_min_interval"), TranslateTextKey("tq_common_common_minute"));
+    return TranslateTextKey("tq_notification_msg_min_interval") + QLatin1Char(':');
+}
+
+QString NotifyMailPage::IntervalUnitText()
+{
+    return TranslateTextKey("tq_common_common_minute");
 }
 
 void NotifyMailPage::RetranslateMessageOptions()
 {
     m_pSnapshot->setText(TranslateTextKey("tq_notification_attach_snapshot"));
     m_pIntervalBox->setText(TranslateTextKey("tq_notification_email_msg_interval_enable"));
+    m_pIntervalUnit->setText(IntervalUnitText());
 }
 
 void NotifyMailPage::SetSaveAllowed(bool allowed)

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QGridLayout;
+class QLabel;
 class QWidget;
 class UlvoCheckBox;
 class UlvoLineEdit;
@@ -29,6 +30,7 @@ public:
     UlvoCheckBox* GetSnapshotBox() const { return m_pSnapshot; }
     UlvoCheckBox* GetIntervalBox() const { return m_pIntervalBox; }
     UlvoLineEdit* GetInterval() const { return m_pInterval; }
+    QLabel* GetIntervalUnit() const { return m_pIntervalUnit; }
 
     void ResetToDefault() override;
     void Revert() override;
@@ -59,6 +61,8 @@ protected:
     // "Minimum interval (minute):": the interval is edited in minutes, which its label names
     // as the advanced tab's interval does.
     static QString IntervalLabelText();
+    // The interval's unit, shown after its field.
+    static QString IntervalUnitText();
     // A field (or button) with its information icon right beside it, as one cell of the form;
     // the icon is the round grey one of every other page, carrying its tool tip.
     static QWidget* WithInfoIcon(QWidget* content, QWidget* field, QWidget** icon);
@@ -80,4 +84,7 @@ protected:
     UlvoCheckBox* m_pSnapshot = nullptr;
     UlvoCheckBox* m_pIntervalBox = nullptr;
     UlvoLineEdit* m_pInterval = nullptr;
+    // The interval's field with its unit after it, as the form places it.
+    QWidget* m_pIntervalCell = nullptr;
+    QLabel* m_pIntervalUnit = nullptr;
 };

@@ -67,7 +67,7 @@ NotifyPushWidget::NotifyPushWidget(QWidget* parent) : NotifyMailPage(parent)
     grid->addWidget(m_pIntervalBox, row++, 0, 1, -1);
     m_labels << PushLabel(content);
     grid->addWidget(m_labels.last(), row, 0);
-    grid->addWidget(m_pInterval, row++, 1);
+    grid->addWidget(m_pIntervalCell, row++, 1);
     m_pNote = new QLabel(content);
     m_pNote->setTextFormat(Qt::RichText);
     m_pNote->setWordWrap(true);

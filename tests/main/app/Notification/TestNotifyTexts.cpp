@@ -7,6 +7,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QtTest>
 #include <memory>
@@ -72,7 +73,8 @@ void TestNotifyTexts::intervalLabelNamesItsUnit_data()
 }
 
 // The minimum interval between messages is edited in minutes; its label says so, as the
-// advanced tab's interval does, or "Minimum interval: 5" could as well be seconds.
+// advanced tab's interval does, or "Minimum interval: 5" could as well be seconds. The unit
+// stands after the field, in the field's own cell, as the label column has no room for it.
 void TestNotifyTexts::intervalLabelNamesItsUnit()
 {
     QFETCH(bool, push);
@@ -82,16 +84,23 @@ void TestNotifyTexts::intervalLabelNamesItsUnit()
     else
         tab.reset(new NotifyEmailWidget(nullptr));
     UlvoLineEdit* interval = tab->GetInterval();
-    auto* grid = qobject_cast<QGridLayout*>(interval->parentWidget()->layout());
+    QWidget* cell = interval->parentWidget();
+    QVERIFY(cell);
+    QLabel* unit = tab->GetIntervalUnit();
+    QVERIFY(unit);
+    QCOMPARE(unit->parentWidget(), cell);
+    QCOMPARE(unit->text(), TranslateTextKey("tq_common_common_minute"));
+    auto* line = qobject_cast<QHBoxLayout*>(cell->layout());
+    QVERIFY(line);
+    QVERIFY(line->indexOf(unit) > line->indexOf(interval));
+    auto* grid = qobject_cast<QGridLayout*>(cell->parentWidget()->layout());
     QVERIFY(grid);
     int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(interval), &row, &column, &rowSpan, &columnSpan);
+    grid->getItemPosition(grid->indexOf(cell), &row, &column, &rowSpan, &columnSpan);
     QVERIFY(row >= 0);
     auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
     QVERIFY(label);
-    QCOMPARE(label->text(), QStringLiteral("%1 (%2):")
-                                .arg(TranslateTextKey("tq_notification_msg_min_interval"),
-                                     TranslateTextKey("tq_common_common_minute")));
+    QCOMPARE(label->text(), TranslateTextKey("tq_notification_msg_min_interval") + QLatin1Char(':'));
 }
 
 QObject* NewTestNotifyTexts()
