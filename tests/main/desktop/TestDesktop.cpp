@@ -1309,6 +1309,7 @@ QObject* NewTransactionsDesktopTest();
 QObject* NewCameraAppsFromListTest();
 QObject* NewAppOpenersTest();
 QObject* NewTileButtonsTest();
+QObject* NewTileOwnButtonsTest();
 QObject* NewTileSnapshotTest();
 QObject* NewSettingsFileStartTest();
 bool IsSettingsFileStartChild();
@@ -1368,6 +1369,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> cameraApps(NewCameraAppsFromListTest());
     std::unique_ptr<QObject> openers(NewAppOpenersTest());
     std::unique_ptr<QObject> tileButtons(NewTileButtonsTest());
+    std::unique_ptr<QObject> tileOwnButtons(NewTileOwnButtonsTest());
     std::unique_ptr<QObject> tileSnapshot(NewTileSnapshotTest());
     std::unique_ptr<QObject> settingsFileStart(NewSettingsFileStartTest());
     return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv) +
@@ -1375,7 +1377,8 @@ int main(int argc, char** argv)
            RunOwnFunctions(trayMenus.get(), argc, argv) + RunOwnFunctions(wiring.get(), argc, argv) +
            RunOwnFunctions(transactions.get(), argc, argv) + RunOwnFunctions(cameraApps.get(), argc, argv) +
            RunOwnFunctions(openers.get(), argc, argv) + RunOwnFunctions(tileButtons.get(), argc, argv) +
-           RunOwnFunctions(tileSnapshot.get(), argc, argv) + RunOwnFunctions(settingsFileStart.get(), argc, argv);
+           RunOwnFunctions(tileOwnButtons.get(), argc, argv) + RunOwnFunctions(tileSnapshot.get(), argc, argv) +
+           RunOwnFunctions(settingsFileStart.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"

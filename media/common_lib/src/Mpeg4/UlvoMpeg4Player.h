@@ -131,7 +131,9 @@ private:
     SimplePicCtrlIF m_PicCtrl{this};
     QList<VideoPic*> m_pShowImgList;
     UlvoBaseAudioOut* m_pAudioOut = nullptr;
-    QWidget* m_pOsdPanel = nullptr;
+    // The tile's overlay goes with its tile, which may end before the player's last replies
+    // (a two-way audio check answered after the tile was closed).
+    QPointer<QWidget> m_pOsdPanel;
     bool m_bMicMsgShown = false;
     int m_RecordedStream = 0;
 };
