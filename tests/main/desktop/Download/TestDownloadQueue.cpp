@@ -31,7 +31,9 @@
 
 namespace {
 
-constexpr int kTimeoutMs = 20000;
+// A freeze detector, far above the slowest wait of a loaded run: the whole class took
+// seven times its usual time on a machine shared with builds and other suites.
+constexpr int kTimeoutMs = 60000;
 
 QByteArray SourceBytes(int size)
 {
@@ -506,44 +508,67 @@ void TestDownloadQueue::FailedTaskIsTriedAgain()
 
 void TestDownloadQueue::AtMostThreeRunInQueueOrder()
 {
-    // Three seconds a file, so the first three still run when a busy machine gets to look.
-    QVERIFY(Configure({{"size", 60000}, {"throttle_bps", 20000}}));
+    // Every answer waits until the test lets them go: none of the first three can end
+    // while the test looks, so only a fault of the queue starts the fourth meanwhile.
+    QVERIFY(Configure({{"size", 60000}}));
+    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.SnapShot"}, {"method", "Download"}, {"hold", "snapshots"}}));
     FileDownloadMgr* mgr = FileDownloadMgr::Instance();
+    QSignalSpy statuses(mgr, &FileDownloadMgr::SigStatusChanged);
     QSignalSpy allDone(mgr, &FileDownloadMgr::SigAllNonPausedTaskFinished);
     QList<int> ids;
     for (int i = 0; i < 4; ++i)
         ids.append(Insert(1, QStringLiteral("snap%1.jpg").arg(i)));
     QCOMPARE(mgr->GetUnfinishedTaskCount(), 4);
     QTRY_COMPARE_WITH_TIMEOUT(m_server.Requests("ULVO.Tarnwatch.SnapShot", "Download").size(), 3, kTimeoutMs);
-    QTest::qWait(300);
-    QCOMPARE(m_server.Requests("ULVO.Tarnwatch.SnapShot", "Download").size(), 3);
-    QCOMPARE(RecordStatus(ids.last()), int(DOWNLOAD_WAITING));
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(RecordStatus(ids.at(i)), int(DOWNLOAD_DOWNLOADING));
+        QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(ids.at(i)), int(DOWNLOAD_DOWNLOADING), kTimeoutMs);
+    QCOMPARE(RecordStatus(ids.last()), int(DOWNLOAD_WAITING));
+    QCOMPARE(m_server.Requests("ULVO.Tarnwatch.SnapShot", "Download").size(), 3);
 
+    QVERIFY(m_server.Release(QStringLiteral("snapshots")));
     QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(ids.last()), int(DOWNLOAD_FINISHED), kTimeoutMs);
     for (int id : ids)
         QCOMPARE(RecordStatus(id), int(DOWNLOAD_FINISHED));
     QTRY_VERIFY_WITH_TIMEOUT(!allDone.isEmpty(), kTimeoutMs);
     QCOMPARE(mgr->GetUnfinishedTaskCount(), 0);
+    QCOMPARE(m_server.Requests("ULVO.Tarnwatch.SnapShot", "Download").size(), 4);
+    // In the order the queue heard them: never more than three ran, and the fourth began
+    // only after one of the first three had ended.
+    int running = 0;
+    int most = 0;
+    int ended = 0;
+    int endedBeforeTheFourth = -1;
+    for (const QList<QVariant>& call : statuses) {
+        const int status = call.at(1).toInt();
+        if (status == DOWNLOAD_DOWNLOADING) {
+            most = qMax(most, ++running);
+            if (call.at(0).toInt() == ids.last())
+                endedBeforeTheFourth = ended;
+        } else if (status == DOWNLOAD_FINISHED) {
+            --running;
+            ++ended;
+        }
+    }
+    QCOMPARE(most, 3);
+    QVERIFY2(endedBeforeTheFourth > 0, qPrintable(QString::number(endedBeforeTheFourth)));
+    QCOMPARE(ended, 4);
 }
 
 void TestDownloadQueue::PauseKeepsThePartialFileAndResumes()
 {
+    // Twenty seconds for the whole file: the pause reaches it long before its end.
     const int size = 400000;
-    QVERIFY(Configure({{"size", size}, {"throttle_bps", 200000}}));
+    QVERIFY(Configure({{"size", size}, {"throttle_bps", 20000}}));
     const int id = Insert(2, QStringLiteral("long.mp4"));
     const QString partial = QDir(Folder()).filePath("long.mp4.tarndownload");
+    // The task's own report that it runs comes from its thread, maybe after its first bytes.
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_DOWNLOADING), kTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() > 0, kTimeoutMs);
     FileDownloadMgr* mgr = FileDownloadMgr::Instance();
     QSignalSpy statuses(mgr, &FileDownloadMgr::SigStatusChanged);
     mgr->PauseTasks({id});
     QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_PAUSED), kTimeoutMs);
     QCOMPARE(mgr->GetUnfinishedTaskCount(), 0);
-    QTest::qWait(300);
-    // No error status follows the abort, and the partial file stays.
-    for (const QList<QVariant>& call : statuses)
-        QCOMPARE(call.at(1).toInt(), int(DOWNLOAD_PAUSED));
     const qint64 kept = QFileInfo(partial).size();
     QVERIFY(kept > 0 && kept < size);
 
@@ -552,6 +577,14 @@ void TestDownloadQueue::PauseKeepsThePartialFileAndResumes()
     QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
     QCOMPARE(LastRange("ULVO.Tarnwatch.Recording", "Download"), QStringLiteral("bytes=%1-").arg(kept));
     QCOMPARE(FileSha256(QDir(Folder()).filePath("long.mp4")), Sha256(SourceBytes(size)));
+    // No error status followed the abort: from the pause on, the task only paused, waited,
+    // ran again and finished.
+    QList<int> seen;
+    for (const QList<QVariant>& call : statuses) {
+        QCOMPARE(call.at(0).toInt(), id);
+        seen.append(call.at(1).toInt());
+    }
+    QCOMPARE(seen, (QList<int>{DOWNLOAD_PAUSED, DOWNLOAD_WAITING, DOWNLOAD_DOWNLOADING, DOWNLOAD_FINISHED}));
 }
 
 void TestDownloadQueue::PausedLogRewritesItsPartialFile()
@@ -559,9 +592,10 @@ void TestDownloadQueue::PausedLogRewritesItsPartialFile()
     // A log cannot continue from its bytes: started again, it must cut the partial file
     // it left, while a fresh task writes into its empty one as it is.
     const int size = 400000;
-    QVERIFY(Configure({{"size", size}, {"throttle_bps", 200000}}));
+    QVERIFY(Configure({{"size", size}, {"throttle_bps", 20000}}));
     const int id = Insert(6, QStringLiteral("paused.log"));
     const QString partial = QDir(Folder()).filePath("paused.log.tarndownload");
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_DOWNLOADING), kTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() > 0, kTimeoutMs);
     FileDownloadMgr* mgr = FileDownloadMgr::Instance();
     mgr->PauseTasks({id});
@@ -578,13 +612,17 @@ void TestDownloadQueue::PausedLogRewritesItsPartialFile()
 
 void TestDownloadQueue::FinalNameNeverReplacesAFile()
 {
-    QVERIFY(Configure({{"size", 100000}, {"throttle_bps", 200000}}));
+    // The answer waits until another file has taken the name, so the name is taken
+    // before the download ends however slow the machine is.
+    QVERIFY(Configure({{"size", 100000}}));
+    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.SnapShot"}, {"method", "Download"}, {"hold", "clip"}}));
     const int id = Insert(1, QStringLiteral("clip.mp4"));
-    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_DOWNLOADING), kTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.Requests("ULVO.Tarnwatch.SnapShot", "Download").size(), 1, kTimeoutMs);
     QFile other(QDir(Folder()).filePath("clip.mp4"));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.write("mine");
     other.close();
+    QVERIFY(m_server.Release(QStringLiteral("clip")));
 
     QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
     QVERIFY(other.open(QIODevice::ReadOnly));
