@@ -3,6 +3,7 @@
 // the record a save writes reads back as the same record.
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/UlvoSettingsReader.h"
+#include "lib/Utils/UnreadableSettingLines.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -76,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     ClientSettings read = defaults;
+    // As the client's store does before its first read.
+    ScreenUndecodableSettingLines(path);
     {
         const QSettings store(path, QSettings::IniFormat);
         ReadClientSettings(store, read);
@@ -99,5 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QFile::remove(path);
     QFile::remove(savedPath);
+    QFile::remove(path + QStringLiteral(".unreadable"));
     return 0;
 }

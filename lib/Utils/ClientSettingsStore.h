@@ -8,8 +8,18 @@
 // an existing file opened to others is narrowed.
 void KeepSettingsFilePrivate(const QString& path);
 
+// The file the per-user store opens: the user's configuration folder, as the store finds it.
+QString ClientSettingsFilePath();
+
+// Screens the settings file before the store opens it: the store reads and decodes every
+// value of the file as it is made.
+struct ScreenedClientSettingsFile
+{
+    ScreenedClientSettingsFile() { ScreenUndecodableSettingLines(ClientSettingsFilePath()); }
+};
+
 // The per-user settings store of this client, opened afresh by each load or save.
-class ClientSettingsStore : public QSettings
+class ClientSettingsStore : private ScreenedClientSettingsFile, public QSettings
 {
 public:
     ClientSettingsStore()

@@ -3,11 +3,17 @@
 #include "lib/Utils/ClientSettingsStore.h"
 
 #include <QByteArrayList>
+#include <QDebug>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QMetaType>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cctype>
 
 namespace {
 // The mark the store writes for a value it holds as no value.
@@ -64,7 +70,118 @@ int FindLine(const QByteArrayList& lines, const LineName& name, QByteArray* valu
     }
     return -1;
 }
+// The bytes of a value text as the store unescapes it (\\0, \\x7f, \\v and the like).
+QByteArray Unescaped(const QByteArray& text)
+{
+    QByteArray out;
+    for (int i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c != '\\' || i + 1 >= text.size()) {
+            out.append(c);
+            continue;
+        }
+        const char next = text.at(++i);
+        static const QByteArray kNamed("abfnrtv");
+        static const char kCodes[] = {7, 8, 12, 10, 13, 9, 11};
+        const int named = kNamed.indexOf(next);
+        if (named >= 0) {
+            out.append(kCodes[named]);
+        } else if (next == 'x') {
+            int code = 0;
+            while (i + 1 < text.size() && isxdigit(static_cast<unsigned char>(text.at(i + 1))))
+                code = (code * 16 + QByteArray(1, text.at(++i)).toInt(nullptr, 16)) & 0xFFFF;
+            out.append(char(code & 0xFF));
+        } else if (next >= '0' && next <= '7') {
+            int code = next - '0';
+            while (i + 1 < text.size() && text.at(i + 1) >= '0' && text.at(i + 1) <= '7')
+                code = (code * 8 + (text.at(++i) - '0')) & 0xFFFF;
+            out.append(char(code & 0xFF));
+        } else {
+            out.append(next);
+        }
+    }
+    return out;
+}
+
+// A "@Variant(...)" value as the store writes one: the whole value, printable characters and
+// the plain escapes only (no list separator, quote or continued line), so that the bytes read
+// here are the bytes the store would decode.
+bool WellFormedVariant(const QByteArray& value)
+{
+    static const QRegularExpression kShape(QStringLiteral(
+        R"(^@Variant\((?:\\[0abfnrtv\\](?![0-7])|\\x[0-9a-fA-F]{1,2}(?![0-9a-fA-F])|[\x20-\x21\x23-\x2b\x2d-\x3a\x3c-\x5b\x5d-\x7e])*\)$)"));
+    return kShape.match(QString::fromLatin1(value)).hasMatch();
+}
+
+// Whether the store may decode a "@Variant(...)" value: its stream names one of the plain
+// types (numbers, texts, bytes, dates, geometry) or a type by name, whose unknown names it
+// reads as no value. Lists, maps and the other containers are refused.
+bool DecodableVariant(const QByteArray& value)
+{
+    const QByteArray inner = value.mid(9, value.size() - 10);
+    const QByteArray bytes = Unescaped(inner);
+    if (bytes.size() < 4)
+        return true;
+    const quint32 type = (quint32(quint8(bytes.at(0))) << 24) | (quint32(quint8(bytes.at(1))) << 16) |
+                         (quint32(quint8(bytes.at(2))) << 8) | quint32(quint8(bytes.at(3)));
+    static const QList<quint32> kPlain = {0,  1,  2,  3,  4,  5,  6,  7,  10, 12, 14, 15, 16, 17, 19, 20,
+                                          21, 22, 23, 24, 25, 26, 32, 33, 34, 35, 36, 37, 38, 40, 127};
+    if (type != 127)
+        return kPlain.contains(type);
+    // A type by name: a name no type of this client has reads as no value; a known one is
+    // decoded as its type, and only a plain one may be.
+    if (bytes.size() < 8)
+        return true;
+    const quint32 length = (quint32(quint8(bytes.at(4))) << 24) | (quint32(quint8(bytes.at(5))) << 16) |
+                           (quint32(quint8(bytes.at(6))) << 8) | quint32(quint8(bytes.at(7)));
+    QByteArray name = bytes.mid(8, int(qMin<quint32>(length, 256)));
+    if (name.endsWith('\0'))
+        name.chop(1);
+    const int known = QMetaType::type(name.constData());
+    return known == QMetaType::UnknownType || kPlain.contains(quint32(known));
+}
 } // namespace
+
+QString ClientSettingsFilePath()
+{
+    // Where QSettings keeps a user's native-format settings on this system.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Ulvomark/Tarnwatch Client.conf");
+}
+
+bool ScreenUndecodableSettingLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray original = file.readAll();
+    file.close();
+    QByteArrayList lines = original.split('\n');
+    bool changed = false;
+    for (QByteArray& line : lines) {
+        const int equals = line.indexOf('=');
+        if (equals <= 0)
+            continue;
+        const QByteArray value = line.mid(equals + 1).trimmed();
+        if (!value.contains("@Variant(") || (WellFormedVariant(value) && DecodableVariant(value)))
+            continue;
+        qWarning().noquote() << "Settings file" << path << ": the value of" << line.left(equals).trimmed()
+                             << "cannot be decoded; it is read as no value (the file as it was is kept as"
+                             << path + QStringLiteral(".unreadable") << ")";
+        line = line.left(equals + 1) + kInvalidMark;
+        changed = true;
+    }
+    if (!changed)
+        return false;
+    QSaveFile backup(path + QStringLiteral(".unreadable"));
+    if (!backup.open(QIODevice::WriteOnly) || backup.write(original) != original.size() || !backup.commit())
+        return false;
+    QSaveFile screened(path);
+    if (!screened.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray text = lines.join('\n');
+    return screened.write(text) == text.size() && screened.commit();
+}
 
 void KeepUnreadableSettingLine(const QString& path, const QString& key)
 {

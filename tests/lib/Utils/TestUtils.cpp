@@ -416,6 +416,12 @@ private slots:
         QTest::newRow("zoom of an unknown type") << "DisplayZoom" << kUnknownType << none << QVariant(0.0f) << true;
         QTest::newRow("auto login of an unknown type")
             << "AutoLogin" << kUnknownType << none << QVariant(false) << true;
+        // Lists whose counts are past their bytes: decoded, they asked for all of memory.
+        QTest::newRow("window states of a list past its bytes")
+            << "WinStates" << QByteArray("@Variant(\\0\\0\\0\\vNoSuchType\\0)") << none << QVariant(0) << true;
+        QTest::newRow("gpu decoders of a list named past its bytes")
+            << "MaxGpuDecoderNum" << QByteArray("@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\fQStringList\\0NoSuchType\\0)")
+            << none << QVariant(16) << true;
         QTest::newRow("auto login true") << "AutoLogin" << QByteArray("true") << none << QVariant(true) << false;
         QTest::newRow("remember password as a word")
             << "RememberPassword" << QByteArray("no") << none << QVariant(true) << true;
