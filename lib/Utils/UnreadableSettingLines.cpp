@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QtEndian>
 
 #include <cctype>
 
@@ -122,8 +123,7 @@ bool DecodableVariant(const QByteArray& value)
     const QByteArray bytes = Unescaped(inner);
     if (bytes.size() < 4)
         return true;
-    const quint32 type = (quint32(quint8(bytes.at(0))) << 24) | (quint32(quint8(bytes.at(1))) << 16) |
-                         (quint32(quint8(bytes.at(2))) << 8) | quint32(quint8(bytes.at(3)));
+    const quint32 type = qFromBigEndian<quint32>(bytes.constData());
     static const QList<quint32> kPlain = {0,  1,  2,  3,  4,  5,  6,  7,  10, 12, 14, 15, 16, 17, 19, 20,
                                           21, 22, 23, 24, 25, 26, 32, 33, 34, 35, 36, 37, 38, 40, 127};
     if (type != 127)
@@ -132,8 +132,7 @@ bool DecodableVariant(const QByteArray& value)
     // decoded as its type, and only a plain one may be.
     if (bytes.size() < 8)
         return true;
-    const quint32 length = (quint32(quint8(bytes.at(4))) << 24) | (quint32(quint8(bytes.at(5))) << 16) |
-                           (quint32(quint8(bytes.at(6))) << 8) | quint32(quint8(bytes.at(7)));
+    const quint32 length = qFromBigEndian<quint32>(bytes.constData() + 4);
     QByteArray name = bytes.mid(8, int(qMin<quint32>(length, 256)));
     if (name.endsWith('\0'))
         name.chop(1);
@@ -156,6 +155,9 @@ bool ScreenUndecodableSettingLines(const QString& path)
         return false;
     const QByteArray original = file.readAll();
     file.close();
+    // Every store opens the file so: one with no such value is only read.
+    if (!original.contains("@Variant("))
+        return false;
     QByteArrayList lines = original.split('\n');
     bool changed = false;
     for (QByteArray& line : lines) {

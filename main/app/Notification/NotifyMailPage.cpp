@@ -29,17 +29,22 @@ QGridLayout* NotifyMailPage::StartForm()
     return grid;
 }
 
-QWidget* NotifyMailPage::WithInfoIcon(QWidget* content, QWidget* field, QWidget** icon)
+QWidget* NotifyMailPage::WithBeside(QWidget* content, QWidget* field, QWidget* beside)
 {
     auto* cell = new QWidget(content);
     auto* line = new QHBoxLayout(cell);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(6);
-    *icon = new UlvoInfoIcon(cell);
     line->addWidget(field);
-    line->addWidget(*icon);
+    line->addWidget(beside);
     line->addStretch(1);
     return cell;
+}
+
+QWidget* NotifyMailPage::WithInfoIcon(QWidget* content, QWidget* field, QWidget** icon)
+{
+    *icon = new UlvoInfoIcon(content);
+    return WithBeside(content, field, *icon);
 }
 
 void NotifyMailPage::EndForm(QGridLayout* grid, int rows)
@@ -60,15 +65,9 @@ void NotifyMailPage::MakeMessageOptions(QWidget* content)
     m_pInterval->SetRange(1, 10000, true);
     m_pInterval->setFixedWidth(260);
     // The unit stands after the field: the label column is too narrow to name it too.
-    m_pIntervalCell = new QWidget(content);
-    auto* line = new QHBoxLayout(m_pIntervalCell);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(6);
-    m_pIntervalUnit = new QLabel(m_pIntervalCell);
+    m_pIntervalUnit = new QLabel(content);
     m_pIntervalUnit->setTextFormat(Qt::PlainText);
-    line->addWidget(m_pInterval);
-    line->addWidget(m_pIntervalUnit);
-    line->addStretch(1);
+    m_pIntervalCell = WithBeside(content, m_pInterval, m_pIntervalUnit);
     connect(m_pSnapshot, &QAbstractButton::toggled, this, &NotifyMailPage::SlotUpdateBtnTest);
     connect(m_pIntervalBox, &QAbstractButton::toggled, this, &NotifyMailPage::SlotIntervalChanged);
     connect(m_pIntervalBox, &QAbstractButton::clicked, this, &NotifyMailPage::SlotIntervalValidate);

@@ -65,6 +65,8 @@ protected:
     static QString IntervalUnitText();
     // A field (or button) with its information icon right beside it, as one cell of the form;
     // the icon is the round grey one of every other page, carrying its tool tip.
+    // A cell of the form: the field with a widget after it on its line.
+    static QWidget* WithBeside(QWidget* content, QWidget* field, QWidget* beside);
     static QWidget* WithInfoIcon(QWidget* content, QWidget* field, QWidget** icon);
     // The snapshot and interval options, on the form's content widget.
     void MakeMessageOptions(QWidget* content);
