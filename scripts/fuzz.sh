@@ -6,8 +6,9 @@
 # with a note, without clang's libFuzzer.
 #   scripts/fuzz.sh [seconds per target]
 # Without seconds (or ULVO_FUZZ_SECONDS) each target runs 25 s, or less on a machine of few
-# cores, where the runs share ten minutes of the cores (at least 10 s a target): on two
-# cores 83 targets take about 10 minutes instead of 17, and every target still runs.
+# cores, where the runs share ten minutes of the cores (at least 5 s a target): each target's
+# start (Qt, its seeds) takes about 7 s beside its fuzzing, so on two cores 84 targets fuzz
+# 7 s each and take about 10 minutes instead of 15, and every target still runs.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-${ULVO_FUZZ_SECONDS:-}}
@@ -38,9 +39,9 @@ for seeds in "$top"/fuzz/corpus/*/; do
   names+=("$(basename "$seeds")")
 done
 if [ -z "$seconds" ] && [ ${#names[@]} -gt 0 ]; then
-  seconds=$(( 600 * jobs / ${#names[@]} ))
+  seconds=$(( 600 * jobs / ${#names[@]} - 7 ))
   [ "$seconds" -gt 25 ] && seconds=25
-  [ "$seconds" -lt 10 ] && seconds=10
+  [ "$seconds" -lt 5 ] && seconds=5
 fi
 started=$(date +%s)
 # One build for every target, so that what they share is built in parallel once; in a test
