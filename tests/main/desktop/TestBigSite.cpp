@@ -209,6 +209,11 @@ private slots:
             kProgramDemoPassword, api, method, afterMs, kLoadMs, kSigtermMs);
         const int report = run.errors.indexOf("==ERROR");
         const QByteArray shown = report >= 0 ? run.errors.mid(report, 8000) : run.errors.right(4000);
+        // A failure's message is cut at a kilobyte: the client's report goes to the log whole.
+        const bool failed = !run.reached || !run.ended || run.exitCode != 0 || run.errors.contains("Sanitizer");
+        if (failed)
+            qWarning("the client's error output:\n%s",
+                     (report >= 0 ? run.errors.mid(report) : run.errors.right(65536)).constData());
         QVERIFY2(run.reached, shown.constData());
         QVERIFY2(run.ended, qPrintable(QStringLiteral("SIGTERM not honoured within %1 ms").arg(kSigtermMs)));
         qInfo("ended %lld ms after SIGTERM", qlonglong(run.endedMs));
