@@ -194,18 +194,22 @@ function(ulvo_add_library name)
 endfunction()
 
 # Seconds the long suites take in the sanitizer tree on two cores, and the long classes
-# (<executable>.<Class>, measured at -j4). ctest runs the costliest first, so that on a
-# machine of few cores a run does not end with one long class alone; a folder's other classes
-# share its figure. After a run, the figures ctest keeps in
+# (<executable>.<Class>, measured at -j4 in a clean clone's CI run). ctest runs the costliest
+# first, so that on a machine of few cores a run does not end with one long class alone; a
+# folder's other classes share its figure. After a run, the figures ctest keeps in
 # Testing/Temporary/CTestCostData.txt take over.
 set(ULVO_TEST_COSTS test_desktop=480 test_app_camera=300 test_login=160 test_app_door=160 test_program=160
   test_media=140 test_timeline=140 test_app_liveview=140 test_app_user=120 test_app_homemode=100
   test_app_transaction=75 test_network=68 test_punch=64 test_recplayer=59 test_globalstore=50
   test_medialib=49 test_websocket=48 test_app_cms=46 test_twowayaudio=46
-  test_program.TestProgram=144 test_app_camera.TestCamListActions=130 test_desktop.TestWiring=122
-  test_app_camera.TestCamListWidget=108 test_desktop.TestDesktop=101 test_desktop.TestDesktopShell=79
-  test_app_liveview.TestLiveviewWidget=79 test_desktop.TestCameraAppsFromList=72 test_punch.TestPunchWorker=70
-  test_timeline.TestTimelineWindow=66 test_app_door.TestDoorLogCenter=63 test_desktop.TestTransactionsDesktop=60)
+  test_push_storms.TestPushStorms=330 test_program.TestSettingsPages=330 test_big_site.TestBigSite=320
+  test_notification.TestNotifyPush=250 test_smartsearch.TestDayRecording=245 test_program.TestProgram=235
+  test_program.TestDemoPages=185 test_desktop.TestTileSnapshot=150 test_program.TestEditorKeys=145
+  test_program.TestLimitedRights=115 test_media.TestHostileSource=73 test_desktop.TestCameraAppsFromList=70
+  test_desktop.TestWiring=63 test_app_liveview.TestLiveviewWidget=57 test_desktop.TestDesktop=54
+  test_punch.TestPunchWorker=53 test_timeline.TestTimelineSync=50 test_timeline.TestTimelineWindow=44
+  test_app_camera.TestCamListWidget=44 test_app_homemode.TestHomeModePush=43
+  test_smartsearch.TestSmartSearchEndToEnd=41 test_app_camera.TestCamListActions=40)
 
 # A test runs headless, in its own empty HOME and XDG folders (tests/run-isolated.sh),
 # so settings, logs and autostart files never touch the real user's.
