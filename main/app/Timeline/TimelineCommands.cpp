@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -345,9 +346,12 @@ void TimelineWidget::SetFullScreen(bool on)
     ShowHostAppFullScreen(on);
     if (ApplyFullScreenFrame(on))
         return;
-    // Same size, so no resize event follows: lay out here, after the header has gone.
+    // Same size, so no resize event follows: lay out here, after the header has gone. The
+    // events run meanwhile may close the window.
+    const QPointer<TimelineWidget> self(this);
     QCoreApplication::processEvents();
-    RelayoutAll(true);
+    if (self)
+        RelayoutAll(true);
 }
 
 void TimelineWidget::SlotToggleFullScreen()

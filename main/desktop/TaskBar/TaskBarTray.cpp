@@ -266,13 +266,15 @@ void TaskBar::RelayoutTray(QWidget* button, bool visible)
     setUpdatesEnabled(true);
 }
 
+// The layouts are settled here rather than by running the event loop: the count comes from a
+// reply's handler, and an event run inside it (a SIGTERM's close among them) could delete the
+// bar under its own call.
 void TaskBar::PlaceBadge()
 {
     m_pTrayRow->layout()->activate();
     m_pTrayArea->layout()->activate();
     m_pTrayRow->adjustSize();
     m_pTrayArea->adjustSize();
-    QCoreApplication::processEvents();
     m_pBadge->move(m_pMessageBtn->pos() + QPoint(16, 17));
 }
 

@@ -35,6 +35,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QLocale>
 #include <QTimerEvent>
 #include <QVBoxLayout>
@@ -410,7 +411,11 @@ void LiveviewWidget::SetFullScreen(bool on)
 {
     ShowHostAppFullScreen(on);
     if (!ApplyFullScreenFrame(on)) {
+        // The events run meanwhile may close the window.
+        const QPointer<LiveviewWidget> self(this);
         QCoreApplication::processEvents();
+        if (!self)
+            return;
         UpdateLayoutArea();
         PlaceLeftColumn();
         PlaceAlertPanel();

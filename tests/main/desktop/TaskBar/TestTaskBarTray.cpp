@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -44,6 +46,7 @@ private slots:
     void SearchBoxReplacesTray();
     void ClickElsewhereClosesMenu();
     void BadgeKeepsMessageHover();
+    void BadgeCountRunsNoOtherEvent();
     void DownloadButtonFollowsTasks();
     void JoystickButtonByPluggedModels();
     void JoystickPlugLoggedOnServer();
@@ -244,6 +247,21 @@ void TestTaskBarTray::BadgeKeepsMessageHover()
     QVERIFY(message->testAttribute(Qt::WA_UnderMouse));
     Bar->HandleGlobalEvent(Host->m_pMain, &move);
     QVERIFY(!message->testAttribute(Qt::WA_UnderMouse));
+}
+
+// The count comes from a task-queue reply's handler. An event run inside the count's slot (here
+// the bar's deletion, as a SIGTERM's close deletes it) would leave the slot on a deleted bar.
+void TestTaskBarTray::BadgeCountRunsNoOtherEvent()
+{
+    const QPointer<TaskBar> bar(Bar);
+    QTimer::singleShot(0, Host->m_pMain, [this] {
+        delete Bar;
+        Bar = nullptr;
+    });
+    bar->SlotUpdateTaskQueueBadge(4);
+    QVERIFY(bar);
+    QCOMPARE(bar->GetMessageBadge()->pos(), bar->GetTrayButton(TaskBar::TRAY_MESSAGE)->pos() + QPoint(16, 17));
+    QTRY_VERIFY(!bar);
 }
 
 void TestTaskBarTray::DownloadButtonFollowsTasks()
