@@ -220,14 +220,11 @@ void FileDownloadMgr::HandleStatusChanged(DOWNLOAD_TASK_STATUS status)
     case DOWNLOAD_FAILED:
         SetDownloadRecordStatus(id, status);
         emit SigStatusChanged(id, status);
-        m_running.removeAll(downloader);
-        if (downloader)
-            downloader->deleteLater();
+        Forget(downloader);
         PostStartWaitingTasks();
         break;
     case DOWNLOAD_CANCELED:
-        if (downloader)
-            downloader->deleteLater();
+        Forget(downloader);
         PostStartWaitingTasks();
         break;
     default:
@@ -235,6 +232,17 @@ void FileDownloadMgr::HandleStatusChanged(DOWNLOAD_TASK_STATUS status)
         emit SigStatusChanged(id, status);
         break;
     }
+}
+
+// A task's end can cross a pause or a resume on its way from the task's thread: whichever
+// list the task is in by then, it leaves it before it is deleted.
+void FileDownloadMgr::Forget(FileDownloader* downloader)
+{
+    if (!downloader)
+        return;
+    for (QList<FileDownloader*>* list : {&m_waiting, &m_running, &m_paused})
+        list->removeAll(downloader);
+    downloader->deleteLater();
 }
 
 void FileDownloadMgr::PauseTasks(QList<int> ids)

@@ -58,6 +58,8 @@ private:
     FileDownloader* TakeNextWaitingTask();
     qint64 GetResumeOffset(FileDownloader* downloader) const;
     QList<FileDownloader*> TakeDownloaders(const QList<int>& ids);
+    // Takes an ended task out of the queue's lists and deletes it.
+    void Forget(FileDownloader* downloader);
 
     QList<FileDownloader*> m_waiting;
     QList<FileDownloader*> m_running;

@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -95,6 +96,8 @@ private slots:
     void AtMostThreeRunInQueueOrder();
     void PauseKeepsThePartialFileAndResumes();
     void PausedLogRewritesItsPartialFile();
+    void EndCrossingAPauseLeavesTheQueue_data();
+    void EndCrossingAPauseLeavesTheQueue();
     void FinalNameNeverReplacesAFile();
     void UnsafeNamesStayInTheFolder();
     void CancelBeforeStartReportsAtOnce();
@@ -608,6 +611,35 @@ void TestDownloadQueue::PausedLogRewritesItsPartialFile()
     QCOMPARE(LastRange("ULVO.Tarnwatch.Log", "Download"), QString());
     QCOMPARE(QFileInfo(QDir(Folder()).filePath("paused.log")).size(), qint64(size));
     QCOMPARE(FileSha256(QDir(Folder()).filePath("paused.log")), Sha256(SourceBytes(size)));
+}
+
+void TestDownloadQueue::EndCrossingAPauseLeavesTheQueue_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::newRow("finished") << int(DOWNLOAD_FINISHED);
+    QTest::newRow("failed") << int(DOWNLOAD_FAILED);
+}
+
+// A task's end, on its way from the task's thread, can cross the operator's pause: the queue
+// has moved the task to its paused ones by the time the end arrives. The ended task is deleted
+// and must leave every list, or cancelling every task (as logging out does) reaches it.
+void TestDownloadQueue::EndCrossingAPauseLeavesTheQueue()
+{
+    QFETCH(int, end);
+    QVERIFY(Configure({{"size", 400000}, {"throttle_bps", 20000}}));
+    const int id = Insert(2, QStringLiteral("crossing.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_DOWNLOADING), kTimeoutMs);
+    FileDownloadMgr* mgr = FileDownloadMgr::Instance();
+    QPointer<FileDownloader> downloader;
+    for (FileDownloader* each : mgr->findChildren<FileDownloader*>())
+        if (each->GetId() == id)
+            downloader = each;
+    QVERIFY(downloader);
+    mgr->PauseTasks({id});
+    emit downloader->SigStatusChanged(DOWNLOAD_TASK_STATUS(end));
+    QTRY_VERIFY_WITH_TIMEOUT(!downloader, kTimeoutMs);
+    mgr->CancelAllTasks();
+    QCOMPARE(mgr->GetUnfinishedTaskCount(), 0);
 }
 
 void TestDownloadQueue::FinalNameNeverReplacesAFile()
