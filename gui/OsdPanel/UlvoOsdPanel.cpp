@@ -260,6 +260,10 @@ void UlvoOsdPanel::ConfigOsdPanel(UlvoOsdPlayer* player, int featureMask)
     connect(AppSignaler::Instance(), &AppSignaler::SigShowHwAccIcon, this, &UlvoOsdPanel::SlotShowHwAccIcon,
             Qt::UniqueConnection);
     m_pDefaultProcessor->SetIdleCursor(featureMask & FEATURE_DRAG_MOVE ? CURSOR_OPEN_HAND : CURSOR_ARROW);
+    // The tile may have reported playing before its kind's parts were needed (a preview whose
+    // stream starts at once): the overlay is enabled then, and so are the parts now needed.
+    if (m_blMouseAreaEnabled)
+        EnableParts(true);
 }
 
 void UlvoOsdPanel::ConnectPlayerToProcessors()
@@ -330,16 +334,7 @@ void UlvoOsdPanel::SetEnabled(bool blEnabled, bool blFromMask)
     if (player && player->IsMasked() && blEnabled)
         return;
     SetMouseAreaEnabled(blEnabled);
-    EnableBtnPanel(blEnabled);
-
-    const int ptzCap = m_MediaInfo.PtzCap;
-    EnableProcessor(Processor(PROC_PTZ), blEnabled && (ptzCap & 3), true);
-    EnableProcessor(m_pDefaultProcessor, true, false);
-    EnableProcessor(Processor(PROC_ABS), blEnabled && (ptzCap & 16), false);
-    if (Processor(PROC_ABS) && IsBtnChecked(BTN_ABS_POS))
-        Processor(PROC_ABS)->TakeControlRight(true);
-    EnableProcessor(Processor(PROC_ZOOM), blEnabled, false);
-    EnableProcessor(Processor(PROC_DRAG_MOVE), blEnabled, false);
+    EnableParts(blEnabled);
 
     if (m_pCurrentProcessor && blEnabled)
         m_pDefaultProcessor->LoseControlRight();
@@ -350,6 +345,19 @@ void UlvoOsdPanel::SetEnabled(bool blEnabled, bool blFromMask)
         SetOsdRect(player->GetOsdRect(this));
         raise();
     }
+}
+
+void UlvoOsdPanel::EnableParts(bool blEnabled)
+{
+    EnableBtnPanel(blEnabled);
+    const int ptzCap = m_MediaInfo.PtzCap;
+    EnableProcessor(Processor(PROC_PTZ), blEnabled && (ptzCap & 3), true);
+    EnableProcessor(m_pDefaultProcessor, true, false);
+    EnableProcessor(Processor(PROC_ABS), blEnabled && (ptzCap & 16), false);
+    if (Processor(PROC_ABS) && IsBtnChecked(BTN_ABS_POS))
+        Processor(PROC_ABS)->TakeControlRight(true);
+    EnableProcessor(Processor(PROC_ZOOM), blEnabled, false);
+    EnableProcessor(Processor(PROC_DRAG_MOVE), blEnabled, false);
 }
 
 void UlvoOsdPanel::EnableProcessor(UlvoOsdProcessorBase* processor, bool enabled, bool atHead)

@@ -201,6 +201,8 @@ private:
     void ConnectPlayerToProcessors();
     void ConnectPlayerToBars();
     void CreateBars();
+    // The bar and the processors the tile kind needs, on or off with the overlay.
+    void EnableParts(bool blEnabled);
     void EnableProcessor(UlvoOsdProcessorBase* processor, bool enabled, bool atHead);
     bool IsDigitallyZoomed() const;
     UlvoOsdProcessorBase* Processor(ProcessorKind kind) const { return m_Processors[kind]; }

@@ -125,6 +125,7 @@ private slots:
     void sizeClass();
     void rebindingSameTileKeepsState();
     void featureNotNeededNeverEnabled();
+    void featuresSetAfterEnablingAreEnabled();
     void failedManualRecordingGoesBack();
 };
 
@@ -321,6 +322,39 @@ void TestGuiOsd::featureNotNeededNeverEnabled()
     QCOMPARE(f.osd->GetDefaultProcessor()->GetIdleCursor(), 0);
     Fixture drag(0, 64);
     QCOMPARE(drag.osd->GetDefaultProcessor()->GetIdleCursor(), 1);
+}
+
+// A tile that reports playing before its window configures the overlay (a preview whose
+// stream starts at once) enabled the overlay while its kind's parts were not needed yet; the
+// configuration then makes them needed, and they take the overlay's state.
+void TestGuiOsd::featuresSetAfterEnablingAreEnabled()
+{
+    FakeTile tile;
+    tile.info.PtzCap = 1;
+    tile.resize(640, 480);
+    tile.show();
+    auto* osd = new UlvoOsdPanel(&tile, {}, {}, true);
+    auto* bar = new FakeBar(osd);
+    osd->SetButtonBars(bar, nullptr);
+    auto* zoom = new FakeProcessor(osd, QStringLiteral("Zoom"), 0);
+    auto* ptz = new FakeProcessor(osd, QStringLiteral("Ptz"), 1);
+    osd->SetProcessor(UlvoOsdPanel::PROC_ZOOM, zoom);
+    osd->SetProcessor(UlvoOsdPanel::PROC_PTZ, ptz);
+    osd->SetEnabled(true, true);
+    QVERIFY(osd->GetMouseArea()->isEnabled());
+    QVERIFY(!bar->IsEnabled());
+    osd->ConfigOsdPanel(&tile, 126);
+    QVERIFY(bar->IsEnabled());
+    QVERIFY(zoom->IsEnabled());
+    QVERIFY(ptz->IsEnabled());
+    QCOMPARE(osd->GetCurrentHolder(), static_cast<UlvoOsdProcessorBase*>(ptz));
+    // The same again changes nothing; disabled, nothing stays on.
+    osd->SetEnabled(true, true);
+    QVERIFY(bar->IsEnabled());
+    osd->SetEnabled(false, true);
+    QVERIFY(!bar->IsEnabled());
+    QVERIFY(!zoom->IsEnabled());
+    QVERIFY(!ptz->IsEnabled());
 }
 
 void TestGuiOsd::failedManualRecordingGoesBack()

@@ -1,24 +1,29 @@
 // The buttons of a tile's on-screen bar, in every kind of tile that carries them, in a
-// logged-in client whose tiles play the test server's stream: the pointer over the picture
-// brings the bar up, and a click on each button where the operator sees it reaches its
-// action (a request about the tile's camera to the test server, the window the button opens,
-// or the state of the tile it changes). A button wired in one kind of tile only would do
-// nothing in the others.
+// logged-in client whose tiles play the test server's live or recorded streams: the pointer
+// over the picture brings the bar up, and a click on each button where the operator sees it
+// reaches its action (a request about the tile's camera to the test server, the window the
+// button opens, or the state of the tile or of its window it changes). A button wired in one
+// kind of tile only would do nothing in the others.
 #include "DesktopLogin.h"
+#include "UlvoGreyRecording.h"
 #include "UlvoTestServer.h"
+#include "UlvoTestTools.h"
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
 #include "gui/OsdPanel/UlvoOsdButtonTypes.h"
 #include "gui/OsdPanel/UlvoOsdDigitalZoomPanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/OsdPanel/UlvoOsdProcessorBase.h"
 #include "gui/OsdPanel/UlvoOsdSnapshotPanel.h"
+#include "gui/Field/UlvoDatePicker.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Utils/ClientSettings.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/app/Snapshot/SnapshotEditorWidget.h"
+#include "main/app/Timeline/Scale/TimelineDayLoader.h"
 #include "main/app/Timeline/TimelineImgEnhanceWidget.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineWidget.h"
@@ -42,18 +47,26 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
 #include <utility>
 
 namespace {
-enum TileKind { TILE_LIVE, TILE_DOOR, TILE_INTERCOM, TILE_PREVIEW, TILE_TIMELINE, TILE_EMAP, TILE_POS };
+enum TileKind { TILE_LIVE, TILE_DOOR, TILE_INTERCOM, TILE_PREVIEW, TILE_TIMELINE, TILE_EMAP, TILE_POS, TILE_LIVE_VIEW };
 
 const char* const kTileNames[] = {"live tile",     "door tile",  "intercom tile", "camera preview",
-                                  "timeline tile", "e-map tile", "POS tile"};
+                                  "timeline tile", "e-map tile", "POS tile",      "live view's tile"};
 constexpr int kButtonCamera = 5;
 constexpr int kButtonMap = 7;
+// The operator's one layout: the test camera alone, in the live view and the timeline.
+constexpr int kButtonLayout = 81;
+// The day the timeline is turned to, and the camera's recording of it: an hour after its
+// start, 63 seconds long.
+const QDate kRecordedDay(2024, 6, 12);
+constexpr int kRecording = 12;
+constexpr int kRecordingSeconds = 63;
 
 // What a click is seen to reach.
 enum Outcome {
@@ -67,6 +80,8 @@ enum Outcome {
     OUT_PROFILE,     // the tile plays the stream of the profile chosen
     OUT_TRANSACTION, // the transaction text over the picture follows the button
     OUT_THUMBNAIL,   // the thumbnail of the snapshot taken acts (download, edit, delete, close)
+    OUT_PAUSE,       // the tile's window pauses the tile's player, and plays it again
+    OUT_ASPECT,      // the picture keeps the camera's aspect ratio, and fills the tile again
 };
 
 // The window a live tile lies in, as the live view's window holds its tiles.
@@ -113,12 +128,6 @@ const ButtonAction kCameraActions[] = {
     {OSD_BTN_SPEED_DRY, kPtz, "SpeedDry", nullptr},
 };
 
-// A timeline tile's own buttons that leave the tile.
-const ButtonAction kTimelineActions[] = {
-    {OSD_BTN_DOWNLOAD, nullptr, nullptr, "ClipsDownloadWidget"},
-    {OSD_BTN_IMG_ENHANCE, nullptr, nullptr, "TimelineImgEnhanceWidget"},
-};
-
 // The parent buttons and the children their panel shows for the test camera (every lens
 // capability, auto pan with start and stop, and a third stream).
 const QList<QPair<int, QList<int>>> kParents = {
@@ -139,18 +148,6 @@ int ParentOf(int child)
         if (parent.second.contains(child))
             return parent.first;
     return -1;
-}
-
-// What a still tile showing the camera holds.
-MediaInfo StillRecord()
-{
-    MediaInfo record;
-    record.CamId = kButtonCamera;
-    record.strName = QStringLiteral("Gate");
-    record.EventId = 11;
-    record.StartTime = 1700000000;
-    record.StopTime = 1700000600;
-    return record;
 }
 
 // The test camera as a layout cell holds it: a stream the engine plays, every lens control
@@ -181,6 +178,67 @@ ChannelInfo ButtonCamera()
         camera.StmInfo.profiles[key].resolution = QSize(64, 48);
     }
     return camera;
+}
+
+// The operator's layout as the layout store lists it: the test camera in its one cell.
+QJsonObject ButtonLayout()
+{
+    const QJsonObject channel{{"location", 0}, {"id", kButtonCamera}, {"idOnHost", kButtonCamera},
+                              {"hbId", 0},     {"itemType", 0},       {"videoType", 3},
+                              {"name", "Gate"}};
+    return {
+        {"id", kButtonLayout}, {"type", 1}, {"isDefault", true}, {"name", "Gate"}, {"Channels", QJsonArray{channel}}};
+}
+
+// The test camera as the camera list answers the preview's question about it: its live
+// stream through the server, its picture's size and the capabilities of the layout cell.
+QJsonObject PreviewCameraReply()
+{
+    const QJsonObject video{{"liveResolution", "64x48"}, {"videoCodec", "H.264"}, {"hasAudio", true}};
+    const QJsonObject camera{{"id", kButtonCamera},
+                             {"ownerHbId", 0},
+                             {"name", "Gate"},
+                             {"camLiveMode", 0},
+                             {"ptzCap", ButtonCamera().PtzCap},
+                             {"autoPan", 1},
+                             {"objTrack", true},
+                             {"audioOut", true},
+                             {"wiperCap", true},
+                             {"ledCap", true},
+                             {"speedDryCap", true},
+                             {"additional", QJsonObject{{"video", video}}}};
+    return {{"success", true}, {"data", QJsonObject{{"cameras", QJsonArray{camera}}, {"total", 1}}}};
+}
+
+// The day request's answer: the recordings of the cameras, in the order asked.
+QJsonObject DayReply(const QJsonArray& cameras)
+{
+    return {{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}};
+}
+
+// The test camera's recordings of the day, as the timeline's day request gets them (in the
+// server's zone, which the login has set).
+QJsonObject RecordedDayReply()
+{
+    const int start = TimelineDayLoader::DayStartOf(kRecordedDay) + 3600;
+    const QJsonObject recording{{"id", kRecording}, {"startTime", start}, {"stopTime", start + kRecordingSeconds},
+                                {"video_type", 3},  {"img_width", 320},   {"img_height", 240}};
+    // Lists in lists are appended: a braced list of one list would copy it.
+    QJsonArray eventMap;
+    eventMap.append(QJsonArray{17280, 0});
+    const QJsonObject camera{{"hbId", 0},  {"camera_id", kButtonCamera},     {"archId", 0},
+                             {"total", 1}, {"event", QJsonArray{recording}}, {"event_map", eventMap}};
+    QJsonArray cameras;
+    cameras.append(QJsonArray{camera});
+    return DayReply(cameras);
+}
+
+// A message of the device status stream: the test camera is connected.
+QString ButtonCameraConnected()
+{
+    return QStringLiteral("alertdetecttype= status=%1 1 0 0 50 0 0 0 doorStatus= iomoduleStatus= hbStatus= "
+                          "timestamp=0 camAlertDIs= posStatus= alertlasttime=0,0")
+        .arg(kButtonCamera);
 }
 
 int VisibleWindows(const QString& className)
@@ -256,35 +314,70 @@ class TileButtonsTest : public QObject
     std::function<void()> m_closeApp;
     QList<QPointer<QWidget>> m_owned;
     QPointer<UlvoOsdPanelContainer> m_tile;
+    // A tile of the row's own (not one a window holds) is released after the row.
+    bool m_ownTile = false;
+    // The recording the timeline plays, made at start.
+    QTemporaryDir m_media;
+    bool m_haveRecording = false;
 
     // Builds a tile of the kind showing the test camera (or the test map), playing; its
     // overlay lives as long as the objects in m_owned.
     UlvoOsdPanel* BuildTile(int kind)
     {
+        m_ownTile = false;
         if (kind == TILE_PREVIEW) {
             auto* preview = new PreviewPlayerWidget(QString::number(kButtonCamera), PreviewPlayerWidget::TYPE_CAMERA,
                                                     Json::Value());
+            // Wider than the camera's picture, which the fixed aspect ratio then shows narrower.
+            preview->resize(900, 420);
             m_dialog->OpenDesktopWin(preview, nullptr);
             m_owned << preview;
-            preview->GetTile()->SetMediaInfo(StillRecord());
+            // The preview asks the server for the camera and plays its live stream.
+            preview->LoadCamera(kButtonCamera);
             m_tile = preview->GetTile();
             return preview->GetOsdPanel();
         }
         if (kind == TILE_TIMELINE) {
-            auto* timeline =
-                qobject_cast<TimelineWidget*>(m_dialog->GetWinMgr()->CreateApp(PW_TIMELINE, Json::Value()));
+            // Today the camera recorded nothing.
+            if (!m_server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"},
+                                      {"method", "EnumInterval"},
+                                      {"reply", DayReply(QJsonArray())}}))
+                return nullptr;
+            auto* timeline = qobject_cast<TimelineWidget*>(OpenApp(PW_TIMELINE));
             if (!timeline)
                 return nullptr;
-            // An app window goes through its window manager, as its close button does.
-            m_closeApp = [timeline = QPointer<TimelineWidget>(timeline)] {
-                if (timeline)
-                    emit timeline->SigCloseClicked();
-            };
+            // The day's load of the layout is in before the operator turns to the recorded day.
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return timeline->GetCurrentLayoutId() == kButtonLayout &&
+                               timeline->GetDayLoader()->GetPendingRequest() == 0 && !timeline->IsBusy();
+                    },
+                    kDesktopFrozenMs))
+                return nullptr;
+            if (!m_server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"},
+                                      {"method", "EnumInterval"},
+                                      {"reply", RecordedDayReply()}}))
+                return nullptr;
+            UlvoDatePicker* calendar = timeline->GetCalendar();
+            calendar->SetSelectedDate(kRecordedDay);
+            calendar->SlotDateSelected(kRecordedDay, true);
             TimelineView* tile = timeline->GetView(0);
-            tile->SetMediaInfo(StillRecord());
             m_tile = tile;
             return tile->GetOsdPanel();
         }
+        if (kind == TILE_LIVE_VIEW) {
+            auto* live = qobject_cast<LiveviewWidget*>(OpenApp(PW_LIVEVIEW));
+            if (!live || !QTest::qWaitFor(
+                             [&] {
+                                 return live->GetSelectedLayoutId() == kButtonLayout && !live->GetViews().isEmpty() &&
+                                        live->GetFocusIndex() == 0;
+                             },
+                             kDesktopFrozenMs))
+                return nullptr;
+            m_tile = live->GetViews().first()->GetOsdContainer();
+            return m_tile ? m_tile->GetOsdPanel() : nullptr;
+        }
+        m_ownTile = true;
         auto* owner = new ButtonTileOwner;
         owner->resize(800, 600);
         m_dialog->OpenDesktopWin(owner, nullptr);
@@ -319,6 +412,19 @@ class TileButtonsTest : public QObject
         return tile->GetOsdPanel();
     }
 
+    // An app window of the desktop, closed after the row through its window manager, as its
+    // close button does.
+    UlvoAppWindow* OpenApp(int type)
+    {
+        UlvoAppWindow* app = m_dialog->GetWinMgr()->CreateApp(type, Json::Value());
+        if (app)
+            m_closeApp = [app = QPointer<UlvoAppWindow>(app)] {
+                if (app)
+                    emit app->SigCloseClicked();
+            };
+        return app;
+    }
+
     QJsonObject LastParams(const QString& api, const QString& method)
     {
         return m_server.Requests(api, method).last().toObject()["params"].toObject();
@@ -328,6 +434,10 @@ private slots:
     void initTestCase()
     {
         InitTextKeyTable();
+        // The recording the timeline plays, served from the test server's media folder.
+        QVERIFY(m_media.isValid());
+        m_haveRecording = MakeGreySecondsRecording(m_media.filePath(QStringLiteral("tiles.mp4")), kRecordingSeconds);
+        qputenv("TARN_TEST_MEDIA_DIR", m_media.path().toLocal8Bit());
         QVERIFY2(m_server.Start(), m_server.ErrorText());
         // The daily update query goes to a closed local port: nothing leaves this machine.
         ClientSettings settings;
@@ -339,12 +449,38 @@ private slots:
         InstallProgramHooks();
         GlobalStore::ConnectSignals();
         GlobalStore::GetLoginInfo()->Reset();
-        // An operator who may record, download and steer cameras.
-        QVERIFY(PrepareDesktopLogin(m_server, QJsonObject{{"info", QJsonObject{{"inaAdvancedPriv", 0}}}}));
+        // An operator who may record, download and steer cameras, with one layout of the
+        // test camera.
+        QVERIFY(
+            PrepareDesktopLogin(m_server, QJsonObject{{"info", QJsonObject{{"inaAdvancedPriv", 0}}},
+                                                      {"layouts", QJsonObject{{"layout", QJsonArray{ButtonLayout()}}}},
+                                                      {"layout_details", QJsonObject{{"layout", QJsonArray()}}}}));
+        // The device status stream tells that the test camera is connected: the live view
+        // plays a camera only then.
+        QVERIFY(
+            !m_server
+                 .Control(QStringLiteral("cam-status"), QJsonObject{{"messages", QJsonArray{ButtonCameraConnected()}},
+                                                                    {"interval_ms", 500},
+                                                                    {"repeat", true}})
+                 .isNull());
         // The camera's live stream, the map and the snapshots the tiles keep.
         QVERIFY(m_server.AddFixture(
             {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
         QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.SnapShot"}, {"handler", "snapshot_store"}}));
+        // The preview's question about the test camera (the stores' camera list answers the rest).
+        QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.Camera"},
+                                 {"method", "List"},
+                                 {"where", QJsonObject{{"camIdList", kButtonCamera}}},
+                                 {"reply", PreviewCameraReply()}}));
+        // The recording of the test camera and the days of the calendar that have one.
+        QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"},
+                                     {"method", "EventStream"},
+                                     {"handler", "recording_event_stream"},
+                                     {"file", "tiles.mp4"}}));
+        QVERIFY(m_server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.RecordingPicker"},
+             {"method", "SearchAvaiDate"},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"available_day", QJsonArray()}}}}}}));
         // The recording the instant playback lists.
         const QJsonObject recording{{"id", 31},
                                     {"cameraId", kButtonCamera},
@@ -382,6 +518,7 @@ private slots:
         for (QWidget* window : QApplication::topLevelWidgets())
             if (qobject_cast<UlvoBaseWindow*>(window))
                 delete window;
+        qunsetenv("TARN_TEST_MEDIA_DIR");
     }
 
     void cleanup()
@@ -402,7 +539,7 @@ private slots:
             if (QLatin1String(top->metaObject()->className()) == QLatin1String("UlvoMsgWidget"))
                 top->deleteLater();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (auto* live = qobject_cast<LiveviewView*>(m_tile.data()))
+        if (auto* live = qobject_cast<LiveviewView*>(m_tile.data()); live && m_ownTile)
             live->Release();
         for (const QPointer<QWidget>& widget : std::exchange(m_owned, {})) {
             // A window leaves the desktop's stack before it goes.
@@ -438,7 +575,7 @@ protected:
             row(kind, action.type, action.api ? OUT_REQUEST : OUT_WINDOW, action.api, action.method, action.window);
         };
         if (rows == CAMERA_ACTIONS) {
-            for (int kind : {TILE_LIVE, TILE_DOOR, TILE_INTERCOM})
+            for (int kind : {TILE_LIVE, TILE_DOOR, TILE_INTERCOM, TILE_PREVIEW})
                 for (const ButtonAction& action : kCameraActions)
                     add(kind, action);
             return;
@@ -464,6 +601,13 @@ protected:
                             OSD_BTN_STREAM_LOW_BANDWIDTH})
             row(TILE_LIVE, profile, OUT_PROFILE, "ULVO.Tarnwatch.Player.LiveviewSrc", "Play", nullptr,
                 QJsonObject{{"profileType", profile - OSD_BTN_STREAM_BY_CAM}});
+        // The live view window pauses its focused tile; the preview keeps its camera's picture
+        // shape; the timeline tile downloads or enhances the recording it plays.
+        row(TILE_LIVE_VIEW, OSD_BTN_PAUSE, OUT_PAUSE);
+        row(TILE_PREVIEW, OSD_BTN_FIXED_ASPECT_RATIO, OUT_ASPECT);
+        row(TILE_TIMELINE, OSD_BTN_DOWNLOAD, OUT_WINDOW, nullptr, nullptr, "ClipsDownloadWidget",
+            QJsonObject{{"eventId", kRecording}});
+        row(TILE_TIMELINE, OSD_BTN_IMG_ENHANCE, OUT_WINDOW, nullptr, nullptr, "TimelineImgEnhanceWidget");
         row(TILE_LIVE, OSD_BTN_NEXT_PAGE, OUT_PAGE);
         row(TILE_LIVE, OSD_BTN_PREV_PAGE, OUT_PAGE);
         for (int thumbnail :
@@ -481,6 +625,8 @@ protected:
         QFETCH(QString, window);
         QFETCH(QJsonObject, params);
         QVERIFY(m_dialog && m_dialog->IsUserLoggedIn());
+        if (kind == TILE_TIMELINE && !m_haveRecording)
+            ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recording");
         UlvoOsdPanel* osd = BuildTile(kind);
         QVERIFY(osd);
         UlvoOsdButtonPanel* bar = osd->GetButtonPanel();
@@ -491,6 +637,13 @@ protected:
         // ... and shows the camera's picture.
         if (kind != TILE_EMAP)
             QTRY_VERIFY_WITH_TIMEOUT(!m_tile->GetPlayer()->GetCurrentImage().isNull(), kDesktopFrozenMs);
+        // The timeline tile plays the camera's recording of the day from the server.
+        if (kind == TILE_TIMELINE) {
+            const QJsonArray streams =
+                m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Stream"), QStringLiteral("EventStream"));
+            QVERIFY(!streams.isEmpty());
+            QCOMPARE(streams.last().toObject()["params"].toObject()["eventId"].toInt(), kRecording);
+        }
         CMediaPlayer* firstPlayer = m_tile->GetPlayer();
 
         // A thumbnail's button lies on the snapshot the bar's snapshot button takes.
@@ -510,6 +663,12 @@ protected:
         }
         if (type == OSD_BTN_PREV_PAGE)
             QVERIFY(Reveal(osd, OSD_BTN_PREV_PAGE));
+        // The picture fills the whole tile.
+        auto* preview = qobject_cast<UlvoPreviewPlayer*>(m_tile.data());
+        if (outcome == OUT_ASPECT) {
+            QVERIFY(preview);
+            QCOMPARE(preview->GetDisplayRect(), preview->rect());
+        }
 
         // Counted before the bar comes up: asking the server turns the event loop, and the
         // bar's time on screen runs meanwhile.
@@ -552,6 +711,17 @@ protected:
         }
         case OUT_WINDOW:
             QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows(window), shown + 1, kDesktopFrozenMs);
+            // The download window's task is the recording the tile plays.
+            if (window == QLatin1String("ClipsDownloadWidget")) {
+                ClipsDownloadWidget* download = nullptr;
+                for (QWidget* widget : QApplication::allWidgets())
+                    if (auto* found = qobject_cast<ClipsDownloadWidget*>(widget); found && found->isVisible())
+                        download = found;
+                QVERIFY(download);
+                const Json::Value task = download->MakeDownloadTask().JsonParams;
+                for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+                    QCOMPARE(task[it.key().toStdString()].asInt(), it.value().toInt());
+            }
             break;
         case OUT_APP:
             QTRY_COMPARE_WITH_TIMEOUT(apps(), appsBefore + 1, kDesktopFrozenMs);
@@ -588,61 +758,45 @@ protected:
         case OUT_THUMBNAIL:
             ClickThumbnailButton(osd, type);
             break;
+        case OUT_PAUSE: {
+            auto* view = qobject_cast<LiveviewView*>(m_tile.data());
+            QVERIFY(view);
+            QTRY_VERIFY_WITH_TIMEOUT(view->IsPaused() && m_tile->GetPlayer() && m_tile->GetPlayer()->IsPaused(),
+                                     kDesktopFrozenMs);
+            QVERIFY(button->isChecked());
+            QVERIFY(osd->IsIconVisible(UlvoOsdPanel::ICON_PAUSE));
+            // Pressed again, the window plays the tile on.
+            QVERIFY2(ClickShown(Reveal(osd, type)), qPrintable(Describe(osd, type)));
+            QTRY_VERIFY_WITH_TIMEOUT(!view->IsPaused() && m_tile->GetPlayer() && m_tile->GetPlayer()->IsPlaying(),
+                                     kDesktopFrozenMs);
+            QVERIFY(!button->isChecked());
+            QVERIFY(!osd->IsIconVisible(UlvoOsdPanel::ICON_PAUSE));
+            break;
+        }
+        case OUT_ASPECT: {
+            // The picture keeps the camera's 4:3, as large as the tile holds, in its middle;
+            // the overlay covers the picture.
+            QVERIFY(button->isChecked());
+            const QRect whole = preview->rect();
+            const QRect shown = preview->GetDisplayRect();
+            QVERIFY2(shown != whole && whole.contains(shown), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                                             .arg(shown.width())
+                                                                             .arg(shown.height())
+                                                                             .arg(whole.width())
+                                                                             .arg(whole.height())));
+            QCOMPARE(shown.height(), whole.height());
+            QVERIFY(qAbs(shown.width() * 48 - shown.height() * 64) <= 64);
+            QVERIFY(qAbs(shown.center().x() - whole.center().x()) <= 1);
+            QCOMPARE(osd->geometry(), shown);
+            // Pressed again, the picture fills the tile.
+            QVERIFY2(ClickShown(Reveal(osd, type)), qPrintable(Describe(osd, type)));
+            QVERIFY(!button->isChecked());
+            QCOMPARE(preview->GetDisplayRect(), whole);
+            QCOMPARE(osd->geometry(), whole);
+            break;
+        }
         default:
             QFAIL("no such outcome");
-        }
-    }
-
-    // The camera preview and the timeline tile are not brought to play here: their bars are
-    // down, and their buttons are pressed as the bar's own click path does, which reaches the
-    // same overlay wiring.
-    static void AddStillRows()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("api");
-        QTest::addColumn<QString>("method");
-        QTest::addColumn<QString>("window");
-        const auto add = [](int kind, const ButtonAction& action) {
-            QTest::addRow("%s, button %d", kTileNames[kind], action.type)
-                << kind << action.type << QString::fromLatin1(action.api) << QString::fromLatin1(action.method)
-                << QString::fromLatin1(action.window);
-        };
-        for (const ButtonAction& action : kCameraActions)
-            add(TILE_PREVIEW, action);
-        for (const ButtonAction& action : kTimelineActions)
-            add(TILE_TIMELINE, action);
-    }
-
-    void RunStillRow()
-    {
-        QFETCH(int, kind);
-        QFETCH(int, type);
-        QFETCH(QString, api);
-        QFETCH(QString, method);
-        QFETCH(QString, window);
-        QVERIFY(m_dialog && m_dialog->IsUserLoggedIn());
-        UlvoOsdPanel* osd = BuildTile(kind);
-        QVERIFY(osd);
-        QPushButton* button = osd->GetButtonPanel()->FindButton(type);
-        QVERIFY2(button, "the tile's bar has no such button");
-        const int sent = api.isEmpty() ? 0 : m_server.Requests(api, method).size();
-        const int shown = window.isEmpty() ? 0 : VisibleWindows(window);
-        if (IsOsdPressType(type)) {
-            button->setDown(true);
-            emit button->pressed();
-            button->setDown(false);
-            emit button->released();
-        } else {
-            button->click();
-        }
-        if (!api.isEmpty()) {
-            QTRY_VERIFY_WITH_TIMEOUT(m_server.Requests(api, method).size() > sent, 5000);
-            const QJsonObject params = LastParams(api, method);
-            const QJsonValue camera = params.contains("cameraId") ? params["cameraId"] : params["camId"];
-            QCOMPARE(camera.toVariant().toInt(), kButtonCamera);
-        } else {
-            QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows(window), shown + 1, 5000);
         }
     }
 
@@ -719,16 +873,14 @@ private slots:
     void buttonReachesItsAction() { RunRow(); }
 };
 
-// The live tile's own buttons, the e-map and POS tiles' and the snapshot thumbnail's; and
-// the camera buttons of the tiles that do not play here.
+// The live tile's own buttons, the e-map and POS tiles', the snapshot thumbnail's, and those
+// of the live view's, the preview's and the timeline's tiles.
 class TestTileOwnButtons : public TileButtonsTest
 {
     Q_OBJECT
 private slots:
     void buttonReachesItsAction_data() { AddRows(OWN_BUTTONS); }
     void buttonReachesItsAction() { RunRow(); }
-    void stillTileButtonReachesItsAction_data() { AddStillRows(); }
-    void stillTileButtonReachesItsAction() { RunStillRow(); }
 };
 
 QObject* NewTileButtonsTest()
