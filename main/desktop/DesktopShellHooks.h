@@ -15,10 +15,11 @@ struct DesktopShellHooks
     // Loads the user's desktop settings; their arrival must call
     // MainDialog::SlotHideLoginWindow. Absent: the desktop area shows at once.
     std::function<void()> loadSettings;
-    // Stores the open windows' states (when asked), closes every app window, clears
-    // the desktop and asks for the personal settings to be stored, which ends in
-    // MainDialog::NotifyUserSettingSaved. Absent: nothing to store.
-    std::function<void(bool blSaveWinState)> resetDesktop;
+    // Stores the open windows' states (when asked), closes every app window (into the
+    // windows' pools unless the program ends), clears the desktop and asks for the
+    // personal settings to be stored, which ends in MainDialog::NotifyUserSettingSaved.
+    // Absent: nothing to store.
+    std::function<void(bool blSaveWinState, bool blProgramEnds)> resetDesktop;
     // Hides every app window (forced logouts).
     std::function<void()> hideAllWindows;
     // The running and waiting download tasks.

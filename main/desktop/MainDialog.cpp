@@ -405,7 +405,7 @@ void MainDialog::ResetDesktop()
     if (m_hooks.closeDesktopWidgetPanel)
         m_hooks.closeDesktopWidgetPanel(false);
     if (m_hooks.resetDesktop)
-        m_hooks.resetDesktop(true);
+        m_hooks.resetDesktop(true, false);
     ShowMaskLoading(QStringLiteral("ResetDesktop"), false);
     if (m_hooks.loadSettings)
         QTimer::singleShot(0, this, [this] {
@@ -483,6 +483,17 @@ void MainDialog::SaveWindowState()
         return;
     ClientSettings settings;
     settings.WinStates = int(windowState());
+    SaveClientSettings(settings);
+}
+
+void MainDialog::SaveWindowGeometryAndState()
+{
+    if (isHidden() || isFullScreen())
+        return;
+    ClientSettings settings;
+    settings.WinStates = int(windowState());
+    if (!isMaximized() && !isMinimized())
+        settings.WinGeometry = geometry();
     SaveClientSettings(settings);
 }
 

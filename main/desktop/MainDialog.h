@@ -78,8 +78,8 @@ public:
     int GetExitCode() const { return m_exitCode; }
     // The process was asked to end (SIGTERM, SIGINT, SIGHUP): closes the window as the
     // operator would, logging out and keeping the settings, without asking about running
-    // downloads.
-    void CloseOnTerminationSignal();
+    // downloads. True when the window closed (the event loop then ends with the exit code).
+    bool CloseOnTerminationSignal();
 
     // Any thread.
     int GetCamNonRecCount();
@@ -110,6 +110,8 @@ public:
     void ShowMainWindow();
     void SaveWindowGeometry();
     void SaveWindowState();
+    // Both in one write of the settings file, as the window closes.
+    void SaveWindowGeometryAndState();
     void RestartWithMask();
 
     // UlvoDesktopHost

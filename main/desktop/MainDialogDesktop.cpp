@@ -242,7 +242,7 @@ void MainDialog::InstallShellHooks()
     DesktopWinMgr* winMgr = m_pWinMgr;
     DesktopShellHooks hooks;
     hooks.loadSettings = [winMgr] { winMgr->RequestUserSettings(); };
-    hooks.resetDesktop = [winMgr](bool save) { winMgr->PrepareClose(save); };
+    hooks.resetDesktop = [winMgr](bool save, bool programEnds) { winMgr->PrepareClose(save, programEnds); };
     hooks.hideAllWindows = [winMgr] { winMgr->HideAllWindows(); };
     hooks.activeDownloadCount = [] { return FileDownloadMgr::Instance()->GetUnfinishedTaskCount(); };
     hooks.stopAllDownloads = [] { FileDownloadMgr::Instance()->CancelAllTasks(); };

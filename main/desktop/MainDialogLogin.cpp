@@ -50,12 +50,13 @@ constexpr int kSettingsWaitMs = 10000;
 // How long a closing program waits for its logout to reach the server.
 constexpr int kLogoutSendWaitMs = 4000;
 // A program asked by a signal to end must be gone within five seconds, whatever the
-// server does: the settings' store and the logout's answer are waited for within this
-// much of it, the rest is left to the teardown of the windows and threads.
+// server does: the settings' store is waited for within this much of it.
 constexpr int kSignalCloseBudgetMs = 2500;
-// The logout is still given this long to leave, even once the budget is spent: a request
-// the program's end cuts off before it is written never reaches the server.
-constexpr int kLogoutLeaveMs = 700;
+// The logout of a program asked by a signal to end is given this long to leave, and its
+// answer is not waited for past it: a request the program's end cuts off before it is
+// written never reaches the server, and a server busy with a big site's lists answers a
+// logout in half a second.
+constexpr int kLogoutLeaveMs = 300;
 // Long enough for the session's players to have stopped and their windows to be deleted.
 constexpr int kReleaseMemoryAfterLogoutMs = 5000;
 
@@ -202,7 +203,7 @@ bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, co
             m_settingsSavedCount = 0;
         }
         if (m_hooks.resetDesktop)
-            m_hooks.resetDesktop(blSaveWinState);
+            m_hooks.resetDesktop(blSaveWinState, !blShowLoginWindow);
         else
             NotifyUserSettingSaved();
         WaitForUserSettingSaved();
@@ -233,8 +234,11 @@ bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, co
     m_loggedIn = false;
     // Closing keeps the login for a restart with the same login, but not the state.
     login->SetUserLoggedIn(false);
-    // Nothing of this login's server state may answer the next one.
-    GlobalStore::ClearAll();
+    // Nothing of this login's server state may answer the next one. A program ending on a
+    // signal has no next login and ends without taking its stores apart: on a site of
+    // 100,000 cameras that walk alone took a fifth of a second of the GUI thread.
+    if (!m_closingOnSignal)
+        GlobalStore::ClearAll();
     GetCmsRole()->Clear();
     UpdateWindowTitle();
     // The session's players and windows end on their own threads and in later events:
@@ -273,15 +277,16 @@ void MainDialog::WaitForUserSettingSaved()
     loop.exec();
 }
 
-void MainDialog::CloseOnTerminationSignal()
+bool MainDialog::CloseOnTerminationSignal()
 {
     // Nobody is there to answer a question: the close goes through without one.
     m_closingOnSignal = true;
     m_signalCloseDeadline = QDeadlineTimer(kSignalCloseBudgetMs);
-    if (!close()) {
-        m_closingOnSignal = false;
-        m_signalCloseDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
-    }
+    if (close())
+        return true;
+    m_closingOnSignal = false;
+    m_signalCloseDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    return false;
 }
 
 void MainDialog::closeEvent(QCloseEvent* event)
@@ -293,12 +298,8 @@ void MainDialog::closeEvent(QCloseEvent* event)
     }
     // The program ends next, and with it the network thread: the session's logout must
     // reach the server first (bounded, should the server not answer).
-    const int logoutWaitMs = m_closingOnSignal
-                                 ? int(qMax<qint64>(kLogoutLeaveMs, m_signalCloseDeadline.remainingTime()))
-                                 : kLogoutSendWaitMs;
-    WaitForRequestEnd(std::exchange(m_logoutRequest, 0), logoutWaitMs);
-    SaveWindowGeometry();
-    SaveWindowState();
+    WaitForRequestEnd(std::exchange(m_logoutRequest, 0), m_closingOnSignal ? kLogoutLeaveMs : kLogoutSendWaitMs);
+    SaveWindowGeometryAndState();
     event->accept();
     // The exit code reaches the start-up as the result of the event loop.
     QCoreApplication::exit(m_exitCode);

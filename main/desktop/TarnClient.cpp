@@ -29,12 +29,26 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 // Set for the run that starts again because the display scale changed.
 constexpr char kRestartedForScaleVariable[] = "TARN_RESTARTED_FOR_SCALE";
+
+// The end of a run asked for by a signal, once its window has closed as on the operator's
+// close (settings and desktop document stored, logout sent): the log's last lines are
+// written and the process ends there. Its windows, lists and stores are not taken apart on
+// the GUI thread first: the system takes that memory back with the process, and on a site
+// of 100,000 cameras that walk alone held the GUI thread for up to a second.
+[[noreturn]] void EndAfterTerminationSignal(const QString& program, int exitCode)
+{
+    StartNewInstance(program, exitCode);
+    DebugLogger::Shutdown();
+    std::fflush(nullptr);
+    ::_exit(exitCode);
 }
+} // namespace
 
 TarnClient::TarnClient()
 {
@@ -100,6 +114,9 @@ int TarnClient::Exec(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", scaleFactor.toLatin1());
 
     QPointer<MainDialog> shownDialog;
+    // Set once a signal has closed the main window, with the code the run ends with.
+    bool endingOnSignal = false;
+    int signalExitCode = 0;
     // The web views (help pages, the password page, the home-mode maps) share their GL contexts with the
     // application's; Qt WebEngine needs that set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -110,11 +127,22 @@ int TarnClient::Exec(int argc, char** argv)
     FollowScreenArea(app.get());
     // From here on an ending request closes the main window like the user would,
     // or, before there is one, just ends the loop.
-    QuitOnTerminationSignals(app.get(), [&shownDialog] {
-        if (shownDialog)
-            shownDialog->CloseOnTerminationSignal();
-        else
+    QuitOnTerminationSignals(app.get(), [&shownDialog, &endingOnSignal, &signalExitCode] {
+        if (!shownDialog) {
             QCoreApplication::quit();
+            return;
+        }
+        // Read at once: the closed window deletes itself later.
+        const int code = shownDialog->GetExitCode();
+        if (shownDialog->CloseOnTerminationSignal()) {
+            endingOnSignal = true;
+            signalExitCode = code;
+        }
+    });
+    // Once the loop has ended, before the windows closed at the end are deleted.
+    QObject::connect(app.get(), &QCoreApplication::aboutToQuit, app.get(), [&endingOnSignal, &signalExitCode, program] {
+        if (endingOnSignal)
+            EndAfterTerminationSignal(program, signalExitCode);
     });
     InitGuiResources();
     app->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));

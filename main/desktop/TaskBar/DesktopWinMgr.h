@@ -108,8 +108,10 @@ public:
     UlvoBaseWindow* GetWindowOfIcon(TaskbarIcon* icon) const;
     bool HasWindowForIcon(TaskbarIcon* icon) const { return GetWindowOfIcon(icon) != nullptr; }
 
-    void CloseWindow(UlvoBaseWindow* window, bool hide);
-    void CloseAllWindows();
+    // A closed app window goes back into its type's pool for the next opening, unless
+    // `keepInPool` is false (the program ends: no later opening would take it).
+    void CloseWindow(UlvoBaseWindow* window, bool hide, bool keepInPool = true);
+    void CloseAllWindows(bool keepInPools = true);
     void HideAllWindows();
     void MinimizeWin(UlvoBaseWindow* window);
     void ShowWin(UlvoBaseWindow* window);
@@ -148,7 +150,9 @@ public:
     void SetupStandaloneLayout(const Json::Value& launchParam);
     UlvoAppWindow* GetStandaloneWin() const;
     void LoadPinnedIcons();
-    void PrepareClose(bool saveWinState);
+    // The session ends: the windows' states are stored (when asked), every window closes
+    // (into its pool unless the program ends) and the personal settings are sent.
+    void PrepareClose(bool saveWinState, bool programEnds = false);
     // Drops the pictures painted from the ended session's wallpaper (the desktop's, the task
     // bar's strip and the chosen image), once the main window is hidden after a logout:
     // the login window shows none of them and the next login paints them from its settings.

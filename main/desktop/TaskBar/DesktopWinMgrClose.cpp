@@ -60,7 +60,7 @@ void DesktopWinMgr::SlotAppForceClosed()
         CloseWindow(app, true);
 }
 
-void DesktopWinMgr::CloseWindow(UlvoBaseWindow* window, bool hide)
+void DesktopWinMgr::CloseWindow(UlvoBaseWindow* window, bool hide, bool keepInPool)
 {
     if (!window || !(m_stack.contains(window) || m_minimized.contains(window)))
         return;
@@ -87,11 +87,14 @@ void DesktopWinMgr::CloseWindow(UlvoBaseWindow* window, bool hide)
     const QList<UlvoBaseWindow*> all = GetAllWindows();
     for (UlvoBaseWindow* w : all)
         if (w != window && w->GetParentAppWin() == window)
-            CloseWindow(w, true);
+            CloseWindow(w, true, keepInPool);
 
     if (auto* app = qobject_cast<UlvoAppWindow*>(window)) {
         AddOpenCount(app->GetAppType(), -1);
-        if (AppFactoryBase* factory = m_factories.value(app->GetAppType()))
+        // Readying a window for its pool resets its state, which rebuilds part of it (a
+        // live view's cells): work for an opening that never comes once the program ends.
+        AppFactoryBase* factory = keepInPool ? m_factories.value(app->GetAppType()) : nullptr;
+        if (factory)
             factory->Recycle(app);
         else
             app->close();
@@ -101,11 +104,11 @@ void DesktopWinMgr::CloseWindow(UlvoBaseWindow* window, bool hide)
     emit SigWindowGone();
 }
 
-void DesktopWinMgr::CloseAllWindows()
+void DesktopWinMgr::CloseAllWindows(bool keepInPools)
 {
     const QList<UlvoBaseWindow*> all = GetAllWindows();
     for (UlvoBaseWindow* w : all)
-        CloseWindow(w, false);
+        CloseWindow(w, false, keepInPools);
     HideAllWindows();
 }
 

@@ -203,14 +203,14 @@ void DesktopWinMgr::SlotInitDesktop()
     SlotSetBadgeNum(PW_ARCHIVING, GlobalStore::GetArchivingInfo()->CountAbnormal());
 }
 
-void DesktopWinMgr::PrepareClose(bool saveWinState)
+void DesktopWinMgr::PrepareClose(bool saveWinState, bool programEnds)
 {
     if (saveWinState)
         SaveWindowStates();
     m_blDesktopInited = false;
     m_blShowDesktop = true;
     m_pUpdateTimer->stop();
-    CloseAllWindows();
+    CloseAllWindows(!programEnds);
     m_blWallpaperSet = false;
     m_stick.clear();
     disconnect(m_pDesktop, &Desktop::SigInfoMaskHidden, this, &DesktopWinMgr::SlotCreateStandaloneApp);

@@ -526,7 +526,7 @@ private slots:
             dialog->SlotHideLoginWindow();
         };
         // The settings are stored from another thread some time after the reset.
-        hooks.resetDesktop = [&order, dialog](bool save) {
+        hooks.resetDesktop = [&order, dialog](bool save, bool) {
             order << (save ? "reset+save" : "reset");
             QThread* writer = QThread::create([dialog] {
                 QThread::msleep(200);

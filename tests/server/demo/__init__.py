@@ -122,6 +122,8 @@ def start(state, port, args, log=sys.stderr):
         call_seconds=push.call_seconds(args.demo_push_seconds),
         log=log)
     handlers.install(state, demo)
+    if big is not None:
+        big.keep_heap_aside()
     print("demo: %d recording servers, %d cameras, %d layouts; accounts \"%s\", \"%s\" (with a one-time code) "
           "and \"%s\" (a limited viewer)"
           % (len([s for s in stores["slavehb"]["slavehb"] if not s.get("slave_mode")]), len(stores["cameras"]["cameras"]),

@@ -17,7 +17,14 @@ The alert settings list answers for every camera the client asks of (100,000 row
 costly to make and seldom read is made when first asked (an e-map's picture, a recording's
 rows). `storm_frames` gives a storm of every push kind the client listens to, each frame naming
 a record of its own and following a change the site made to it.
+
+Python's cycle collector walks every object it tracks at a full collection: the big site's
+millions of records, which live as long as the server, held the server's loop for half a second
+each time, about every second and a half while the client's lists were asked for. What outlives
+a full collection is set aside from later ones (`keep_heap_aside`), as a real server's store is
+not walked while it answers.
 """
+import gc
 import pickle
 
 from demo import clips, site
@@ -165,6 +172,21 @@ def grow(stores, streams):
     _grow_iomodules(stores)
     _grow_pos_devices(stores, stores["cameras"]["cameras"])
     site.count_server_cameras(stores)
+
+
+def _set_survivors_aside(phase, info):
+    if phase == "stop" and info["generation"] == 2:
+        gc.freeze()
+
+
+def keep_heap_aside():
+    """Sets what lives now aside from the collector's walks, and so on after each full collection:
+    later ones walk only what came since. Garbage in cycles among what was set aside stays; the
+    site's records are freed by their counts of references, as almost every object is."""
+    gc.collect()
+    gc.freeze()
+    if _set_survivors_aside not in gc.callbacks:
+        gc.callbacks.append(_set_survivors_aside)
 
 
 def recording_cameras(cameras, part_seconds, history_seconds):

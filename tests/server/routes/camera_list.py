@@ -99,7 +99,8 @@ def _group_ids(stores, cam, held=None):
     return (held if held is not None else _groups_by_camera(stores)).get(cam.get("id"), set())
 
 
-def _matches(cam, params, stores, held=None):
+def _checks(params, stores, held=None):
+    """The tests the call's flags turn on, each with the value it compares."""
     checks = (("blGroupChecked", "groupId",
                lambda c, v: _int(v, -1) <= 0 or _int(v) in _group_ids(stores, c, held)),
               ("blStatusChecked", "camStatus", lambda c, v: _status_entry(c) == _int(v)),
@@ -109,19 +110,43 @@ def _matches(cam, params, stores, held=None):
               ("blKeywordChecked", "keyword", lambda c, v: str(v).lower() in c.get("name", "").lower()),
               ("blRecStorageStatusChecked", "rec_storage_status",
                lambda c, v: c.get("camRecStorageStatus", 0) == _int(v)))
-    return all(not _flag(params, flag) or test(cam, params.get(key)) for flag, key, test in checks)
+    return [(test, params.get(key)) for flag, key, test in checks if _flag(params, flag)]
+
+
+def _matches(cam, params, stores, held=None):
+    return all(test(cam, value) for test, value in _checks(params, stores, held))
+
+
+def _matching(stores, params, held):
+    """The cameras (deleted ones too) the call's filters let through, as the store keeps them:
+    the flags are read once a call, and only the cameras a reply shows are made into records
+    (a site of 100,000 cameras copied whole for a page of fifty held the server for a second).
+    Every member a filter, a count or a sort reads is the same in the record."""
+    tests = _checks(params, stores, held)
+    cams = stores["cameras"]
+    every = list(cams.get("cameras", [])) + list(cams.get("delcam", []))
+    if not tests:
+        return every
+    return [c for c in every if all(test(c, value) for test, value in tests)]
 
 
 def counts(stores, params):
     held = _groups_by_camera(stores)
-    cams = [c for c in every_camera(stores) if _matches(c, params, stores, held)]
+    cams = _matching(stores, params, held)
     out = {key: {"-1": len(cams)} for key in CATEGORY_KEYS}
+    status, groups, device, brand, server = (out[key] for key in CATEGORY_KEYS)
     for cam in cams:
-        for key, entry in _entries(cam).items():
-            out[key][entry] = out[key].get(entry, 0) + 1
+        entry = str(_status_entry(cam))
+        status[entry] = status.get(entry, 0) + 1
+        entry = str(cam.get("deviceType", 1))
+        device[entry] = device.get(entry, 0) + 1
+        entry = cam.get("vendor") or "unrecognized"
+        brand[entry] = brand.get(entry, 0) + 1
+        entry = str(cam.get("ownerHbId", 0))
+        server[entry] = server.get(entry, 0) + 1
         # A camera counts under every group that holds it.
-        for group in _group_ids(stores, cam, held):
-            out["cam_group"][str(group)] = out["cam_group"].get(str(group), 0) + 1
+        for group in held.get(cam.get("id"), ()):
+            groups[str(group)] = groups.get(str(group), 0) + 1
     out["total"] = len(cams)
     return out
 
@@ -136,12 +161,12 @@ def _sort_key(field):
 
 def listing(stores, params):
     held = _groups_by_camera(stores)
-    cams = [c for c in every_camera(stores) if _matches(c, params, stores, held)]
+    cams = _matching(stores, params, held)
     field, _, order = str(params.get("sortInfo", "id,asc")).partition(",")
     cams.sort(key=_sort_key(field), reverse=order == "desc")
     start = max(0, _int(params.get("start"), 0))
     limit = _int(params.get("limit"), 0) or len(cams)
-    return {"cameras": cams[start:start + limit], "total": len(cams)}
+    return {"cameras": [_record(c) for c in cams[start:start + limit]], "total": len(cams)}
 
 
 def is_window_list(params):

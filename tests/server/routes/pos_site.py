@@ -242,30 +242,47 @@ def filtered(page, params, level_free=False):
     return records
 
 
-def device_name(page, record):
+def device_names(page):
+    """Each device's name by its id and server, read once a call: a site of 100,000 devices
+    searched again for each of its transactions held the server for seconds. The first device
+    listed under a pair names it."""
+    names = {}
     for device in page["devices"]:
-        if device["id"] == record["pos_id"] and device["hb_id"] == record["hbId"]:
-            return device["name"]
-    return ""
+        names.setdefault((device["id"], device["hb_id"]), device["name"])
+    return names
+
+
+def device_name(page, record, names=None):
+    names = device_names(page) if names is None else names
+    return names.get((record["pos_id"], record["hbId"]), "")
 
 
 def day_key(stamp, offset_minutes):
     return (datetime.datetime.utcfromtimestamp(stamp + offset_minutes * 60)).strftime("%Y/%m/%d")
 
 
+DAY_SECONDS = 86400
+
+
 def transaction_counts(page, params):
     records = filtered(page, dict(params, hbId=params.get("hbId", 0)))
     offset = _int(params.get("timezoneOffset"), 0)
+    names = device_names(page)
     date = {"-1": len(records)}
     devices = {"-1": len(records)}
     status = {"-1": len(records), "1": 0, "2": 0, "3": 0}
+    # A day's text is made once, for the first of its transactions.
+    day_texts = {}
     for record in records:
-        key = day_key(record["begin_tmstmp"], offset)
+        local = record["begin_tmstmp"] + offset * 60
+        number = local // DAY_SECONDS
+        key = day_texts.get(number)
+        if key is None:
+            key = day_texts[number] = day_key(record["begin_tmstmp"], offset)
         day = date.setdefault(key, {"-1": 0, "am": 0, "pm": 0})
         day["-1"] += 1
-        local = datetime.datetime.utcfromtimestamp(record["begin_tmstmp"] + offset * 60)
-        day["am" if local.hour < 12 else "pm"] += 1
-        name = "%d-%s" % (record["pos_id"], device_name(page, record))
+        day["am" if local % DAY_SECONDS < DAY_SECONDS // 2 else "pm"] += 1
+        name = "%d-%s" % (record["pos_id"], device_name(page, record, names))
         devices[name] = devices.get(name, 0) + 1
         if str(record["status"]) in status:
             status[str(record["status"])] += 1
@@ -315,8 +332,10 @@ def report_html(page, params):
     """The DownloadLog page: the filtered transactions, each with its start on the client's clock
     ("timezoneOffset" minutes east of UTC), its number, its device, its status and its lines."""
     offset = _int(params.get("timezoneOffset"), 0)
-    rows = [(report.time_text(t["begin_tmstmp"], offset_minutes=offset), t["transaction_id"], device_name(page, t),
-             STATUS_TEXTS.get(t["status"], "Unknown"), " ".join(c.get("content") or "" for c in t["content"]))
+    names = device_names(page)
+    rows = [(report.time_text(t["begin_tmstmp"], offset_minutes=offset), t["transaction_id"],
+             device_name(page, t, names), STATUS_TEXTS.get(t["status"], "Unknown"),
+             " ".join(c.get("content") or "" for c in t["content"]))
             for t in filtered(page, params)]
     return report.html_table("Transactions Log", REPORT_COLUMNS, rows).decode("utf-8")
 

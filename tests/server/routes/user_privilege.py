@@ -163,7 +163,10 @@ def counts(page):
 def enum_reply(page):
     profiles = []
     for profile in page["profiles"]:
-        p = copy.deepcopy(profile)
+        # The reply is written out at once: a profile's own members are read, never changed, so
+        # only the profile is copied (a profile over 100,000 cameras copied deep held the server
+        # for seconds).
+        p = dict(profile)
         p["userNum"] = sum(1 for u in page["users"] if u["privProfileId"] == p["id"])
         profiles.append(p)
     catog = counts(page)

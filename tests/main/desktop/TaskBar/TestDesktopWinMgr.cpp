@@ -154,6 +154,8 @@ private slots:
     void QuestionStaysOverTheAskingWindow_data();
     void QuestionStaysOverTheAskingWindow();
     void PooledWindowComesBack();
+    void SessionEndPoolsUnlessProgramEnds_data();
+    void SessionEndPoolsUnlessProgramEnds();
     void LaunchParamGoesToOpenedWindowOnly();
     void GeometryOfNonAppWindowNotStored();
     void PrepareCloseSavesStatesAndEmpties();
@@ -866,6 +868,35 @@ void TestDesktopWinMgr::PooledWindowComesBack()
     QCOMPARE(Open(PW_LIVEVIEW), opened);
     QVERIFY(Mgr->GetIcon(opened));
     QCOMPARE(Mgr->GetOpenCount(PW_LIVEVIEW), 2);
+}
+
+void TestDesktopWinMgr::SessionEndPoolsUnlessProgramEnds_data()
+{
+    QTest::addColumn<bool>("programEnds");
+    QTest::newRow("logout") << false;
+    QTest::newRow("program ends") << true;
+}
+
+// A logout keeps the closed windows ready for the next login; the program's end neither
+// readies them (a live view rebuilds its cells for that) nor keeps them.
+void TestDesktopWinMgr::SessionEndPoolsUnlessProgramEnds()
+{
+    QFETCH(bool, programEnds);
+    Mgr->PreallocatePlayerWindows();
+    AppFactoryBase* factory = Mgr->GetAppFactory(PW_LIVEVIEW);
+    QPointer<UlvoAppWindow> live = Open(PW_LIVEVIEW);
+    QCOMPARE(factory->PoolSize(), 0);
+    Mgr->PrepareClose(false, programEnds);
+    QVERIFY(Mgr->GetAllWindows().isEmpty());
+    QCOMPARE(factory->PoolSize(), programEnds ? 0 : 1);
+    if (programEnds) {
+        Flush();
+        QVERIFY(live.isNull());
+    } else {
+        QVERIFY(live && !live->isVisible());
+        QCOMPARE(g_calls[live].reset, 1);
+        QCOMPARE(g_calls[live].deactivate, 1);
+    }
 }
 
 void TestDesktopWinMgr::LaunchParamGoesToOpenedWindowOnly()
