@@ -13,8 +13,10 @@ class ProfileData;
 // what a server keeps; a longer reply is refused on the network thread.
 constexpr int kMaxUsers = 10000;
 constexpr int kMaxProfiles = 1000;
-// The most entries one section of a profile lists (its cameras, doors, layouts ...).
-constexpr int kMaxPrivilegeEntries = 50000;
+// The most entries one section of a profile lists (its cameras, doors, layouts ...): a camera
+// section holds each camera of a site of up to 100,000 beside its entries for all cameras, each
+// server and each group, so twice that leaves room.
+constexpr int kMaxPrivilegeEntries = 200000;
 
 // The user-privilege list reply and request parameters as plain functions, so the
 // controller and the fuzz target read a reply the same way. GUI thread.
