@@ -17,6 +17,9 @@ starts the demo site on 127.0.0.1 and fills in its administrator.
 
 Options of this script:
   -h, --help             print this and exit (nothing is installed, built or started)
+  --big-site             start the demo grown to a 100,000-camera site
+  --big-storm <n>        the same big site, which also pushes n notices a second of every
+                         kind all along (also --big-storm=<n>)
 
 Options passed on to the client (with the demo, the script fills in the ones not given):
   --host <host>          the server to log in to; no demo site is started

@@ -7,11 +7,12 @@
 #include "lib/Tools/UlvoWidgetPlacement.h"
 
 #include <QAbstractProxyModel>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPersistentModelIndex>
 #include <QSignalBlocker>
+#include <QtMath>
 
 #include <algorithm>
 #include <memory>
@@ -292,9 +293,11 @@ int UlvoCheckBoxHeaderView::SectionTitleWidth(int logicalIndex) const
     // box column keeps this room in preview too, where only the title shows, so a change of
     // mode leaves the columns as they are.
     const QString title = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    const QFontMetrics metrics = fontMetrics();
+    // The title is elided once its width with fractions is past the room, so the room is
+    // that width rounded up.
+    const QFontMetricsF metrics(font());
     const int titleWidth =
-        title.isEmpty() ? 0 : qMax(metrics.horizontalAdvance(title), metrics.boundingRect(title).width()) + 8;
+        title.isEmpty() ? 0 : qCeil(qMax(metrics.horizontalAdvance(title), metrics.boundingRect(title).width())) + 8;
     return qMax(plain, margins.left() + margins.right() + 4 + 6 + 22 + titleWidth);
 }
 

@@ -6,12 +6,13 @@
 #include "gui/Grid/UlvoTableDelegate.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
 #include <QToolTip>
+#include <QtMath>
 
 UlvoHeaderView::UlvoHeaderView(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent), m_pTable(qobject_cast<QTableView*>(parent)), m_linePen(GridColor::HeaderLine, 1)
@@ -44,7 +45,8 @@ int UlvoHeaderView::SectionTitleWidth(int logicalIndex) const
     titleFont.setWeight(QFont::Normal);
     titleFont.setPixelSize(12);
     const int arrow = isSortIndicatorShown() && IsSectionSortable(logicalIndex) ? 16 : 0;
-    return QFontMetrics(titleFont).horizontalAdvance(title) + 9 + 8 + arrow;
+    // Rounded up: the title is elided once its width with fractions is past the room.
+    return qCeil(QFontMetricsF(titleFont).horizontalAdvance(title)) + 9 + 8 + arrow;
 }
 
 void UlvoHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const

@@ -7,7 +7,7 @@
 #include "gui/Grid/UlvoTable.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-#include <algorithm>
+#include <iterator>
 
 void UlvoTable::SetColumnWidth(int column, int width)
 {
@@ -142,21 +142,11 @@ void UlvoTable::WidenCutTitles(QMap<int, int>& widths) const
         return;
     for (auto it = needs.cbegin(); it != needs.cend(); ++it)
         widths[it.key()] = it.value();
-    // The columns with room give in proportion to the room they have; what the rounding left
-    // comes from the roomiest.
-    int taken = 0;
-    for (auto it = spare.begin(); it != spare.end(); ++it) {
-        const int give = int(qint64(missing) * it.value() / spareTotal);
-        widths[it.key()] -= give;
-        it.value() -= give;
-        taken += give;
-    }
-    while (taken < missing) {
-        auto roomiest = std::max_element(spare.begin(), spare.end());
-        --widths[roomiest.key()];
-        --roomiest.value();
-        ++taken;
-    }
+    // The columns with room give in proportion to the room they have, rounded up, so columns
+    // with the same room keep the same width; the pixel or two given over goes to the last
+    // section, which fills the header.
+    for (auto it = spare.cbegin(); it != spare.cend(); ++it)
+        widths[it.key()] -= int((qint64(missing) * it.value() + spareTotal - 1) / spareTotal);
 }
 
 void UlvoTable::resizeEvent(QResizeEvent* event)

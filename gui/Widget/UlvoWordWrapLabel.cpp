@@ -52,20 +52,29 @@ QVector<UlvoWordWrapLabel::Line> UlvoWordWrapLabel::BreakText(const QString& tex
         return lines;
     const int h = GetLineHeight();
     const QFontMetrics fm(font());
-    QTextLayout layout(text, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        Line out;
-        out.text = text.mid(line.textStart(), line.textLength());
-        out.pos = QPoint(0, offset + (fm.ascent() + h - fm.descent() - 1) / 2);
-        lines.append(out);
-        offset += h;
+    // A line break of the text starts a new line: the text layout alone runs the lines on.
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            // An empty line between two others keeps its height.
+            lines.append(Line{QPoint(0, offset + (fm.ascent() + h - fm.descent() - 1) / 2), QString()});
+            offset += h;
+        }
+        for (; line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            Line out;
+            out.text = paragraph.mid(line.textStart(), line.textLength());
+            out.pos = QPoint(0, offset + (fm.ascent() + h - fm.descent() - 1) / 2);
+            lines.append(out);
+            offset += h;
+        }
+        layout.endLayout();
     }
-    layout.endLayout();
     return lines;
 }
 

@@ -2349,6 +2349,12 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
             with self.subTest(cardholder=r["first_name"] + " " + r["last_name"]):
                 self.assertLessEqual(r["valid_from"], r["last_access"])
                 self.assertLessEqual(r["last_access"], r["valid_until"])
+                # The list shows the valid-until day in the computer's zone and the last access
+                # in the site's: the access is on an earlier day whichever two zones they are.
+                latest = datetime.timezone(datetime.timedelta(hours=14))
+                earliest = datetime.timezone(datetime.timedelta(hours=-12))
+                self.assertLessEqual(datetime.datetime.fromtimestamp(r["last_access"], latest).date(),
+                                     datetime.datetime.fromtimestamp(r["valid_until"], earliest).date())
         url = self.base + "/webapi/entry.cgi?" + _encode(
             {"api": _json("ULVO.Tarnwatch.PersonalSettings.Photo"), "method": _json("Load"), "version": "1",
              "filename": _json(with_photo[0]["photo_name"]), "t": "1"})

@@ -36,7 +36,10 @@ constexpr int kReportFileType = 7;
 class UserReplyRows : public UlvoBuiltRows
 {
 public:
+    ~UserReplyRows() override { qDeleteAll(profileRows); }
     Json::Value reply;
+    // The profile rows built there too; the profiles model takes them.
+    QList<QStandardItem*> profileRows;
 };
 
 QString JoinInts(const QList<int>& ids)
@@ -101,6 +104,7 @@ void UserController::Load(bool blSilent)
             return;
         if (auto* carrier = dynamic_cast<UserReplyRows*>(reading.Custom.data())) {
             carrier->Set(TakeUserRows(reading.Data));
+            carrier->profileRows = TakeProfileRows(reading.Data);
             carrier->reply.swap(reading.Data);
             reading.Data = Json::Value(Json::objectValue);
         }
@@ -119,7 +123,8 @@ void UserController::LoadCallback(bool ok, const Json::Value& data, Destructible
     auto* carrier = dynamic_cast<UserReplyRows*>(custom.data());
     EnumReplyState state;
     if (carrier && carrier->IsBuilt()) {
-        state = ApplyEnumReply(carrier->reply, m_userModel, m_profileModel, carrier->Take());
+        state = ApplyEnumReply(carrier->reply, m_userModel, m_profileModel, carrier->Take(),
+                               std::exchange(carrier->profileRows, {}));
         // Both models hold copies now: what is left of the reply goes to a pool thread.
         FreeOnPoolThread(std::exchange(carrier->reply, Json::Value()));
     } else {

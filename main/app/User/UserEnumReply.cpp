@@ -163,6 +163,34 @@ QList<QStandardItem*> BuildUserRows(const Json::Value& data)
     return TakeUserRows(accounts);
 }
 
+QList<QStandardItem*> TakeProfileRows(Json::Value& data)
+{
+    QList<QStandardItem*> rows;
+    if (!data.isObject() || !data.isMember("ProfList"))
+        return rows;
+    Json::Value& list = data["ProfList"];
+    if (!list.isArray())
+        return rows;
+    rows.reserve(static_cast<int>(list.size()));
+    for (Json::Value& element : list) {
+        Json::Value profile = std::move(element);
+        const int id = SafeInt(Member(profile, "id"));
+        if (profile.isObject() && (id == 1 || id == 2)) {
+            Json::Value& modules = profile["authIOList"];
+            if (modules.isArray()) {
+                for (Json::ArrayIndex m = 0; m < modules.size(); ++m) {
+                    if (modules[m].isObject())
+                        modules[m]["access"] = true;
+                }
+            }
+        }
+        auto* item = new QStandardItem;
+        item->setData(ToQVariant(profile), kRecordRole);
+        rows.append(item);
+    }
+    return rows;
+}
+
 EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles)
 {
     return ApplyEnumReply(data, users, profiles, BuildUserRows(data));
@@ -170,6 +198,14 @@ EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users
 
 EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles,
                               QList<QStandardItem*> userRows)
+{
+    Json::Value copy(Json::objectValue);
+    copy["ProfList"] = Member(data, "ProfList");
+    return ApplyEnumReply(data, users, profiles, std::move(userRows), TakeProfileRows(copy));
+}
+
+EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles,
+                              QList<QStandardItem*> userRows, QList<QStandardItem*> profileRows)
 {
     EnumReplyState state;
     state.accountNumOverLimit = GetJsonBool(data, "blAccountNumOverLimit", true);
@@ -185,27 +221,22 @@ EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users
         users->invisibleRootItem()->appendRows(userRows);
 
     profiles->clear();
-    const Json::Value& list = Member(data, "ProfList");
-    if (list.isArray()) {
-        for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-            Json::Value profile = list[i];
-            const int id = SafeInt(Member(profile, "id"));
-            if (profile.isObject() && (id == 1 || id == 2)) {
-                const QString name =
-                    GetTextByKey(id == 1 ? QStringLiteral("tq_privilege_privilege_profile_all_obj_manager")
-                                         : QStringLiteral("tq_privilege_privilege_profile_all_obj_spectator"));
-                profile["name"] = name.toStdString();
-                Json::Value& modules = profile["authIOList"];
-                if (modules.isArray()) {
-                    for (Json::ArrayIndex m = 0; m < modules.size(); ++m) {
-                        if (modules[m].isObject())
-                            modules[m]["access"] = true;
-                    }
-                }
-            }
-            AppendJsonRow(profiles, profile, QModelIndex(), kRecordRole);
-        }
+    // The built-in profiles read in the client's language; the text table is this thread's.
+    for (QStandardItem* row : profileRows) {
+        QVariant record = row->data(kRecordRole);
+        if (record.type() != QVariant::Map)
+            continue;
+        QVariantMap map = record.toMap();
+        const int id = map.value(QStringLiteral("id")).toInt();
+        if (id != 1 && id != 2)
+            continue;
+        map.insert(QStringLiteral("name"),
+                   GetTextByKey(id == 1 ? QStringLiteral("tq_privilege_privilege_profile_all_obj_manager")
+                                        : QStringLiteral("tq_privilege_privilege_profile_all_obj_spectator")));
+        row->setData(map, kRecordRole);
     }
+    if (!profileRows.isEmpty())
+        profiles->invisibleRootItem()->appendRows(profileRows);
 
     const Json::Value& category = Member(data, "catogInfo");
     for (const auto& type : CategoryCountKeys()) {

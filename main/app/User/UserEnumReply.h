@@ -13,8 +13,10 @@ class ProfileData;
 // what a server keeps; a longer reply is refused on the network thread.
 constexpr int kMaxUsers = 10000;
 constexpr int kMaxProfiles = 1000;
-// The most entries one section of a profile lists (its cameras, doors, layouts ...).
-constexpr int kMaxPrivilegeEntries = 50000;
+// The most entries one section of a profile lists (its cameras, doors, layouts ...): a camera
+// section holds each camera of a site of up to 100,000 beside its entries for all cameras, each
+// server and each group, so twice that leaves room.
+constexpr int kMaxPrivilegeEntries = 200000;
 
 // The user-privilege list reply and request parameters as plain functions, so the
 // controller and the fuzz target read a reply the same way. GUI thread.
@@ -59,6 +61,10 @@ EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users
 // The same with the user rows built beforehand (BuildUserRows), which the users model takes.
 EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles,
                               QList<QStandardItem*> userRows);
+// The same with the profile rows built beforehand too (TakeProfileRows), which the profiles
+// model takes; the reply's "ProfList" is not read.
+EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles,
+                              QList<QStandardItem*> userRows, QList<QStandardItem*> profileRows);
 // Refuses a list reply past the bounds above (users, profiles, a section's entries); runs
 // on the network thread as the list call's reply reader.
 struct ReplyReading;
@@ -68,6 +74,11 @@ void RefuseOversizedEnumReply(ReplyReading& reading);
 QList<QStandardItem*> BuildUserRows(const Json::Value& data);
 // The same, taking the accounts out of the reply, whose "Account" keeps only nulls.
 QList<QStandardItem*> TakeUserRows(Json::Value& data);
+// The profiles model's rows of a reply's "ProfList", outside any model, taking the profiles
+// out of the reply: any thread. A profile of a big site lists 100,000 cameras, whose records
+// take seconds to build. The built-in profiles are given every I/O module here and renamed
+// when the model takes them.
+QList<QStandardItem*> TakeProfileRows(Json::Value& data);
 
 // A section's objects as the compact JSON text {"data":[...]} a change request carries.
 std::string SectionParamText(const ProfileData& profile, int section);

@@ -124,6 +124,7 @@ private slots:
     void autoElideLabelKeepsText_data();
     void autoElideLabelKeepsText();
     void wordWrapSentenceBreak();
+    void wordWrapLineBreaks();
 
     void disableMaskFollowsWidget();
     void fadingMaskEdges_data();
@@ -992,6 +993,23 @@ void TestGuiWidget::wordWrapSentenceBreak()
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.at(1).text.startsWith(QStringLiteral("Second")));
     QCOMPARE(label.heightForWidth(narrow), 40);
+}
+
+// A line break in the text starts a new line wherever the width would have run the lines on,
+// and a line left empty between two keeps its height.
+void TestGuiWidget::wordWrapLineBreaks()
+{
+    UlvoWordWrapLabel label(nullptr);
+    label.SetLineHeight(20);
+    label.SetText(QStringLiteral("Card 5 - Import: Ann, Bo\nHolder Ann - Import: Card 5\n\nlast"));
+    const auto lines = label.LinesForWidth(2000);
+    QStringList texts;
+    for (const UlvoWordWrapLabel::Line& line : lines)
+        texts << line.text;
+    QCOMPARE(texts, QStringList({"Card 5 - Import: Ann, Bo", "Holder Ann - Import: Card 5", "", "last"}));
+    QCOMPARE(lines.at(1).pos.y() - lines.at(0).pos.y(), 20);
+    QCOMPARE(lines.at(3).pos.y() - lines.at(1).pos.y(), 40);
+    QCOMPARE(label.heightForWidth(2000), 80);
 }
 
 void TestGuiWidget::disableMaskFollowsWidget()

@@ -2019,8 +2019,9 @@ def demo_cardholder_records():
         rule_ids = [1] if n % 3 == 0 else [2] if n % 3 == 1 else [2, 3]
         expired = n % 9 == 4
         valid_until = now - 30 * day - 1 if expired else now + 400 * day - 1
-        # A card is last used while it is valid: an expired one before it ran out.
-        used = min(now, valid_until) - (n % 12) * 3600 - n * 60
+        # A card is last used while it is valid: an expired one a day before it ran out, so that
+        # its last access reads before its valid-until day whatever the zones they are shown in.
+        used = (valid_until - day if expired else now) - (n % 12) * 3600 - n * 60
         record = {"id": n + 1, "first_name": first, "last_name": last,
                   "description": "%s, %s" % (title, department), "employ_no": "E%04d" % (1001 + n),
                   "department": department, "title": title, "extension": str(2100 + n),

@@ -42,6 +42,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 using namespace DoorCardholderImport;
@@ -534,6 +535,17 @@ void TestDoorCardholderImport::clashesNameWhoWouldBeReplaced()
     auto* details = options->findChild<UlvoWordWrapLabel*>(QStringLiteral("RadioOptionDetails"));
     QVERIFY(details);
     QTEST(details->GetText().split(QLatin1Char('\n')), "lines");
+    // As drawn: each clash begins a line of its own, not on the end of the one before.
+    QTRY_VERIFY(details->isVisible() && details->width() > 0);
+    QStringList drawn;
+    for (const UlvoWordWrapLabel::Line& line : details->LinesForWidth(details->width()))
+        drawn << line.text;
+    QFETCH(QStringList, lines);
+    for (const QString& clash : lines)
+        QVERIFY2(
+            std::any_of(drawn.cbegin(), drawn.cend(),
+                        [&clash](const QString& line) { return clash.startsWith(line.trimmed()) && !line.isEmpty(); }),
+            qPrintable(clash + QStringLiteral(" | drawn: ") + drawn.join(QStringLiteral(" / "))));
 }
 
 // "Replace existing cardholders" over the test server: a row replaces the cardholder of its card

@@ -20,6 +20,7 @@
 #include "main/app/User/Editor/UserNameValidators.h"
 #include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
+#include "tests/gui/UlvoTextRecorder.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -401,6 +402,16 @@ void TestProfileEditors::HeadersUncutAtOwnSize()
                                      : QFontMetrics(header->font()).horizontalAdvance(title) + 40;
         QVERIFY2(header->sectionSize(column) >= room,
                  qPrintable(QStringLiteral("%1: %2 < %3").arg(title).arg(header->sectionSize(column)).arg(room)));
+    }
+    // What the header draws: every title whole. A width measured to whole pixels rounded
+    // down left a title its rounded width, a fraction of a pixel short, and it was elided.
+    UlvoTextRecorder drawn;
+    header->render(&drawn);
+    for (int column = 0; column < header->count(); ++column) {
+        const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+        if (!title.isEmpty())
+            QVERIFY2(drawn.Texts().contains(title),
+                     qPrintable(title + QStringLiteral(" drawn as: ") + drawn.Texts().join(QStringLiteral(" | "))));
     }
 }
 

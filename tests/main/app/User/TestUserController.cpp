@@ -67,6 +67,7 @@ private slots:
     void LoadFillsModels();
     void FailedLoadKeepsLists();
     void ListLongerThanAServerHoldsIsRefused();
+    void ProfileOfABigSiteIsRead();
     void SilentPollWhileSyncing();
     void ChangeRequests_data();
     void ChangeRequests();
@@ -286,6 +287,32 @@ void TestUserController::ListLongerThanAServerHoldsIsRefused()
     // The profiles come from the same reply, which this thread reads before letting go of it.
     QCOMPARE(controller.GetProfileModel()->rowCount(), 3);
     QCOMPARE(controller.GetProfileAt(2).GetName(), QString("Night shift"));
+}
+
+// A profile of a 100,000-camera site lists each camera in its camera section beside the entries
+// for all cameras, each server and each group; the list still loads. Refused, the User app
+// of the big demo site answered "The operation failed." and showed no user.
+void TestUserController::ProfileOfABigSiteIsRead()
+{
+    UserController controller(nullptr, 0);
+    QSignalSpy done(&controller, &UserController::SigDoneLoading);
+    QSignalSpy failed(&controller, &UserController::SigFailLoading);
+    const int entries = 100000 + 5;
+    QVERIFY(m_Server.Script(QJsonObject{
+        {"api", "ULVO.Tarnwatch.UserPrivilege"},
+        {"method", "Enum"},
+        {"count", 1},
+        {"grow", QJsonObject{{"member", "ProfList.0.authCamList"}, {"rows", entries}, {"ids", QJsonArray{"objId"}}}}}));
+    controller.Load(false);
+    // Either signal ends the load; the time is only a freeze detector.
+    QTRY_VERIFY_WITH_TIMEOUT(done.size() + failed.size() == 1, 120000);
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(controller.GetProfileModel()->rowCount(), 3);
+    int longest = 0;
+    for (int row = 0; row < 3; ++row)
+        longest = qMax(longest, int(controller.GetProfileAt(row).GetSection(SECTION_CAMERA).size()));
+    QCOMPARE(longest, entries);
+    QCOMPARE(controller.GetUserModel()->rowCount(), 4);
 }
 
 void TestUserController::SilentPollWhileSyncing()
