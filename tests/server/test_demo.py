@@ -8,6 +8,7 @@ import base64
 import datetime
 import json
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -36,6 +37,18 @@ def _json(value):
 
 def _encode(query):
     return urllib.parse.urlencode(query, quote_via=urllib.parse.quote)
+
+
+def _cached_stills():
+    """The cameras' stills in the media cache, each picture's bytes with its file name. Read them
+    once the server has answered with its pictures: the demo makes a still when it first serves
+    it, and the tests beside this one share the folder it is made in."""
+    stills = {}
+    for name in os.listdir(CACHE):
+        if name.endswith("_still.jpg"):
+            with open(os.path.join(CACHE, name), "rb") as f:
+                stills[f.read()] = name
+    return stills
 
 
 def call(base, api, method, version=1, path="/webapi/entry.cgi", **params):
@@ -1367,15 +1380,12 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
                               camVendor="Axan"), {})
         # A connection test's picture is what the camera at that address sees, a site camera's or
         # one found on the LAN.
-        stills = set()
-        for name in os.listdir(CACHE):
-            if name.endswith("_still.jpg"):
-                with open(os.path.join(CACHE, name), "rb") as f:
-                    stills.add(f.read())
         site_cam = next(c for c in cameras if c["camStatus"] == 1 and c["ownerHbId"] == 0)
-        for address in ({"camIP": site_cam["host"], "camPort": str(site_cam.get("port", 80))}, conn):
-            snapshot = data(self.base, "ULVO.Tarnwatch.CameraCap", "GetSnapshot", camId=0, jsonResponse=True,
-                            **{k: address[k] for k in ("camIP", "camPort")})
+        addresses = ({"camIP": site_cam["host"], "camPort": str(site_cam.get("port", 80))}, conn)
+        snapshots = [data(self.base, "ULVO.Tarnwatch.CameraCap", "GetSnapshot", camId=0, jsonResponse=True,
+                          **{k: address[k] for k in ("camIP", "camPort")}) for address in addresses]
+        stills = set(_cached_stills())
+        for address, snapshot in zip(addresses, snapshots):
             with self.subTest(address=address["camIP"]):
                 self.assertEqual(snapshot["contentType"], "image/jpeg")
                 self.assertIn(base64.b64decode(snapshot["img"]), stills)
@@ -1611,12 +1621,8 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
                                         timeout=TIMEOUT) as reply:
                 self.assertEqual(reply.headers.get_content_type(), "image/jpeg")
                 return reply.read()
-        stills = {}
-        for name in os.listdir(CACHE):
-            if name.endswith("_still.jpg"):
-                with open(os.path.join(CACHE, name), "rb") as f:
-                    stills[f.read()] = name
         pictures = [snapshot(c) for c in cams]
+        stills = _cached_stills()
         self.assertTrue(any(c["ownerHbId"] for c in cams))
         self.assertEqual([c["name"] for c, p in zip(cams, pictures) if p not in stills], [])
         self.assertGreater(len(set(pictures)), 1)
@@ -2500,6 +2506,22 @@ class TestDemoPosDevices(unittest.TestCase):
 
 
 class TestDemoParts(unittest.TestCase):
+    @unittest.skipUnless(shutil.which("ffmpeg"), "ffmpeg is needed to make a clip")
+    def test_a_clip_made_twice_keeps_the_first(self):
+        """Demo servers beside each other may make one clip at once. The game of life's still
+        differs at each making, and a server may already serve the first one: the cache keeps
+        it, and no partial file stays."""
+        clip = next(c for c in clips.LIVE if c.source == "life")
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, clips.still_file(clip))
+            clips._make(path, clips._still_args(clip), sys.stderr)
+            with open(path, "rb") as f:
+                first = f.read()
+            clips._make(path, clips._still_args(clip), sys.stderr)
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), first)
+            self.assertEqual(os.listdir(folder), [os.path.basename(path)])
+
     def test_event_map_marks_motion_parts_and_fills_the_day(self):
         cam = {"id": 7, "ownerHbId": 0, "camIdOnRecServer": 7, "name": "Yard", "folder": "cam7"}
         now = 86400 * 20000 + 43200  # noon

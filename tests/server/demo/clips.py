@@ -117,7 +117,9 @@ def _still_args(clip):
 
 def _make(path, args, log):
     # Demo servers of parallel tests fill one cache: each writes its own partial file, so one
-    # never renames a file that another ffmpeg still writes, and the last whole clip wins.
+    # never renames a file that another ffmpeg still writes, and the first whole clip wins. A
+    # source drawn at random (the game of life) differs at each making, and a server that has
+    # read and served the first must find the same bytes in the cache as the tests beside it.
     partial = "%s.%d-%d.part" % (path, os.getpid(), threading.get_ident())
     cmd = ["ffmpeg", "-nostdin", "-loglevel", "error", "-y"] + args + [partial]
     try:
@@ -128,7 +130,16 @@ def _make(path, args, log):
         _remove(partial)
         raise RuntimeError("ffmpeg could not make %s: %s" % (os.path.basename(path),
                                                               done.stderr.decode(errors="replace").strip()))
-    os.replace(partial, path)
+    try:
+        os.link(partial, path)
+    except FileExistsError:
+        pass
+    except OSError:
+        # A file system without hard links: the clip is renamed into place if none is there.
+        if not os.path.exists(path):
+            os.replace(partial, path)
+    finally:
+        _remove(partial)
 
 
 def _remove(path):
