@@ -16,6 +16,7 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Grid/UlvoAddDelGridPanel.h"
 #include "gui/Grid/UlvoAddDelListView.h"
+#include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -29,6 +30,7 @@
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
+#include <QImage>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,6 +38,9 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kFeCam = 6;
@@ -78,6 +83,23 @@ UlvoMsgWidget* FeBox()
     return nullptr;
 }
 
+// Relative luminance of a colour, as contrast ratios are taken from it.
+double Luminance(QRgb rgb)
+{
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QJsonArray RegionsSent()
 {
     const QJsonObject params = CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Fisheye"), "Save");
@@ -118,6 +140,8 @@ private slots:
     void letGoPlayerKeepsNoHook();
     void originViewCentresOnFirstShowOnly();
     void listIconsLoad();
+    void selectedRowIconReadsOnTheSelection_data();
+    void selectedRowIconReadsOnTheSelection();
 
 private:
     // `camera` adds to the camera's record (a codec, say, so that the view plays).
@@ -669,6 +693,44 @@ void TestFisheyeApp::listIconsLoad()
             QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
         }
     QVERIFY(!FisheyeRegionData::IconIndicatorPath(4, true, false).contains(QStringLiteral("pressed")));
+}
+
+void TestFisheyeApp::selectedRowIconReadsOnTheSelection_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("region") << 0;
+    QTest::newRow("panorama") << 1;
+    QTest::newRow("quad view") << 2;
+}
+
+// The selected row draws its icon's pressed image over the selection: the icon's mark must
+// stand out from the row's background, not fade into it.
+void TestFisheyeApp::selectedRowIconReadsOnTheSelection()
+{
+    QFETCH(int, row);
+    FisheyeApp* app = Open(0, FeRegions());
+    QVERIFY(app);
+    UlvoAddDelGridPanel* list = app->GetRegionList();
+    list->SelectRow(row);
+    QAbstractItemView* view = list->GetListView();
+    const QModelIndex index = view->model()->index(row, 0);
+    QTRY_VERIFY(view->selectionModel()->isSelected(index));
+    auto* delegate = qobject_cast<FisheyeRegionListDelegate*>(view->itemDelegate());
+    QVERIFY(delegate);
+    QCOMPARE(delegate->GetHoverRow(), -1);
+    const QRect item = view->visualRect(index);
+    const QRect icon = delegate->GetIconRect(item);
+    const QImage painted = view->viewport()->grab().toImage().scaled(view->viewport()->size());
+    // The band left of the icon holds only the row's background.
+    const QRgb background = painted.pixel(item.left() + 3, item.center().y());
+    QCOMPARE(background, GridColor::Selected.rgb());
+    int readable = 0;
+    for (int y = icon.top(); y <= icon.bottom(); ++y)
+        for (int x = icon.left(); x <= icon.right(); ++x)
+            if (Contrast(painted.pixel(x, y), background) >= 3.0)
+                ++readable;
+    // The thinnest icon covers a fifth of its square; a tenth of it at full contrast reads.
+    QVERIFY2(readable >= icon.width() * icon.height() / 10, qPrintable(QString::number(readable)));
 }
 
 QObject* NewTestFisheyeApp()
