@@ -11,9 +11,13 @@ resources/TaskBar/UlvoTaskBar.qrc (the wallpaper already there is kept):
   "badge_num_99.png", "badge_num_99_plus.png" and the alert badge "Desktop/badge_alert.png"
   (34 x 24);
 - the shadow strip under the bar "Desktop/taskbar_shadow.png" and the main menu's search
-  glass "MainMenu/icon_search.png".
+  glass "MainMenu/icon_search.png";
+- the resource monitor's pictures under "ResourceMonitor": the CPU and RAM labels and load
+  bars (30 x 12: the grey back and the blue, yellow and red fronts), the upload and download
+  arrows (12 x 12), and the rate read-outs' digits (9 x 12), decimal points (3 x 12) and units
+  (32 x 12) in both directions.
 The style sheet (resources/gui/UlvoStyleSheet.qss) maps the buttons' object names and
-properties to these files. Uses the drawing helpers of gen_gui_images.py; standard library
+properties to these files; the resource monitor's rules are written here too. Uses the drawing helpers of gen_gui_images.py; standard library
 only."""
 import math
 import os
@@ -267,6 +271,102 @@ def gen_misc():
         save("%dx/MainMenu/icon_search.png" % k, img.png_bytes(c))
 
 
+# ---- resource monitor ----------------------------------------------------------------
+
+MONITOR_GLYPHS = {
+    "C": [".##.", "#..#", "#...", "#...", "#...", "#..#", ".##."],
+    "P": ["###.", "#..#", "#..#", "###.", "#...", "#...", "#..."],
+    "U": ["#..#", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."],
+    "R": ["###.", "#..#", "#..#", "###.", "#.#.", "#..#", "#..#"],
+    "A": [".##.", "#..#", "#..#", "####", "#..#", "#..#", "#..#"],
+    "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
+    "K": ["#..#", "#.#.", "##..", "##..", "#.#.", "#..#", "#..#"],
+    "B": ["###.", "#..#", "#..#", "###.", "#..#", "#..#", "###."],
+    "G": [".##.", "#..#", "#...", "#.##", "#..#", "#..#", ".###"],
+    "T": ["###", ".#.", ".#.", ".#.", ".#.", ".#.", ".#."],
+    "/": ["...#", "...#", "..#.", ".#..", ".#..", "#...", "#..."],
+    "s": ["...", "...", ".##", "#..", ".#.", "..#", "##."],
+}
+MONITOR_GLYPHS.update({d: GLYPHS[d] for d in "0123456789"})
+# The read-outs' colours: the upload in white, the download in a pale blue, so that the two
+# rows tell apart at a glance on the blue bar.
+DIRECTIONS = {"upload": WHITE, "download": img.hexrgb("#BFE8FF")}
+BAR_FRONTS = {"blue": "#40BCFB", "yellow": "#F5C518", "red": "#E04A3F"}
+UNITS = {"kbps": "KB/s", "mbps": "MB/s", "gbps": "GB/s", "tbps": "TB/s"}
+MONITOR_TOP = 2  # the glyphs' first row in the 12-pixel line
+
+
+def monitor_text(c, text, k, left, rgb):
+    """Draws text from its left edge at glyph row MONITOR_TOP, k device pixels per font pixel."""
+    x = left
+    for ch in text:
+        rows = MONITOR_GLYPHS[ch]
+        for j, row in enumerate(rows):
+            for i, bit in enumerate(row):
+                if bit == "#":
+                    img.rect(c, (x + i) * k, (MONITOR_TOP + j) * k, (x + i + 1) * k, (MONITOR_TOP + j + 1) * k, rgb)
+        x += len(rows[0]) + GLYPH_GAP
+
+
+def monitor_text_width(text):
+    return sum(len(MONITOR_GLYPHS[ch][0]) for ch in text) + GLYPH_GAP * (len(text) - 1)
+
+
+def gen_resource_monitor():
+    def put(k, name, c):
+        save("%dx/ResourceMonitor/%s" % (k, name), img.png_bytes(c))
+
+    for k in (1, 2):
+        for name, label in (("cpu_icon.png", "CPU"), ("ram_icon.png", "RAM")):
+            c = img.Canvas(30 * k, 12 * k)
+            # Right-aligned, so the label sits close to its bar.
+            monitor_text(c, label, k, 29 - monitor_text_width(label), WHITE)
+            put(k, name, c)
+        c = img.Canvas(30 * k, 12 * k)
+        img.rrect(c, 0, 2 * k, 30 * k, 10 * k, 2 * k, img.hexrgb("#1B3A52"), 150)
+        put(k, "progressbar_gray.png", c)
+        for colour, rgb in BAR_FRONTS.items():
+            c = img.Canvas(30 * k, 12 * k)
+            img.rrect(c, 0, 2 * k, 30 * k, 10 * k, 2 * k, img.hexrgb(rgb))
+            put(k, "progressbar_%s.png" % colour, c)
+        for direction, rgb in DIRECTIONS.items():
+            c = img.Canvas(12 * k, 12 * k)
+            tip, tail = (1.5, 10.5) if direction == "upload" else (10.5, 1.5)
+            img.line(c, [(6 * k, tip * k), (6 * k, tail * k)], 1.6 * k, rgb)
+            wing = 4.5 if direction == "upload" else 7.5
+            img.line(c, [(2.5 * k, wing * k), (6 * k, tip * k), (9.5 * k, wing * k)], 1.6 * k, rgb)
+            put(k, "network_%s_icon.png" % direction, c)
+            for digit in "0123456789":
+                c = img.Canvas(9 * k, 12 * k)
+                monitor_text(c, digit, k, 3, rgb)
+                put(k, "network_%s_digit_%s.png" % (direction, digit), c)
+            c = img.Canvas(3 * k, 12 * k)
+            img.rect(c, 1 * k, (MONITOR_TOP + 6) * k, 2 * k, (MONITOR_TOP + 7) * k, rgb)
+            put(k, "network_%s_digit_dot.png" % direction, c)
+            for unit, text in UNITS.items():
+                c = img.Canvas(32 * k, 12 * k)
+                monitor_text(c, text, k, 1, rgb)
+                put(k, "network_%s_unit_%s.png" % (direction, unit), c)
+
+
+QSS_BEGIN = "/* Task bar's resource monitor: labels, load bars by colour, rate arrows and decimal points */"
+QSS_END = "/* Task bar's resource monitor: end */"
+
+
+def monitor_qss_rules():
+    folder = ":/TaskBar/images/%x/ResourceMonitor"
+    rules = []
+    for name, picture in (("CpuIcon", "cpu_icon"), ("RamIcon", "ram_icon"), ("UploadIcon", "network_upload_icon"),
+                          ("DownloadIcon", "network_download_icon"), ("ProgressBack", "progressbar_gray"),
+                          ("NetworkUploadDot", "network_upload_digit_dot"),
+                          ("NetworkDownloadDot", "network_download_digit_dot")):
+        rules.append("ResourceMonitor QWidget#%s { border-image: url(%s/%s.png); }" % (name, folder, picture))
+    for colour in BAR_FRONTS:
+        rules.append('ResourceMonitor QWidget#ProgressFront[color="%s"] { border-image: url(%s/progressbar_%s.png); }'
+                     % (colour, folder, colour))
+    return rules
+
+
 def write_qrc():
     img.write_bundle_qrc("TaskBar", "UlvoTaskBar.qrc", set(written) | set(KEEP))
 
@@ -276,6 +376,8 @@ def main():
     gen_bar_buttons()
     gen_badges()
     gen_misc()
+    gen_resource_monitor()
+    img.write_qss_section(QSS_BEGIN, QSS_END, monitor_qss_rules())
     write_qrc()
     print("%d images written under %s" % (len(written), OUT), file=sys.stderr)
 

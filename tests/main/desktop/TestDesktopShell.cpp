@@ -23,6 +23,7 @@
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/MainMenu.h"
+#include "main/desktop/TaskBar/ResourceMonitor.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/TaskBar/TaskbarIcon.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
@@ -32,6 +33,7 @@
 #include <QJsonDocument>
 #include "main/desktop/TerminationSignals.h"
 #include "media/common_lib/src/Utilities.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -84,6 +86,20 @@ MainDialog* MakeMainDialog()
 bool LogIn(MainDialog* dialog, const UlvoTestServer& server)
 {
     return LogInThroughLoginWindow(dialog, server);
+}
+
+// Whether a widget paints anything of its own: rendered without the window's background
+// onto a clear image, a part whose picture is missing leaves every pixel clear.
+bool PaintsItself(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return true;
+    return false;
 }
 } // namespace
 
@@ -208,6 +224,56 @@ private slots:
         QVERIFY(dialog->SlotUserLogout());
         delete dialog.data();
         QVERIFY(dialog.isNull());
+    }
+
+    // The administrator whose settings enable the resource monitor sees it in the task bar
+    // after the login: whole, inside the bar, under no other widget, every part drawn.
+    void ResourceMonitorShowsInTheTaskBar()
+    {
+        TestAppStyleSheet style;
+        QVERIFY(Server.AddFixture(QJsonDocument::fromJson(R"({"api": "ULVO.Core.System.Utilization", "method": "get",
+            "reply": {"success": true, "data": {"cpu": {"system_load": 10, "user_load": 15},
+                "memory": {"real_usage": 60}, "network": [{"device": "total", "rx": 3000000, "tx": 250000}]}}})")
+                                      .object()));
+        QPointer<MainDialog> dialog = MakeMainDialog();
+        QVERIFY(LogIn(dialog, Server));
+        TaskBar* bar = dialog->GetTaskBar();
+        ResourceMonitor* monitor = bar->GetResourceMonitor();
+        QTRY_VERIFY(monitor->isVisible());
+        QVERIFY(monitor->IsPolling());
+        QCOMPARE(monitor->size(), QSize(178, 40));
+        QTRY_VERIFY2(bar->rect().contains(QRect(monitor->mapTo(bar, QPoint()), monitor->size())),
+                     qPrintable(QStringLiteral("monitor at %1,%2 in a bar of %3 x %4")
+                                    .arg(monitor->mapTo(bar, QPoint()).x())
+                                    .arg(monitor->mapTo(bar, QPoint()).y())
+                                    .arg(bar->width())
+                                    .arg(bar->height())));
+        // The first answer of the server fills the bars and the read-outs.
+        QTRY_COMPARE_WITH_TIMEOUT(monitor->GetCpuBar()->GetBar()->toolTip(), QStringLiteral("CPU: 25%"), 20000);
+        QCOMPARE(monitor->GetRamBar()->GetBar()->toolTip(), QStringLiteral("RAM: 60%"));
+        QList<QWidget*> parts;
+        for (const char* name : {"CpuIcon", "RamIcon", "ProgressBack", "ProgressFront", "UploadIcon", "DownloadIcon",
+                                 "NetworkUploadDot", "NetworkDownloadDot"}) {
+            const QList<QWidget*> named = monitor->findChildren<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(!named.isEmpty(), name);
+            parts += named;
+        }
+        for (NetworkSpeedDigitWidget* readout : {monitor->GetUpload(), monitor->GetDownload()})
+            parts << readout->GetDigitWidget(1) << readout->GetDigitWidget(2) << readout->GetUnitWidget();
+        for (QWidget* part : qAsConst(parts)) {
+            const QString name =
+                part->objectName().isEmpty() ? part->parentWidget()->metaObject()->className() : part->objectName();
+            QVERIFY2(part->isVisible() && part->width() > 0, qPrintable(name));
+            QVERIFY2(PaintsItself(part), qPrintable(name + QStringLiteral(" draws nothing")));
+            QWidget* top = dialog->childAt(part->mapTo(dialog, part->rect().center()));
+            QVERIFY2(top && (top == monitor || monitor->isAncestorOf(top)),
+                     qPrintable(name + QStringLiteral(" lies under ") +
+                                (top ? top->metaObject()->className() + QStringLiteral("#") + top->objectName()
+                                     : QStringLiteral("nothing"))));
+        }
+        QVERIFY(dialog->SlotUserLogout());
+        QVERIFY(!monitor->IsPolling());
+        delete dialog.data();
     }
 
     // The task bar's non-recording button opens the camera window filtered on cameras whose
