@@ -7,6 +7,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Transaction/Device/PosDeviceRecord.h"
 #include "main/app/Transaction/DeviceWindows/TransAddWizardPages.h"
+#include "main/app/Transaction/DeviceWindows/TransDeviceWindows.h"
 #include "main/app/Transaction/Device/TransInputStreamClient.h"
 #include "main/app/Transaction/Wizard/TransWizardDefinitionPage.h"
 #include "main/app/Transaction/Wizard/TransWizardGeneralPage.h"
@@ -21,7 +22,9 @@ constexpr int kSavingStatus = 514;
 
 TransAddWizard::TransAddWizard(QWidget* creator) : m_pCreator(creator)
 {
-    setMinimumSize(850, 618);
+    // No taller than the desktop it opens in: its pages scroll, its buttons stay in view.
+    setMinimumSize(850, TransWindowHeight(618));
+    setMaximumHeight(TransWindowHeight(QWIDGETSIZE_MAX));
     SetWizardTitle(TranslateTextKey("transactions_add_trans_device"));
     m_pServerPage = new TransServerSelectPage;
     m_pInfoPage = new DeviceInfoPage;

@@ -23,6 +23,17 @@ constexpr int kTransactionsService = 7;
 constexpr int kLoadingStatus = 513;
 const char* const kAddOnsApi = "ULVO.Tarnwatch.AddOns";
 
+// A scroll area for a page's settings; its height is what the title leaves: the settings' own
+// height would have the page shrink the title for them, or the wizard outgrow the desktop.
+UlvoScrollArea* NewPageScroll(QWidget* page)
+{
+    auto* scroll = new UlvoScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    return scroll;
+}
+
 void ShowPageMessage(QWidget* page, const QString& text)
 {
     UlvoMsgWidget::ShowMsgBox(page, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
@@ -172,8 +183,10 @@ void TransServerSelectPage::SlotEnableTransCallBack(bool blApiSuccess, const Jso
 
 DeviceInfoPage::DeviceInfoPage()
 {
-    m_pInfo = new TransWizardInfoPage(this);
-    SetPageContent(m_pInfo);
+    UlvoScrollArea* scroll = NewPageScroll(this);
+    m_pInfo = new TransWizardInfoPage(scroll);
+    scroll->setWidget(m_pInfo);
+    SetPageContent(scroll);
     SetTitle(TranslateTextKey("tq_common_device_info"));
 }
 
@@ -201,8 +214,10 @@ void DeviceInfoPage::ValidatePage(int* result)
 
 DefinePage::DefinePage()
 {
-    m_pDefinition = new TransWizardDefinitionPage(this);
-    SetPageContent(m_pDefinition);
+    UlvoScrollArea* scroll = NewPageScroll(this);
+    m_pDefinition = new TransWizardDefinitionPage(scroll);
+    scroll->setWidget(m_pDefinition);
+    SetPageContent(scroll);
     SetTitle(TranslateTextKey("transactions_data_def"));
 }
 
@@ -233,12 +248,7 @@ GeneralPage::GeneralPage()
 {
     // The display settings are taller than the wizard leaves at its default size: they scroll,
     // where the page squeezed its title to make them fit.
-    auto* scroll = new UlvoScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // Its height is what the title leaves: the settings' own height would have the page shrink
-    // the title for them.
-    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    UlvoScrollArea* scroll = NewPageScroll(this);
     m_pGeneral = new TransWizardGeneralPage(scroll);
     m_pGeneral->LoadServers(0, 0, TransWizardGeneralPage::kFirstStream);
     scroll->setWidget(m_pGeneral);

@@ -1,9 +1,17 @@
 #include "main/app/Transaction/DeviceWindows/TransDeviceWindows.h"
 #include "main/app/Transaction/DeviceWindows/TransEditWindow.h"
 #include "main/app/Transaction/DeviceWindows/TransAddWizard.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QModelIndex>
+#include <QWidget>
+
+int TransWindowHeight(int wanted)
+{
+    const QWidget* area = GetHostDesktopArea();
+    return area && area->height() > 0 ? qMin(wanted, area->height()) : wanted;
+}
 
 void OpenTransAddWizard(QWidget* creator)
 {

@@ -5,6 +5,7 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
@@ -13,12 +14,14 @@
 #include "main/app/Transaction/EventConfig/TransWizardEventPage.h"
 #include "main/app/Transaction/Device/PosEditCompound.h"
 #include "main/app/Transaction/Device/TransInputStreamClient.h"
+#include "main/app/Transaction/DeviceWindows/TransDeviceWindows.h"
 #include "main/app/Transaction/Wizard/TransWizardAdvancedPage.h"
 #include "main/app/Transaction/Wizard/TransWizardDefinitionPage.h"
 #include "main/app/Transaction/Wizard/TransWizardGeneralPage.h"
 #include "main/app/Transaction/Wizard/TransWizardInfoPage.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QFrame>
 #include <QPushButton>
 
 namespace {
@@ -47,10 +50,16 @@ bool DeviceEntrySaved(const Json::Value& request, const PosCompoundFailure& fail
 
 TransEditWindow::TransEditWindow(QWidget*) : UlvoWindow(Json::Value())
 {
-    setFixedSize(850, 630);
+    // On a desktop lower than the window the tabs scroll: the buttons below them stay in view.
+    setFixedSize(850, TransWindowHeight(630));
     SetTitle(TranslateTextKey("transactions_edit_trans_device"));
-    m_pTabs = new UlvoTabWidget(GetContentWidget());
+    auto* scroll = new UlvoScrollArea(GetContentWidget());
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    m_pTabs = new UlvoTabWidget(scroll);
     m_pTabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    scroll->setWidget(m_pTabs);
     m_pInfo = new TransWizardInfoPage(m_pTabs);
     m_pDefinition = new TransWizardDefinitionPage(m_pTabs, GetHbIdByWidget(this));
     m_pGeneral = new TransWizardGeneralPage(m_pTabs);
@@ -68,7 +77,7 @@ TransEditWindow::TransEditWindow(QWidget*) : UlvoWindow(Json::Value())
         m_pTabs->AddRevertable(pages[i].second);
         m_pTabs->addTab(pages[i].first, TranslateTextKey(titles[i]));
     }
-    AddContentWidget(m_pTabs);
+    AddContentWidget(scroll);
 
     AddRight(BOTTOM_BAR_CLOSE);
     AddRight(BOTTOM_BAR_SAVE);

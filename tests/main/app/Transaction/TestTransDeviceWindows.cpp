@@ -27,12 +27,14 @@
 #include "main/app/Transaction/DeviceWindows/TransEditWindow.h"
 #include "main/app/Transaction/Wizard/TextFilterTable.h"
 #include "main/app/Transaction/DeviceWindows/TransAddWizard.h"
+#include "main/misc/Wizard/UlvoWizard.h"
 #include "main/app/Transaction/DeviceWindows/TransAddWizardPages.h"
 #include "main/app/Transaction/Device/TransInputStreamClient.h"
 #include "main/app/Transaction/Wizard/TransWizardAdvancedPage.h"
 #include "main/app/Transaction/Wizard/TransWizardDefinitionPage.h"
 #include "main/app/Transaction/Wizard/TransWizardGeneralPage.h"
 #include "main/app/Transaction/Wizard/TransWizardInfoPage.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QApplication>
@@ -207,6 +209,8 @@ private slots:
     void editSaveWaitsForTheEvents();
     void editRefusesPairingWithoutCamera();
     void addThenEditEndToEnd();
+    void windowsFitALowDesktop_data();
+    void windowsFitALowDesktop();
 };
 
 void TestTransDeviceWindows::initTestCase()
@@ -823,4 +827,52 @@ QObject* NewTestTransDeviceWindows()
 {
     return new TestTransDeviceWindows;
 }
+
+void TestTransDeviceWindows::windowsFitALowDesktop_data()
+{
+    QTest::addColumn<bool>("wizard");
+    QTest::newRow("add wizard") << true;
+    QTest::newRow("edit window") << false;
+}
+
+// A main window of 1300x650 leaves a desktop area 610 high beside its 40 px task bar: the
+// window opened in it keeps every button of its bottom bar inside that area.
+void TestTransDeviceWindows::windowsFitALowDesktop()
+{
+    QFETCH(bool, wizard);
+    TestDesktopHost host(QSize(1300, 650));
+    host.m_pArea->setGeometry(0, 0, 1300, 610);
+    QStandardItemModel model;
+    UlvoBaseWindow* window = nullptr;
+    UlvoBottomBar* bar = nullptr;
+    if (wizard) {
+        auto* add = new TransAddWizard(nullptr);
+        window = add;
+        bar = add->GetBottomBar();
+    } else {
+        auto* edit = new TransEditWindow(nullptr);
+        edit->LoadDevice(DeviceRow(model, StoreTest::J(kTill)));
+        window = edit;
+        bar = edit->GetBottomBar();
+    }
+    QPointer<UlvoBaseWindow> guard(window);
+    host.OpenDesktopWin(window);
+    // At the top of the area: only its height can then take its buttons out of view.
+    window->move(0, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(window->parentWidget(), host.m_pArea);
+    const QRect area = host.m_pArea->rect();
+    QVERIFY2(window->geometry().bottom() <= area.bottom(), qPrintable(QString::number(window->height())));
+    int buttons = 0;
+    for (QPushButton* button : bar->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(window))
+            continue;
+        ++buttons;
+        const QRect shown(button->mapTo(host.m_pArea, QPoint(0, 0)), button->size());
+        QVERIFY2(area.contains(shown), qPrintable(button->text()));
+    }
+    QVERIFY(buttons >= 2);
+    delete guard.data();
+}
+
 #include "TestTransDeviceWindows.moc"

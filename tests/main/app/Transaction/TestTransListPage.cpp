@@ -18,10 +18,14 @@
 #include "main/app/Transaction/TransListDelegate.h"
 #include "main/app/Transaction/TransListPage.h"
 #include "main/app/Transaction/DeviceWindows/TransAddWizard.h"
+#include "main/app/Transaction/DeviceWindows/TransEditWindow.h"
+#include "main/app/Transaction/Wizard/TransWizardInfoPage.h"
+#include "gui/Widget/UlvoLineEdit.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 #include "tests/gui/UlvoListWindowFixture.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
@@ -59,6 +63,17 @@ bool AddDeviceRoutes()
         if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kDevApi}, {"method", route[0]}, {"handler", route[1]}}))
             return false;
     return true;
+}
+
+// What the edit window loads and saves through.
+bool AddEditorRoutes()
+{
+    for (const char* method : {"Save", "GetEventConf", "SetEventConf", "GetEncodingList"})
+        if (!StoreTest::Server().AddFixture(
+                QJsonObject{{"api", kDevApi}, {"method", method}, {"handler", "pos_devices"}}))
+            return false;
+    return StoreTest::Server().AddFixture(
+        QJsonObject{{"api", "ULVO.Entry.Request"}, {"method", "request"}, {"handler", "entry_request"}});
 }
 
 int DevRequestCount(const char* method)
@@ -112,6 +127,7 @@ private slots:
     void failedActionSaysSoAndReloads();
     void selectDeviceWaitsForTheNextLoad();
     void selectMissingDeviceTakesFirstRow();
+    void savedDeviceStaysSelectedAfterReload();
     void pushesReload_data();
     void pushesReload();
     void expandTogglesRowHeight();
@@ -366,6 +382,49 @@ void TestTransListPage::selectMissingDeviceTakesFirstRow()
     Page->SelectDevice(99);
     QCOMPARE(Page->GetPendingDeviceId(), 0);
     QCOMPARE(Page->GetListView()->currentIndex().row(), 0);
+}
+
+void TestTransListPage::savedDeviceStaysSelectedAfterReload()
+{
+    QVERIFY(AddEditorRoutes());
+    // Devices the editor saves as they are: each with its parsing rule and a host it takes.
+    const QJsonObject rule{{"begin", QJsonObject{{"pattern", "BEGIN"}, {"match_type", 1}}},
+                           {"complete", QJsonObject{{"pattern", "END"}, {"match_type", 1}}},
+                           {"cancel", QJsonObject{{"pattern", "VOID"}, {"match_type", 1}}},
+                           {"text_rule", QJsonArray()}};
+    QJsonArray devices;
+    for (const QJsonValue& device : SiteDevices()) {
+        QJsonObject complete = device.toObject();
+        complete["pos_parsing_rule"] = rule;
+        complete["host"] = "10.0.0.7";
+        devices.append(complete);
+    }
+    QVERIFY(OpenPage(devices));
+    Page->GetListView()->setCurrentIndex(RowOf(3));
+    Page->SlotEdit();
+    // The page's desktop area holds the window.
+    TransEditWindow* editor = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* found = qobject_cast<TransEditWindow*>(w))
+            editor = found;
+    QVERIFY(editor);
+    QVERIFY(StoreTest::WaitFor([&] { return editor->GetMaskCount() == 0; }));
+    editor->GetInfoPage()->GetPortEdit()->setText(QStringLiteral("9400"));
+    editor->SlotSave();
+    QVERIFY(StoreTest::WaitFor([] { return !StoreTest::Server().Requests("ULVO.Entry.Request").isEmpty(); }));
+    QVERIFY(StoreTest::WaitFor([&] { return editor->GetMaskCount() == 0; }));
+    editor->close();
+    // The server's change notice reloads the list.
+    QSignalSpy loads(Page->GetStore().data(), &UlvoWebApiStore::SigLoad);
+    Json::Value message(Json::objectValue);
+    message["POSUpdate"] = Json::Value(Json::objectValue);
+    WebSocketNotifier::Instance()->DispatchMessage(message);
+    QVERIFY(loads.wait(10000));
+    QCOMPARE(Page->GetModel()->rowCount(), 4);
+    const QModelIndexList selected = Page->GetListView()->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data(POS_ROLE_ID).toInt(), 3);
+    QCOMPARE(Page->GetListView()->currentIndex().data(POS_ROLE_ID).toInt(), 3);
 }
 
 void TestTransListPage::pushesReload_data()
