@@ -1,4 +1,5 @@
 #include "main/app/Transaction/DeviceWindows/TransAddWizardPages.h"
+#include "main/app/Transaction/DeviceWindows/TransDeviceWindows.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Widget/Paint/UlvoScrollArea.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -13,7 +14,6 @@
 #include "main/misc/Wizard/UlvoWizard.h"
 #include "media/common_lib/src/DestructibleVar.h"
 
-#include <QFrame>
 #include <QSizePolicy>
 #include <climits>
 
@@ -22,17 +22,6 @@ namespace {
 constexpr int kTransactionsService = 7;
 constexpr int kLoadingStatus = 513;
 const char* const kAddOnsApi = "ULVO.Tarnwatch.AddOns";
-
-// A scroll area for a page's settings; its height is what the title leaves: the settings' own
-// height would have the page shrink the title for them, or the wizard outgrow the desktop.
-UlvoScrollArea* NewPageScroll(QWidget* page)
-{
-    auto* scroll = new UlvoScrollArea(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    return scroll;
-}
 
 void ShowPageMessage(QWidget* page, const QString& text)
 {
@@ -183,7 +172,7 @@ void TransServerSelectPage::SlotEnableTransCallBack(bool blApiSuccess, const Jso
 
 DeviceInfoPage::DeviceInfoPage()
 {
-    UlvoScrollArea* scroll = NewPageScroll(this);
+    UlvoScrollArea* scroll = NewTransWindowScroll(this);
     m_pInfo = new TransWizardInfoPage(scroll);
     scroll->setWidget(m_pInfo);
     SetPageContent(scroll);
@@ -214,7 +203,7 @@ void DeviceInfoPage::ValidatePage(int* result)
 
 DefinePage::DefinePage()
 {
-    UlvoScrollArea* scroll = NewPageScroll(this);
+    UlvoScrollArea* scroll = NewTransWindowScroll(this);
     m_pDefinition = new TransWizardDefinitionPage(scroll);
     scroll->setWidget(m_pDefinition);
     SetPageContent(scroll);
@@ -248,7 +237,7 @@ GeneralPage::GeneralPage()
 {
     // The display settings are taller than the wizard leaves at its default size: they scroll,
     // where the page squeezed its title to make them fit.
-    UlvoScrollArea* scroll = NewPageScroll(this);
+    UlvoScrollArea* scroll = NewTransWindowScroll(this);
     m_pGeneral = new TransWizardGeneralPage(scroll);
     m_pGeneral->LoadServers(0, 0, TransWizardGeneralPage::kFirstStream);
     scroll->setWidget(m_pGeneral);

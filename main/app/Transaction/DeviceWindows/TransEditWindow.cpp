@@ -21,7 +21,6 @@
 #include "main/app/Transaction/Wizard/TransWizardInfoPage.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-#include <QFrame>
 #include <QPushButton>
 
 namespace {
@@ -53,10 +52,7 @@ TransEditWindow::TransEditWindow(QWidget*) : UlvoWindow(Json::Value())
     // On a desktop lower than the window the tabs scroll: the buttons below them stay in view.
     setFixedSize(850, TransWindowHeight(630));
     SetTitle(TranslateTextKey("transactions_edit_trans_device"));
-    auto* scroll = new UlvoScrollArea(GetContentWidget());
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    UlvoScrollArea* scroll = NewTransWindowScroll(GetContentWidget());
     m_pTabs = new UlvoTabWidget(scroll);
     m_pTabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     scroll->setWidget(m_pTabs);
