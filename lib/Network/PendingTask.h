@@ -20,6 +20,8 @@ public:
     DestructiblePtr Custom;
     UlvoNetworkCallbackPtr Callback;
     QHttpMultiPart* MultiPart = nullptr; // not owned: the caller keeps it alive until the request ends
+    // Sent for its server's sake only: its callback is aborted as it starts.
+    bool ReplyUnread = false;
 };
 
 class PendingWebApi : public BasePendingTask

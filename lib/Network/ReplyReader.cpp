@@ -1,6 +1,7 @@
 #include "lib/Network/ReplyReader.h"
 
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/Network/UlvoRequestToken.h"
 #include "lib/Network/WebApiErrCode.h"
 #include "lib/Utils/UlvoPoolFree.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -11,6 +12,7 @@
 
 namespace {
 std::atomic<bool> g_readingStopped{false};
+thread_local const UlvoRequestToken* t_readRequest = nullptr;
 }
 
 void SetReplyReadingStopped(bool stopped)
@@ -20,7 +22,17 @@ void SetReplyReadingStopped(bool stopped)
 
 bool IsReplyReadingStopped()
 {
-    return g_readingStopped.load(std::memory_order_relaxed);
+    return g_readingStopped.load(std::memory_order_relaxed) || (t_readRequest && t_readRequest->IsAborted());
+}
+
+ReplyReadingScope::ReplyReadingScope(const UlvoRequestToken* token) : m_previous(t_readRequest)
+{
+    t_readRequest = token;
+}
+
+ReplyReadingScope::~ReplyReadingScope()
+{
+    t_readRequest = m_previous;
 }
 
 const Json::Value& RequestParamsOf(const Json::Value& request)

@@ -44,7 +44,25 @@ using ReplyTextReader = std::function<bool(ReplyTextReading& reading)>;
 // arriving is then neither parsed nor read, and a long reader stops at its next check, so
 // nothing holds the exit. Any thread.
 void SetReplyReadingStopped(bool stopped);
+// Also true on a thread reading the reply of a request whose callback was aborted (see
+// ReplyReadingScope): nobody takes what that read would build.
 bool IsReplyReadingStopped();
+
+class UlvoRequestToken;
+
+// The request whose reply this thread reads while the scope lasts. The handler sets it
+// around each read, so a reader's long walk stops once its request's callback is aborted.
+class ReplyReadingScope
+{
+public:
+    explicit ReplyReadingScope(const UlvoRequestToken* token);
+    ~ReplyReadingScope();
+    ReplyReadingScope(const ReplyReadingScope&) = delete;
+    ReplyReadingScope& operator=(const ReplyReadingScope&) = delete;
+
+private:
+    const UlvoRequestToken* m_previous;
+};
 
 // The parameters of a request as the reader gets it: a call forwarded to a recording
 // server carries its own inside "webAPI".

@@ -401,6 +401,12 @@ void UlvoNetworkHandler::SlotReadBody()
         EndOverLimit(reply, "the client is ending");
         return;
     }
+    // The server has taken the request in and answers: a reply nobody will read ends here,
+    // before its body is read and parsed.
+    if (const UlvoRequestTokenPtr token = CurrentToken(); token && token->IsAborted()) {
+        EndOverLimit(reply, "its reply is no longer waited for");
+        return;
+    }
     if (!BodyReader)
         BodyReader = std::make_unique<ReplyBodyReader>(reply->rawHeader("Content-Encoding"), BodyLimit);
     switch (BodyReader->Add(reply->readAll())) {
@@ -456,6 +462,7 @@ void UlvoNetworkHandler::SlotPostProcess()
     QNetworkReply* reply = nullptr;
     UlvoNetworkCallbackInvoker* invoker = nullptr;
     int state = kIdle;
+    UlvoRequestTokenPtr token;
     {
         QMutexLocker lock(&Mutex);
         if (!Reply || sender() != Reply) {
@@ -470,12 +477,15 @@ void UlvoNetworkHandler::SlotPostProcess()
         reply = Reply;
         invoker = Invoker;
         state = State;
+        token = Token;
         Reply = nullptr;
         Invoker = nullptr;
         State = kIdle;
     }
     const bool keepsReply = invoker && invoker->KeepsReply();
-    if (state == kAbortRequested) {
+    // A request whose callback was aborted while it ran (the program ends) still reached its
+    // server; its reply is neither read nor handed on.
+    if (state == kAbortRequested || (token && token->IsAborted())) {
         delete invoker;
         reply->deleteLater();
     } else {
@@ -492,8 +502,10 @@ void UlvoNetworkHandler::SlotPostProcess()
             invoker->SetBodyRefused(BodyLimit);
         if (invoker && m_listRefused)
             invoker->SetListRefused(m_listCounter->Exceeded()->bound + 1);
-        if (invoker)
+        if (invoker) {
+            const ReplyReadingScope reading(token.data());
             invoker->ProcessReply(reply);
+        }
         if (!keepsReply)
             reply->deleteLater();
     }

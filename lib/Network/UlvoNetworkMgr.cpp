@@ -6,6 +6,7 @@
 #include "lib/Tools/Hooks/UlvoCreationLock.h"
 
 #include <QCoreApplication>
+#include <QMutexLocker>
 #include <QThread>
 
 namespace {
@@ -42,13 +43,7 @@ UlvoNetworkMgr::UlvoNetworkMgr()
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
     FillWebApiErrorTable(ErrorTable);
-    Thread = std::make_unique<UlvoNetworkMgrThread>();
-    connect(Thread.get(), &UlvoNetworkMgrThread::SigReqRemoved, this, &UlvoNetworkMgr::SigReqRemoved);
-    // Queued even when the abort came from this thread, so a group never
-    // finishes inside the abort call that emptied it.
-    connect(Thread.get(), &UlvoNetworkMgrThread::SigReqDropped, this, &UlvoNetworkMgr::SigReqDropped,
-            Qt::QueuedConnection);
-    Thread->start(QThread::InheritPriority);
+    Current = StartThread();
     static bool routineAdded = false;
     if (!routineAdded && QCoreApplication::instance()) {
         routineAdded = true;
@@ -56,9 +51,31 @@ UlvoNetworkMgr::UlvoNetworkMgr()
     }
 }
 
+UlvoNetworkMgrThread* UlvoNetworkMgr::StartThread()
+{
+    auto thread = std::make_unique<UlvoNetworkMgrThread>();
+    connect(thread.get(), &UlvoNetworkMgrThread::SigReqRemoved, this, &UlvoNetworkMgr::SigReqRemoved);
+    // Queued even when the abort came from this thread, so a group never
+    // finishes inside the abort call that emptied it.
+    connect(thread.get(), &UlvoNetworkMgrThread::SigReqDropped, this, &UlvoNetworkMgr::SigReqDropped,
+            Qt::QueuedConnection);
+    thread->start(QThread::InheritPriority);
+    UlvoNetworkMgrThread* started = thread.get();
+    QMutexLocker lock(&ThreadsLock);
+    Threads.push_back(std::move(thread));
+    return started;
+}
+
 UlvoNetworkMgr::~UlvoNetworkMgr()
 {
-    Thread.reset();
+    Current = nullptr;
+    std::vector<std::unique_ptr<UlvoNetworkMgrThread>> threads;
+    {
+        QMutexLocker lock(&ThreadsLock);
+        threads.swap(Threads);
+    }
+    // Each thread ends its requests as it stops, outside the lock.
+    threads.clear();
     // A later Instance() builds a fresh manager.
     UlvoNetworkMgr* self = this;
     g_instance.compare_exchange_strong(self, nullptr);
@@ -68,23 +85,38 @@ int UlvoNetworkMgr::SendWebApi(const QString& api, const QString& method, int ve
                                const Json::Value& params, DestructiblePtr custom, UlvoNetworkCallbackPtr callback,
                                QHttpMultiPart* multiPart)
 {
-    return Thread->SendWebApi(api, method, version, serverId, JsonValuePtr::create(params), std::move(custom),
-                              std::move(callback), multiPart);
+    return Current.load()->SendWebApi(api, method, version, serverId, JsonValuePtr::create(params), std::move(custom),
+                                      std::move(callback), multiPart);
 }
 
 int UlvoNetworkMgr::SendGet(const QNetworkRequest& request, DestructiblePtr custom, UlvoNetworkCallbackPtr callback)
 {
-    return Thread->Get(request, std::move(custom), std::move(callback));
+    return Current.load()->Get(request, std::move(custom), std::move(callback));
 }
 
 bool UlvoNetworkMgr::AbortReq(int reqId)
 {
-    return Thread->AbortReq(reqId);
+    // Request ids are the process's own: at most one thread knows the id.
+    QMutexLocker lock(&ThreadsLock);
+    for (const auto& thread : Threads) {
+        if (thread->AbortReq(reqId))
+            return true;
+    }
+    return false;
 }
 
 void UlvoNetworkMgr::AbortAllReq()
 {
-    Thread->AbortAllReq();
+    QMutexLocker lock(&ThreadsLock);
+    for (const auto& thread : Threads)
+        thread->AbortAllReq();
+}
+
+void UlvoNetworkMgr::StopReadingAllReplies()
+{
+    UlvoNetworkMgrThread* earlier = Current.load();
+    Current = StartThread();
+    earlier->StopReadingAllReplies();
 }
 
 int UlvoNetworkMgr::GetErrorTextId(int code) const

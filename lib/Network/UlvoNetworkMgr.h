@@ -2,9 +2,12 @@
 #include "lib/Network/UlvoNetworkTypes.h"
 
 #include <QMap>
+#include <QMutex>
 #include <QNetworkRequest>
 #include <QObject>
+#include <atomic>
 #include <memory>
+#include <vector>
 
 class QHttpMultiPart;
 class UlvoNetworkMgrThread;
@@ -29,6 +32,9 @@ public:
     int SendGet(const QNetworkRequest& request, DestructiblePtr custom, UlvoNetworkCallbackPtr callback);
     bool AbortReq(int reqId);
     void AbortAllReq();
+    // See WebApiSend.h. The requests made afterwards go to a network thread of their own:
+    // the one that ran the earlier ones may still be inside a long reply reader.
+    void StopReadingAllReplies();
 
     // The UI text id of a web-API error code (3499 for codes without an entry).
     int GetErrorTextId(int code) const;
@@ -42,6 +48,12 @@ signals:
 private:
     UlvoNetworkMgr();
 
-    std::unique_ptr<UlvoNetworkMgrThread> Thread;
+    UlvoNetworkMgrThread* StartThread();
+
+    // The thread new requests go to; the earlier ones stay until the manager goes, for
+    // their requests' ends and aborts. The GUI thread adds to them; ThreadsLock guards the list.
+    std::atomic<UlvoNetworkMgrThread*> Current{nullptr};
+    QMutex ThreadsLock;
+    std::vector<std::unique_ptr<UlvoNetworkMgrThread>> Threads;
     QMap<int, int> ErrorTable;
 };

@@ -5,6 +5,7 @@
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoNetworkHandler.h"
 #include "lib/Network/UlvoRequestLimits.h"
+#include "lib/Network/UlvoRequestToken.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>
@@ -185,6 +186,10 @@ void UlvoNetworkMgrThread::SlotProcessQueue()
         task = Pending.takeFirst();
         UlvoNetworkHandler* handler = Idle.takeFirst();
         task->Execute(handler);
+        if (task->ReplyUnread) {
+            if (UlvoRequestTokenPtr token = handler->CurrentToken())
+                token->Abort();
+        }
         Executing.insert(task->ReqId, handler);
     }
     // The task (and with it the caller's references) is released here, outside the lock.
@@ -259,6 +264,22 @@ bool UlvoNetworkMgrThread::AbortReq(int reqId)
     if (removed)
         emit SigReqDropped(reqId);
     return removed;
+}
+
+void UlvoNetworkMgrThread::StopReadingAllReplies()
+{
+    QMutexLocker lock(&Mutex);
+    for (UlvoNetworkHandler* handler : qAsConst(Executing)) {
+        if (UlvoRequestTokenPtr token = handler->CurrentToken())
+            token->Abort();
+    }
+    for (const auto& weak : qAsConst(Delivering)) {
+        if (UlvoRequestTokenPtr token = weak.toStrongRef())
+            token->Abort();
+    }
+    Delivering.clear();
+    for (const auto& task : qAsConst(Pending))
+        task->ReplyUnread = true;
 }
 
 void UlvoNetworkMgrThread::AbortAllReq()

@@ -41,6 +41,9 @@ public:
     int Get(const QNetworkRequest& request, DestructiblePtr custom, UlvoNetworkCallbackPtr callback);
     bool AbortReq(int reqId);
     void AbortAllReq();
+    // Aborts the callbacks of every request made so far, running, queued or being
+    // delivered, and lets the requests themselves go on (see WebApiSend.h).
+    void StopReadingAllReplies();
     int GetReqID();
 
     // The id the next request takes (1 to 2147483646); for checking the wrap-around.

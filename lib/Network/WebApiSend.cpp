@@ -60,3 +60,8 @@ void AbortAllReq()
 {
     UlvoNetworkMgr::Instance()->AbortAllReq();
 }
+
+void StopReadingAllReplies()
+{
+    UlvoNetworkMgr::Instance()->StopReadingAllReplies();
+}

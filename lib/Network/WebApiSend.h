@@ -30,3 +30,7 @@ int SendGet(QNetworkRequest request, DestructiblePtr custom, UlvoNetworkCallback
 // removed or a running one was told to abort.
 bool AbortReq(int reqId);
 void AbortAllReq();
+// Every request made so far still goes to its server (a save among them is not lost), but
+// no callback runs for it and its reply is not read: for the end of the program, when
+// nobody is left to take them and their reading would hold up the last requests.
+void StopReadingAllReplies();

@@ -292,6 +292,10 @@ bool MainDialog::CloseOnTerminationSignal()
 void MainDialog::closeEvent(QCloseEvent* event)
 {
     m_logoutRequest = 0;
+    // Nobody is left to take the answers to what the session asked: their reading would only
+    // hold up the desktop document's save and the logout, which go out after this.
+    if (m_closingOnSignal)
+        StopReadingAllReplies();
     if (!SlotUserLogout(!m_closingOnSignal, false, QString(), true)) {
         event->ignore();
         return;

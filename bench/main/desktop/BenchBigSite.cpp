@@ -6,7 +6,7 @@
 // reference) and their ratio, against the goal of no gap over 200 ms after login; then the
 // program (the tarnclient beside this benchmark's tree) ended by SIGTERM at moments of a session
 // on the big site, against the goal of 1 s.
-//   bench_big_site [--apps NAME,...] [--no-sigterm] [--no-reference]
+//   bench_big_site [--apps NAME,...] [--no-sigterm] [--no-reference] [--only-sigterm]
 // A GUI thread stopped for 60 s is reported with its stack (gdb) and ends the run.
 #include "BenchGuiRun.h"
 #include "BenchTestServer.h"
@@ -109,6 +109,7 @@ int main(int argc, char** argv)
     QStringList names;
     bool sigterm = true;
     bool reference = true;
+    bool appRows = true;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--apps") && i + 1 < argc)
@@ -117,6 +118,8 @@ int main(int argc, char** argv)
             sigterm = false;
         else if (arg == QLatin1String("--no-reference"))
             reference = false;
+        else if (arg == QLatin1String("--only-sigterm"))
+            appRows = reference = false;
     }
     QList<int> apps;
     for (int type : BigSiteApps())
@@ -149,9 +152,12 @@ int main(int argc, char** argv)
         fprintf(stderr, "the big site did not start\n");
         return 1;
     }
-    fprintf(stderr, "the big site, every push kind storming:\n");
     qint64 loginMs = 0, loginGapMs = 0;
-    const QMap<int, BigSiteAppFigures> figures = OpenEveryApp(big, apps, true, &loginMs, &loginGapMs);
+    QMap<int, BigSiteAppFigures> figures;
+    if (appRows) {
+        fprintf(stderr, "the big site, every push kind storming:\n");
+        figures = OpenEveryApp(big, apps, true, &loginMs, &loginGapMs);
+    }
 
     printf("big site: 100,000 cameras, every list at its largest; each app opened and closed while %d pushes of every "
            "kind storm at %d a second\n",
@@ -161,29 +167,31 @@ int main(int argc, char** argv)
         printf("| %s | %.0f ms | %.0f ms | %.1fx | %.0f ms | %s |\n", qPrintable(what), ours, theirs,
                theirs > 0 ? ours / theirs : 0.0, goal, ours <= goal ? "yes" : "no");
     };
-    printf("| login: time to the desktop | %lld ms | %lld ms | %.1fx | - | - |\n", qlonglong(loginMs),
-           qlonglong(normalLoginMs), normalLoginMs > 0 ? double(loginMs) / normalLoginMs : 0.0);
-    // The login's own stops of the GUI thread (building the desktop, the stores' first loads).
-    row(QStringLiteral("login: longest GUI gap"), double(loginGapMs), double(normalLoginGapMs), kGapGoalMs);
-    if (figures.isEmpty())
-        printf("| login | did not finish within %d s | | | | no |\n", kLoadMs / 1000);
-    double worst = 0;
-    double normalWorst = 0;
-    for (int type : apps) {
-        if (!figures.contains(type))
-            continue;
-        const BigSiteAppFigures& f = figures[type];
-        const double gap = double(std::max(f.openGapMs, f.closeGapMs));
-        const BigSiteAppFigures r = normal.value(type);
-        worst = std::max(worst, gap);
-        normalWorst = std::max(normalWorst, double(std::max(r.openGapMs, r.closeGapMs)));
-        QString what = QStringLiteral("%1: longest GUI gap").arg(QString::fromStdString(AppTypeToString(type)));
-        if (!f.loaded)
-            what += QStringLiteral(" (its first load did not come)");
-        row(what, gap, double(std::max(r.openGapMs, r.closeGapMs)), kGapGoalMs);
+    if (appRows) {
+        printf("| login: time to the desktop | %lld ms | %lld ms | %.1fx | - | - |\n", qlonglong(loginMs),
+               qlonglong(normalLoginMs), normalLoginMs > 0 ? double(loginMs) / normalLoginMs : 0.0);
+        // The login's own stops of the GUI thread (building the desktop, the stores' first loads).
+        row(QStringLiteral("login: longest GUI gap"), double(loginGapMs), double(normalLoginGapMs), kGapGoalMs);
+        if (figures.isEmpty())
+            printf("| login | did not finish within %d s | | | | no |\n", kLoadMs / 1000);
+        double worst = 0;
+        double normalWorst = 0;
+        for (int type : apps) {
+            if (!figures.contains(type))
+                continue;
+            const BigSiteAppFigures& f = figures[type];
+            const double gap = double(std::max(f.openGapMs, f.closeGapMs));
+            const BigSiteAppFigures r = normal.value(type);
+            worst = std::max(worst, gap);
+            normalWorst = std::max(normalWorst, double(std::max(r.openGapMs, r.closeGapMs)));
+            QString what = QStringLiteral("%1: longest GUI gap").arg(QString::fromStdString(AppTypeToString(type)));
+            if (!f.loaded)
+                what += QStringLiteral(" (its first load did not come)");
+            row(what, gap, double(std::max(r.openGapMs, r.closeGapMs)), kGapGoalMs);
+        }
+        if (!figures.isEmpty())
+            row(QStringLiteral("every app: longest GUI gap after login"), worst, normalWorst, kGapGoalMs);
     }
-    if (!figures.isEmpty())
-        row(QStringLiteral("every app: longest GUI gap after login"), worst, normalWorst, kGapGoalMs);
 
     if (sigterm) {
         const QString client =

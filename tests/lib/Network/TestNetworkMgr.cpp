@@ -7,13 +7,18 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoNetworkHandler.h"
 #include "lib/Network/UlvoNetworkMgr.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoNetworkMgrThread.h"
 #include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/WebApiSend.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace {
 const QString kSlowApi = QStringLiteral("ULVO.Test.Slow");
@@ -53,6 +58,8 @@ private slots:
     void MissingNameEndsCleanly();
     void HandlerAbortBeforePosting();
     void HandlerSendAgainDropsPrevious();
+    void StopReadingSendsEveryRequestAndReadsNone();
+    void StopReadingEndsAReaderInItsWalk();
 
 private:
     void SlowReplies(int delayMs);
@@ -276,6 +283,63 @@ void TestNetworkMgr::HandlerSendAgainDropsPrevious()
     QTest::qWait(1800);
     QCOMPARE(first.Calls.size(), 0);
     QCOMPARE(second.Calls.size(), 1);
+}
+
+void TestNetworkMgr::StopReadingSendsEveryRequestAndReadsNone()
+{
+    QVERIFY(Server.Script({{"api", kSlowApi}, {"hold", "slow"}}));
+    QSignalSpy removed(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved);
+    ReplyReceiver receiver;
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    // Ten in flight, two waiting for a handler.
+    for (int i = 0; i < 12; ++i) {
+        UlvoNetworkCallbackPtr callback = MakeCustomCallback(&receiver, &ReplyReceiver::Form0);
+        callback->SetReplyReader([reads](ReplyReading&) { ++*reads; });
+        SendWebApi(kSlowApi, QStringLiteral("Get"), 1, 0, Seq(i), callback);
+    }
+    QVERIFY(NetworkTestSupport::WaitForRequests(Server, kSlowApi, 10));
+    StopReadingAllReplies();
+    // A request made afterwards is read and answered as always.
+    SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(),
+               MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    QVERIFY(Server.Release(QStringLiteral("slow")));
+    QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 13, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 30000);
+    QCOMPARE(receiver.Calls.first().Form, 1);
+    QVERIFY(receiver.Calls.first().Ok);
+    // Every request made before still reached the server, the waiting two too; none was read.
+    QCOMPARE(Server.Requests(kSlowApi).size(), 12);
+    QCOMPARE(reads->load(), 0);
+    QCOMPARE(receiver.Calls.size(), 1);
+}
+
+void TestNetworkMgr::StopReadingEndsAReaderInItsWalk()
+{
+    ReplyReceiver receiver;
+    auto entered = std::make_shared<std::atomic<bool>>(false);
+    auto stopped = std::make_shared<std::atomic<bool>>(false);
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(&receiver, &ReplyReceiver::Form0);
+    // A reader's long walk over a big list asks, now and then, whether it should go on.
+    callback->SetReplyReader([entered, stopped](ReplyReading&) {
+        *entered = true;
+        QElapsedTimer freeze;
+        freeze.start();
+        while (!IsReplyReadingStopped() && freeze.elapsed() < 60000)
+            QThread::msleep(1);
+        *stopped = IsReplyReadingStopped();
+    });
+    QSignalSpy removed(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved);
+    const int reqId = SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(), callback);
+    QVERIFY(UlvoTestWait::Until([entered] { return entered->load(); }));
+    StopReadingAllReplies();
+    QTRY_VERIFY_WITH_TIMEOUT(Ids(removed).contains(reqId), 90000);
+    QVERIFY(stopped->load());
+    // The reading of other requests is not stopped for good.
+    QVERIFY(!IsReplyReadingStopped());
+    SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(),
+               MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 30000);
+    QCOMPARE(receiver.Calls.first().Form, 1);
 }
 
 int RunNetworkMgrTests(int argc, char** argv)
