@@ -64,7 +64,14 @@ UserController::UserController(QObject* parent, int serverId)
     Init();
 }
 
-UserController::~UserController() = default;
+UserController::~UserController()
+{
+    // The profiles' records may list a whole site; they are freed on a pool thread. The app
+    // window's content, the profile list's copies with it, is deleted before this controller,
+    // so these rows hold their last copies.
+    const ModelRecordFreeing freeing(m_profileModel);
+    delete m_profileModel;
+}
 
 void UserController::Init()
 {

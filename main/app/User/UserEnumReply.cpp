@@ -220,7 +220,10 @@ EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users
     if (!userRows.isEmpty())
         users->invisibleRootItem()->appendRows(userRows);
 
-    profiles->clear();
+    {
+        const ModelRecordFreeing freeing(profiles);
+        profiles->clear();
+    }
     // The built-in profiles read in the client's language; the text table is this thread's.
     for (QStandardItem* row : profileRows) {
         QVariant record = row->data(kRecordRole);

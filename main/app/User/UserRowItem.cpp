@@ -4,6 +4,7 @@
 #include "lib/Utils/UlvoPoolFree.h"
 #include "main/app/User/UserRecords.h"
 
+#include <QAbstractItemModel>
 #include <QModelIndex>
 #include <QString>
 
@@ -113,6 +114,28 @@ UserRowFreeing::~UserRowFreeing()
     t_freeing = m_outer;
     if (!m_held.empty())
         FreeOnPoolThread(std::move(m_held));
+}
+
+ModelRecordFreeing::ModelRecordFreeing(const QAbstractItemModel* model)
+{
+    if (!model)
+        return;
+    const int rows = model->rowCount();
+    const int columns = model->columnCount();
+    m_records.reserve(static_cast<size_t>(rows) * static_cast<size_t>(qMax(columns, 0)));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            QVariant record = model->index(row, column).data(kRecordRole);
+            if (record.isValid())
+                m_records.push_back(std::move(record));
+        }
+    }
+}
+
+ModelRecordFreeing::~ModelRecordFreeing()
+{
+    if (!m_records.empty())
+        FreeOnPoolThread(std::move(m_records));
 }
 
 QMap<int, QVariant> UserRowModel::itemData(const QModelIndex& index) const

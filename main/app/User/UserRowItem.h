@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QAbstractItemModel;
 class QModelIndex;
 
 // Item data role of the few members the user list filters and sorts every row by ("id",
@@ -67,6 +68,24 @@ private:
     };
     std::vector<Held> m_held;
     UserRowFreeing* m_outer;
+};
+
+// While one lives, it holds a copy of each record (kRecordRole) the model's top-level cells
+// hold when it is made, and it hands the copies to a pool thread when it ends: a privilege
+// profile of a 100,000-camera site lists every camera, and the last copies of five such
+// records let go of on the GUI thread held it 0.7 s when the users app closed or reloaded.
+// Made before a model lets go of its rows (clear, removal, deletion), it keeps those rows from
+// holding a record's last copy.
+class ModelRecordFreeing
+{
+public:
+    explicit ModelRecordFreeing(const QAbstractItemModel* model);
+    ~ModelRecordFreeing();
+    ModelRecordFreeing(const ModelRecordFreeing&) = delete;
+    ModelRecordFreeing& operator=(const ModelRecordFreeing&) = delete;
+
+private:
+    std::vector<QVariant> m_records;
 };
 
 // The users model: its item data of a row lists the row's record as QStandardItemModel

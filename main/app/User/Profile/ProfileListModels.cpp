@@ -2,6 +2,7 @@
 
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/UserRecords.h"
+#include "main/app/User/UserRowItem.h"
 #include "main/app/User/Tables/UserListTables.h"
 
 ProfileExpandColumnModel::ProfileExpandColumnModel(QObject* parent) : QStandardItemModel(0, 4, parent) {}
@@ -14,7 +15,12 @@ void ProfileExpandColumnModel::SetSourceModel(QAbstractItemModel* source)
 
 void ProfileExpandColumnModel::Refresh()
 {
-    removeRows(0, rowCount());
+    {
+        // After a reload these rows hold the last copies of the old records, which may list a
+        // whole site.
+        const ModelRecordFreeing freeing(this);
+        removeRows(0, rowCount());
+    }
     const auto& getters = ProfileColumnGetters();
     if (m_source) {
         for (int row = 0; row < m_source->rowCount(); ++row) {

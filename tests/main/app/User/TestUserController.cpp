@@ -68,6 +68,7 @@ private slots:
     void FailedLoadKeepsLists();
     void ListLongerThanAServerHoldsIsRefused();
     void ProfileOfABigSiteIsRead();
+    void ReloadFreesOldProfilesOffTheGuiThread();
     void SilentPollWhileSyncing();
     void ChangeRequests_data();
     void ChangeRequests();
@@ -313,6 +314,24 @@ void TestUserController::ProfileOfABigSiteIsRead()
         longest = qMax(longest, int(controller.GetProfileAt(row).GetSection(SECTION_CAMERA).size()));
     QCOMPARE(longest, entries);
     QCOMPARE(controller.GetUserModel()->rowCount(), 4);
+}
+
+// With no profile list beside it the controller's model holds the last copies of the old
+// profiles' records, which on a big site list every camera.
+void TestUserController::ReloadFreesOldProfilesOffTheGuiThread()
+{
+    UserController controller(nullptr, 0);
+    QSignalSpy done(&controller, &UserController::SigDoneLoading);
+    controller.Load(true);
+    QVERIFY(done.wait(10000));
+    QVERIFY(UserTest::PutFreeProbe(controller.GetProfileModel(), 2));
+    controller.Load(true);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(controller.GetProfileModel()->rowCount(), 3);
+    QCOMPARE(controller.GetProfileAt(2).GetName(), QString("Night shift"));
+    // The time is only a freeze detector.
+    QTRY_VERIFY_WITH_TIMEOUT(UserTest::ProbeFreedOn() != 0, 10000);
+    QCOMPARE(UserTest::ProbeFreedOn(), 2);
 }
 
 void TestUserController::SilentPollWhileSyncing()

@@ -134,6 +134,8 @@ private slots:
     void UnreadableRecordOpensNoEditor_data();
     void UnreadableRecordOpensNoEditor();
     void ReloadsReplaceRowsInUse();
+    void ProfileRecordsFreedOffTheGuiThread_data();
+    void ProfileRecordsFreedOffTheGuiThread();
 
 private:
     std::unique_ptr<UserAppWidget> OpenApp(int serverId = 0);
@@ -907,4 +909,39 @@ void TestUserList::ReloadsReplaceRowsInUse()
     }
     QCOMPARE(before.value("user").toString(), QString("user007"));
     QCOMPARE(before.value("id").toInt(), 7);
+}
+
+void TestUserList::ProfileRecordsFreedOffTheGuiThread_data()
+{
+    QTest::addColumn<QString>("release");
+    QTest::newRow("reload") << "reload";
+    QTest::newRow("window closed") << "window";
+}
+
+// A privilege profile of a 100,000-camera site lists every camera: the last copies of such
+// records let go of on the GUI thread held the big demo site's users app 0.7 s when it closed.
+// Both the controller's profile model and the profile list's column model hold each record:
+// on a reload the column model lets go last, on a close the controller. A probe in one record
+// says where its last copy ended.
+void TestUserList::ProfileRecordsFreedOffTheGuiThread()
+{
+    QFETCH(QString, release);
+    auto app = OpenApp();
+    UserController* controller = app->GetController();
+    QSignalSpy done(controller, &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    QVERIFY(UserTest::PutFreeProbe(controller->GetProfileModel(), 2));
+    app->GetProfileList()->GetColumnModel()->Refresh();
+    QCOMPARE(app->GetProfileList()->GetColumnModel()->rowCount(), 3);
+    QCOMPARE(UserTest::ProbeFreedOn(), 0);
+    if (release == "reload") {
+        controller->Load(true);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(controller->GetProfileModel()->rowCount(), 3);
+    } else {
+        app.reset();
+    }
+    // The time is only a freeze detector.
+    QTRY_VERIFY_WITH_TIMEOUT(UserTest::ProbeFreedOn() != 0, 10000);
+    QCOMPARE(UserTest::ProbeFreedOn(), 2);
 }

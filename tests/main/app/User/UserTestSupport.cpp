@@ -9,7 +9,30 @@
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/User/List/UserListWidget.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QStandardItemModel>
+#include <QThread>
+#include <QVariant>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+std::atomic<int> g_probeFreedOn{0};
+
+struct FreeProbeTracker
+{
+    ~FreeProbeTracker() { g_probeFreedOn = QThread::currentThread() == qApp->thread() ? 1 : 2; }
+};
+// A QVariant may copy what it holds: the tracker, shared by every copy, ends with the last.
+struct FreeProbe
+{
+    std::shared_ptr<FreeProbeTracker> tracker;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(FreeProbe)
 
 namespace UserTest {
 
@@ -124,4 +147,20 @@ void SelectUsers(UserListWidget* list, const QStringList& names)
     }
 }
 
+bool PutFreeProbe(QStandardItemModel* model, int row)
+{
+    QStandardItem* item = model ? model->item(row) : nullptr;
+    if (!item || item->data(Qt::UserRole + 1).type() != QVariant::Map)
+        return false;
+    QVariantMap record = item->data(Qt::UserRole + 1).toMap();
+    g_probeFreedOn = 0;
+    record.insert(QStringLiteral("probe"), QVariant::fromValue(FreeProbe{std::make_shared<FreeProbeTracker>()}));
+    item->setData(record, Qt::UserRole + 1);
+    return true;
+}
+
+int ProbeFreedOn()
+{
+    return g_probeFreedOn;
+}
 } // namespace UserTest

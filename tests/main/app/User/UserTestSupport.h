@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QStandardItemModel;
 class UlvoTestServer;
 class UserListWidget;
 
@@ -35,4 +36,10 @@ QJsonObject SiteStore();
 void SetCmsHost(bool host);
 // Selects the rows of the list's page whose user names are given.
 void SelectUsers(UserListWidget* list, const QStringList& names);
+// Puts a probe into the record (role 257) of the model's row, which must be a map: the probe
+// ends with the record's last copy, whatever the copies share. False for no such record.
+bool PutFreeProbe(QStandardItemModel* model, int row);
+// Where the last copy of the record with the probe ended: 0 not yet, 1 on the GUI thread, 2 on
+// another thread.
+int ProbeFreedOn();
 } // namespace UserTest
