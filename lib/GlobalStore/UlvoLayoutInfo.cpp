@@ -70,10 +70,11 @@ void UlvoLayoutInfo::FetchLayoutList(const QSet<int>& AppTypes, FETCH_REASON Rea
              m_pendingAppTypes.size(), QStringList(LayoutIds.values()).join(QLatin1Char(',')).toUtf8().constData());
 }
 
-Json::Value UlvoLayoutInfo::GetLayout(int AppType) const
+const Json::Value& UlvoLayoutInfo::GetLayout(int AppType) const
 {
+    static const Json::Value none;
     const auto it = m_layoutLists.constFind(AppType);
-    return it == m_layoutLists.constEnd() ? Json::Value() : it.value();
+    return it == m_layoutLists.constEnd() ? none : it.value();
 }
 
 void UlvoLayoutInfo::Clear()
@@ -100,7 +101,10 @@ void UlvoLayoutInfo::SlotFetchLayoutListDone(bool blSuccess, const Json::Value& 
                  JsonToString(jsonLayoutList, true).c_str());
     const int appType = m_fetchers.key(fetcher, -1);
     m_pendingAppTypes.remove(appType);
-    FreeOnPoolThread(std::exchange(m_layoutLists[appType], jsonLayoutList));
+    // The fetcher's list moves here (a copy of a big site's list held the GUI thread for a
+    // tenth of a second at each fetch). A fetcher that holds none failed before it had a new
+    // one and would hand back the list it gave last, which this store already holds.
+    fetcher->TakeLayoutList(&m_layoutLists[appType]);
     if (m_pendingAppTypes.isEmpty()) {
         const QSet<QString> ids = m_modifiedLayoutIds;
         const FetchReasonSet reasons = m_fetchReasons;
@@ -183,7 +187,7 @@ QSet<QString> UlvoLayoutInfo::CheckItemChangedByApp(int AppType, int ItemType, c
     ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "CheckItemChangedByApp: ItemIdList=[%s] ItemType=[%d]",
              Ids.toUtf8().constData(), ItemType);
     QSet<QString> result;
-    const Json::Value layouts = GetLayout(AppType);
+    const Json::Value& layouts = GetLayout(AppType);
     if (!layouts.isArray())
         return result;
     for (const Json::Value& layout : layouts) {

@@ -34,8 +34,9 @@ public:
 
     void FetchLayoutList(const QSet<int>& AppTypes, FETCH_REASON Reason, const QSet<QString>& LayoutIds,
                          int ActionTime);
-    // The stored list of the app type; null for a type without one.
-    Json::Value GetLayout(int AppType) const;
+    // The stored list of the app type; null for a type without one. Valid until the next
+    // fetch of the type ends or the store is cleared.
+    const Json::Value& GetLayout(int AppType) const;
     // Forgets the lists and every fetch under way (logout): nothing of one server's
     // layouts may answer the next login.
     void Clear();

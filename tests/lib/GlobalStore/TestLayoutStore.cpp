@@ -80,6 +80,7 @@ private slots:
     void MergeWalksChannelsOnce();
 
     void LoginFetchEndsInOneSignal();
+    void StoreHoldsOneListThroughFailedFetch();
     void OverlappingFetchesGatherIdsAndReasons();
     void GetLayoutDefaults();
     void ChangeChecks_data();
@@ -359,6 +360,21 @@ void TestLayoutStore::LoginFetchEndsInOneSignal()
     QCOMPARE(int(Layouts()->GetLayout(0).size()), 40);
     QCOMPARE(int(Layouts()->GetLayout(1).size()), 40);
     Settle(200);
+}
+
+// The store takes each list its fetchers end with instead of copying it, and a later fetch
+// whose list request fails leaves it the list it had.
+void TestLayoutStore::StoreHoldsOneListThroughFailedFetch()
+{
+    QVERIFY(FetchAndWait({0}, FETCH_REASON_LOGIN, {}, 0));
+    QCOMPARE(int(Layouts()->GetLayout(0).size()), 40);
+    QVERIFY(Layouts()->GetFetcher(0)->GetLayoutList().isNull());
+    QVERIFY(Server().Script({{"api", kLayoutApi}, {"method", "List"}, {"error_code", 117}, {"count", 1}}));
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_ERROR);
+    QVERIFY(FetchAndWait({0}, FETCH_REASON_LAYOUT_EDIT, {}, 0));
+    QVERIFY(log.Text().contains("Failed to fetch layout."));
+    QCOMPARE(int(Layouts()->GetLayout(0).size()), 40);
+    QCOMPARE(Layouts()->GetLayout(0)[0]["id"].asInt(), 1);
 }
 
 void TestLayoutStore::OverlappingFetchesGatherIdsAndReasons()
