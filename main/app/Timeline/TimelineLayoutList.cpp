@@ -58,8 +58,14 @@ int GetLayoutIndex(const Json::Value& layouts, int layoutId)
 
 Json::Value GetLayoutJson(const Json::Value& layouts, int layoutId)
 {
+    return LayoutIn(layouts, layoutId);
+}
+
+const Json::Value& LayoutIn(const Json::Value& layouts, int layoutId)
+{
+    static const Json::Value none;
     const int index = GetLayoutIndex(layouts, layoutId);
-    return index < 0 ? Json::Value() : layouts[index];
+    return index < 0 ? none : layouts[index];
 }
 
 bool IsLayoutListed(const Json::Value& layouts, int layoutId)

@@ -14,6 +14,8 @@ int GetDefLayoutId(const Json::Value& layouts);
 int GetLayoutIndex(const Json::Value& layouts, int layoutId);
 // A copy of that layout; null when the id is not listed.
 Json::Value GetLayoutJson(const Json::Value& layouts, int layoutId);
+// The same without a copy: valid while layouts is; null when not listed.
+const Json::Value& LayoutIn(const Json::Value& layouts, int layoutId);
 bool IsLayoutListed(const Json::Value& layouts, int layoutId);
 
 // Whether a recording mount may be shown: an enabled mount in status 0.
