@@ -83,8 +83,10 @@ void UlvoLayoutInfo::Clear()
         fetcher->ClearList();
     // A big site's lists (each layout with every channel's record) are freed on a pool
     // thread: at logout and exit they held the GUI thread for seconds.
-    for (auto it = m_layoutLists.begin(); it != m_layoutLists.end(); ++it)
+    for (auto it = m_layoutLists.begin(); it != m_layoutLists.end(); ++it) {
         FreeOnPoolThread(std::exchange(it.value(), Json::Value(Json::arrayValue)));
+        m_serials[it.key()] = m_nextSerial++;
+    }
     m_pendingAppTypes.clear();
     m_modifiedLayoutIds.clear();
     m_fetchReasons.clear();
@@ -104,7 +106,8 @@ void UlvoLayoutInfo::SlotFetchLayoutListDone(bool blSuccess, const Json::Value& 
     // The fetcher's list moves here (a copy of a big site's list held the GUI thread for a
     // tenth of a second at each fetch). A fetcher that holds none failed before it had a new
     // one and would hand back the list it gave last, which this store already holds.
-    fetcher->TakeLayoutList(&m_layoutLists[appType]);
+    if (fetcher->TakeLayoutList(&m_layoutLists[appType]))
+        m_serials[appType] = m_nextSerial++;
     if (m_pendingAppTypes.isEmpty()) {
         const QSet<QString> ids = m_modifiedLayoutIds;
         const FetchReasonSet reasons = m_fetchReasons;

@@ -37,6 +37,9 @@ public:
     // The stored list of the app type; null for a type without one. Valid until the next
     // fetch of the type ends or the store is cleared.
     const Json::Value& GetLayout(int AppType) const;
+    // Changes each time the app type's list is replaced or cleared (never 0): a window that
+    // copied the list with this serial need not copy it again.
+    quint64 GetLayoutSerial(int AppType) const { return m_serials.value(AppType, 1); }
     // Forgets the lists and every fetch under way (logout): nothing of one server's
     // layouts may answer the next login.
     void Clear();
@@ -68,4 +71,6 @@ private:
     FetchReasonSet m_fetchReasons;
     QMap<int, ViewLayoutFetcher*> m_fetchers;
     QMap<int, Json::Value> m_layoutLists;
+    QMap<int, quint64> m_serials;
+    quint64 m_nextSerial = 2;
 };

@@ -366,15 +366,22 @@ void TestLayoutStore::LoginFetchEndsInOneSignal()
 // whose list request fails leaves it the list it had.
 void TestLayoutStore::StoreHoldsOneListThroughFailedFetch()
 {
+    const quint64 cleared = Layouts()->GetLayoutSerial(0);
     QVERIFY(FetchAndWait({0}, FETCH_REASON_LOGIN, {}, 0));
     QCOMPARE(int(Layouts()->GetLayout(0).size()), 40);
     QVERIFY(Layouts()->GetFetcher(0)->GetLayoutList().isNull());
+    const quint64 fetched = Layouts()->GetLayoutSerial(0);
+    QVERIFY(fetched != cleared);
     QVERIFY(Server().Script({{"api", kLayoutApi}, {"method", "List"}, {"error_code", 117}, {"count", 1}}));
     UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_ERROR);
     QVERIFY(FetchAndWait({0}, FETCH_REASON_LAYOUT_EDIT, {}, 0));
     QVERIFY(log.Text().contains("Failed to fetch layout."));
     QCOMPARE(int(Layouts()->GetLayout(0).size()), 40);
     QCOMPARE(Layouts()->GetLayout(0)[0]["id"].asInt(), 1);
+    // The list kept is the one a window copied: its serial tells it so.
+    QCOMPARE(Layouts()->GetLayoutSerial(0), fetched);
+    Layouts()->Clear();
+    QVERIFY(Layouts()->GetLayoutSerial(0) != fetched);
 }
 
 void TestLayoutStore::OverlappingFetchesGatherIdsAndReasons()
