@@ -138,12 +138,13 @@ void TimelineWidget::ReloadLayoutList(bool silent)
         return;
     if (!silent)
         UpdateLoadingUI(true);
-    // The list replaced is kept aside to compare with and freed on a pool thread: a big site's
-    // layouts were copied three times here and freed on the GUI thread.
+    // The list replaced is kept aside to compare with and freed on a pool thread, and the new
+    // one copies only the channels the filter keeps, each once: a big site's layouts were
+    // copied whole, then each kept channel twice more, and every channel's mount looked up
+    // in the source list.
     Json::Value previous = std::exchange(m_LayoutList, Json::Value());
     if (UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo())
-        m_LayoutList = store->GetLayout(kTimelineLayoutKey);
-    FilterLayoutChannels();
+        m_LayoutList = FilteredLayoutList(store->GetLayout(kTimelineLayoutKey));
     const int id = IsLayoutListed(m_nCurrentLayoutId) ? m_nCurrentLayoutId : GetDefLayoutId();
     m_pLayoutCombo->SetLayoutList(m_LayoutList, id);
     // A silent reload re-applies the layout only when it changed.
