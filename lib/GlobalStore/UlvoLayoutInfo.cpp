@@ -37,6 +37,8 @@ UlvoLayoutInfo::UlvoLayoutInfo(QObject* parent) : QObject(parent)
     for (int appType : {0, 1}) {
         m_layoutLists.insert(appType, Json::Value(Json::arrayValue));
         auto* fetcher = new ViewLayoutFetcher(this, appType);
+        // Each live view window keeps a copy of its list (with the alert states it applies).
+        fetcher->SetSpareCopy(appType == 0);
         m_fetchers.insert(appType, fetcher);
         connect(fetcher, &ViewLayoutFetcher::SigLayoutListFetched, this, &UlvoLayoutInfo::SlotFetchLayoutListDone);
     }
@@ -77,6 +79,15 @@ const Json::Value& UlvoLayoutInfo::GetLayout(int AppType) const
     return it == m_layoutLists.constEnd() ? none : it.value();
 }
 
+Json::Value UlvoLayoutInfo::TakeLayoutCopy(int AppType)
+{
+    auto it = m_spareCopies.find(AppType);
+    if (it != m_spareCopies.end() && !it.value().isNull())
+        return std::exchange(it.value(), Json::Value());
+    ++m_copiesMade;
+    return GetLayout(AppType);
+}
+
 void UlvoLayoutInfo::Clear()
 {
     for (ViewLayoutFetcher* fetcher : qAsConst(m_fetchers))
@@ -87,6 +98,8 @@ void UlvoLayoutInfo::Clear()
         FreeOnPoolThread(std::exchange(it.value(), Json::Value(Json::arrayValue)));
         m_serials[it.key()] = m_nextSerial++;
     }
+    for (Json::Value& copy : m_spareCopies)
+        FreeOnPoolThread(std::exchange(copy, Json::Value()));
     m_pendingAppTypes.clear();
     m_modifiedLayoutIds.clear();
     m_fetchReasons.clear();
@@ -106,8 +119,10 @@ void UlvoLayoutInfo::SlotFetchLayoutListDone(bool blSuccess, const Json::Value& 
     // The fetcher's list moves here (a copy of a big site's list held the GUI thread for a
     // tenth of a second at each fetch). A fetcher that holds none failed before it had a new
     // one and would hand back the list it gave last, which this store already holds.
-    if (fetcher->TakeLayoutList(&m_layoutLists[appType]))
+    if (fetcher->TakeLayoutList(&m_layoutLists[appType])) {
         m_serials[appType] = m_nextSerial++;
+        FreeOnPoolThread(std::exchange(m_spareCopies[appType], fetcher->TakeSpareCopy()));
+    }
     if (m_pendingAppTypes.isEmpty()) {
         const QSet<QString> ids = m_modifiedLayoutIds;
         const FetchReasonSet reasons = m_fetchReasons;

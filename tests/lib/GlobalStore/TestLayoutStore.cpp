@@ -81,6 +81,7 @@ private slots:
 
     void LoginFetchEndsInOneSignal();
     void StoreHoldsOneListThroughFailedFetch();
+    void WindowCopyMadeOnTheNetworkThread();
     void OverlappingFetchesGatherIdsAndReasons();
     void GetLayoutDefaults();
     void ChangeChecks_data();
@@ -382,6 +383,29 @@ void TestLayoutStore::StoreHoldsOneListThroughFailedFetch()
     QCOMPARE(Layouts()->GetLayoutSerial(0), fetched);
     Layouts()->Clear();
     QVERIFY(Layouts()->GetLayoutSerial(0) != fetched);
+}
+
+// A live view window keeps a copy of the list: the first one after a fetch is made with the
+// fetch's last step on the network thread, the next ones here; the timeline filters a copy
+// of its own and gets none made for it.
+void TestLayoutStore::WindowCopyMadeOnTheNetworkThread()
+{
+    QVERIFY(FetchAndWait({0, 1}, FETCH_REASON_LOGIN, {}, 0));
+    const int copies = Layouts()->CopiesMade();
+    const Json::Value first = Layouts()->TakeLayoutCopy(0);
+    QCOMPARE(Layouts()->CopiesMade(), copies);
+    QCOMPARE(int(first.size()), 40);
+    QVERIFY(first == Layouts()->GetLayout(0));
+    const Json::Value second = Layouts()->TakeLayoutCopy(0);
+    QCOMPARE(Layouts()->CopiesMade(), copies + 1);
+    QVERIFY(second == first);
+    QVERIFY(Layouts()->TakeLayoutCopy(1) == Layouts()->GetLayout(1));
+    QCOMPARE(Layouts()->CopiesMade(), copies + 2);
+    // A list cleared takes its copy with it.
+    QVERIFY(FetchAndWait({0}, FETCH_REASON_LAYOUT_EDIT, {}, 0));
+    Layouts()->Clear();
+    QVERIFY(Layouts()->TakeLayoutCopy(0) == Json::Value(Json::arrayValue));
+    QCOMPARE(Layouts()->CopiesMade(), copies + 3);
 }
 
 void TestLayoutStore::OverlappingFetchesGatherIdsAndReasons()

@@ -290,10 +290,11 @@ void LiveviewWidget::ReloadLayoutList(bool comboOnly)
         emit SigMask();
     // Copied only when the store's list changed since: the window's preload at login came
     // right after the login's own fetch, and each copy of a big site's list is a tenth of a
-    // second of the GUI thread.
-    const UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo();
+    // second of the GUI thread. The first window after a fetch takes the copy its fetcher
+    // made on the network thread.
+    UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo();
     if (store->GetLayoutSerial(0) != m_layoutListSerial) {
-        FreeOnPoolThread(std::exchange(m_LayoutList, store->GetLayout(0)));
+        FreeOnPoolThread(std::exchange(m_LayoutList, store->TakeLayoutCopy(0)));
         m_layoutListSerial = store->GetLayoutSerial(0);
     }
     const int id = IsLayoutInList(m_nSelectedLayoutId) ? m_nSelectedLayoutId : GetDefaultLayoutId();

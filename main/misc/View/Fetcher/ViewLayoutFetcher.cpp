@@ -148,6 +148,9 @@ class LayoutStep : public IdHolder
 {
 public:
     Json::Value layouts;
+    // A copy of the merged list for a window's own, made here on the network thread.
+    bool wantCopy = false;
+    Json::Value copy;
     bool applied = false;
     bool ok = false;
     int visited = 0;
@@ -189,6 +192,8 @@ void ApplyExtraSettingsOf(LayoutStep& step, bool replyOk, const Json::Value& rep
     if (replyOk)
         JsonTryConvert(DebugLogger::GENERAL, "camera extra settings",
                        [&] { step.ok = ViewLayoutFetcher::ApplyExtraSettings(step.layouts, reply); });
+    if (step.ok && step.wantCopy)
+        step.copy = step.layouts;
 }
 
 void ApplyDetail(ChannelIndex<DetailKey>& index, const Json::Value& detail)
@@ -252,6 +257,8 @@ void ViewLayoutFetcher::Send(const QString& api, const QString& method, int vers
                              const UlvoNetworkCallbackPtr& callback, bool withList)
 {
     QSharedPointer<LayoutStep> step(new LayoutStep);
+    // The chain's last step ends with the list whole.
+    step->wantCopy = m_spareCopy && callback == m_extraCallback;
     if (withList) {
         step->layouts = std::exchange(m_layoutList, Json::Value());
         // Until the reply brings it back, the fetcher has no list of its own to hand over.
@@ -307,6 +314,7 @@ void ViewLayoutFetcher::ClearList()
     Abort();
     m_holdsList = false;
     FreeOnPoolThread(std::exchange(m_layoutList, Json::Value()));
+    FreeOnPoolThread(std::exchange(m_spare, Json::Value()));
 }
 
 bool ViewLayoutFetcher::TakeLayoutList(Json::Value* list)
@@ -399,6 +407,7 @@ void ViewLayoutFetcher::SlotFetchCamExtraSettingDone(bool blSuccess, const Json:
     if (!step->applied)
         ApplyExtraSettingsOf(*step, blSuccess, jsonResp);
     TakeListBack(*step);
+    FreeOnPoolThread(std::exchange(m_spare, std::move(step->copy)));
     const bool ok = step->ok;
     if (!ok)
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Failed to load fisheye region");

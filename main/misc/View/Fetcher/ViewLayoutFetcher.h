@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 
+#include <utility>
+
 class IdHolder;
 
 // Loads the layouts of one app type in a chain of three requests (the list, the channel
@@ -36,6 +38,10 @@ public:
     // big site's list is not held twice, nor copied on each fetch. False (and *list left)
     // when the fetcher holds none, having handed it over or been cleared since its last chain.
     bool TakeLayoutList(Json::Value* list);
+    // Whether a chain that ends whole also makes a copy of its list on the network thread,
+    // for a window that keeps one of its own; TakeSpareCopy hands it over (null when none).
+    void SetSpareCopy(bool on) { m_spareCopy = on; }
+    Json::Value TakeSpareCopy() { return std::exchange(m_spare, Json::Value()); }
 
     // The merge steps, on a list of layout objects. Each walks the channels once, however
     // many entries the reply holds.
@@ -72,6 +78,8 @@ private:
     int m_pendingReqId = 0;
     Json::Value m_layoutList;
     bool m_holdsList = false;
+    bool m_spareCopy = false;
+    Json::Value m_spare;
     UlvoNetworkCallbackPtr m_listCallback;
     UlvoNetworkCallbackPtr m_detailCallback;
     UlvoNetworkCallbackPtr m_extraCallback;
