@@ -37,6 +37,8 @@ UlvoLayoutInfo::UlvoLayoutInfo(QObject* parent) : QObject(parent)
     for (int appType : {0, 1}) {
         m_layoutLists.insert(appType, Json::Value(Json::arrayValue));
         auto* fetcher = new ViewLayoutFetcher(this, appType);
+        // Each live view window keeps a copy of its list (with the alert states it applies).
+        fetcher->SetSpareCopy(appType == 0);
         m_fetchers.insert(appType, fetcher);
         connect(fetcher, &ViewLayoutFetcher::SigLayoutListFetched, this, &UlvoLayoutInfo::SlotFetchLayoutListDone);
     }
@@ -70,10 +72,20 @@ void UlvoLayoutInfo::FetchLayoutList(const QSet<int>& AppTypes, FETCH_REASON Rea
              m_pendingAppTypes.size(), QStringList(LayoutIds.values()).join(QLatin1Char(',')).toUtf8().constData());
 }
 
-Json::Value UlvoLayoutInfo::GetLayout(int AppType) const
+const Json::Value& UlvoLayoutInfo::GetLayout(int AppType) const
 {
+    static const Json::Value none;
     const auto it = m_layoutLists.constFind(AppType);
-    return it == m_layoutLists.constEnd() ? Json::Value() : it.value();
+    return it == m_layoutLists.constEnd() ? none : it.value();
+}
+
+Json::Value UlvoLayoutInfo::TakeLayoutCopy(int AppType)
+{
+    auto it = m_spareCopies.find(AppType);
+    if (it != m_spareCopies.end() && !it.value().isNull())
+        return std::exchange(it.value(), Json::Value());
+    ++m_copiesMade;
+    return GetLayout(AppType);
 }
 
 void UlvoLayoutInfo::Clear()
@@ -82,8 +94,12 @@ void UlvoLayoutInfo::Clear()
         fetcher->ClearList();
     // A big site's lists (each layout with every channel's record) are freed on a pool
     // thread: at logout and exit they held the GUI thread for seconds.
-    for (auto it = m_layoutLists.begin(); it != m_layoutLists.end(); ++it)
+    for (auto it = m_layoutLists.begin(); it != m_layoutLists.end(); ++it) {
         FreeOnPoolThread(std::exchange(it.value(), Json::Value(Json::arrayValue)));
+        m_serials[it.key()] = m_nextSerial++;
+    }
+    for (Json::Value& copy : m_spareCopies)
+        FreeOnPoolThread(std::exchange(copy, Json::Value()));
     m_pendingAppTypes.clear();
     m_modifiedLayoutIds.clear();
     m_fetchReasons.clear();
@@ -100,7 +116,13 @@ void UlvoLayoutInfo::SlotFetchLayoutListDone(bool blSuccess, const Json::Value& 
                  JsonToString(jsonLayoutList, true).c_str());
     const int appType = m_fetchers.key(fetcher, -1);
     m_pendingAppTypes.remove(appType);
-    FreeOnPoolThread(std::exchange(m_layoutLists[appType], jsonLayoutList));
+    // The fetcher's list moves here (a copy of a big site's list held the GUI thread for a
+    // tenth of a second at each fetch). A fetcher that holds none failed before it had a new
+    // one and would hand back the list it gave last, which this store already holds.
+    if (fetcher->TakeLayoutList(&m_layoutLists[appType])) {
+        m_serials[appType] = m_nextSerial++;
+        FreeOnPoolThread(std::exchange(m_spareCopies[appType], fetcher->TakeSpareCopy()));
+    }
     if (m_pendingAppTypes.isEmpty()) {
         const QSet<QString> ids = m_modifiedLayoutIds;
         const FetchReasonSet reasons = m_fetchReasons;
@@ -183,7 +205,7 @@ QSet<QString> UlvoLayoutInfo::CheckItemChangedByApp(int AppType, int ItemType, c
     ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "CheckItemChangedByApp: ItemIdList=[%s] ItemType=[%d]",
              Ids.toUtf8().constData(), ItemType);
     QSet<QString> result;
-    const Json::Value layouts = GetLayout(AppType);
+    const Json::Value& layouts = GetLayout(AppType);
     if (!layouts.isArray())
         return result;
     for (const Json::Value& layout : layouts) {

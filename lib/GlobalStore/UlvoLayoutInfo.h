@@ -34,8 +34,18 @@ public:
 
     void FetchLayoutList(const QSet<int>& AppTypes, FETCH_REASON Reason, const QSet<QString>& LayoutIds,
                          int ActionTime);
-    // The stored list of the app type; null for a type without one.
-    Json::Value GetLayout(int AppType) const;
+    // The stored list of the app type; null for a type without one. Valid until the next
+    // fetch of the type ends or the store is cleared.
+    const Json::Value& GetLayout(int AppType) const;
+    // Changes each time the app type's list is replaced or cleared (never 0): a window that
+    // copied the list with this serial need not copy it again.
+    quint64 GetLayoutSerial(int AppType) const { return m_serials.value(AppType, 1); }
+    // A copy of the stored list for a window that keeps its own: the first after a fetch is
+    // the one its fetcher made on the network thread (a big site's copy held the GUI thread
+    // for a tenth of a second at login), the others are copied here.
+    Json::Value TakeLayoutCopy(int AppType);
+    // How many copies TakeLayoutCopy made here.
+    int CopiesMade() const { return m_copiesMade; }
     // Forgets the lists and every fetch under way (logout): nothing of one server's
     // layouts may answer the next login.
     void Clear();
@@ -67,4 +77,8 @@ private:
     FetchReasonSet m_fetchReasons;
     QMap<int, ViewLayoutFetcher*> m_fetchers;
     QMap<int, Json::Value> m_layoutLists;
+    QMap<int, quint64> m_serials;
+    QMap<int, Json::Value> m_spareCopies;
+    int m_copiesMade = 0;
+    quint64 m_nextSerial = 2;
 };

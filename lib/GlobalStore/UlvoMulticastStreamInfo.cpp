@@ -22,6 +22,26 @@ void DropKeys(Json::Value& value)
             DropKeys(value[name]);
     }
 }
+// A load's context: the reply's check and its keys, made on the network thread (a big site's
+// keys, one a camera, held the GUI thread for over a tenth of a second at login).
+class StmKeyLoad : public IdHolder
+{
+public:
+    bool read = false;
+    bool valid = false;
+    QMap<int, QString> keys;
+};
+
+void ReadKeys(StmKeyLoad& load, const Json::Value& data)
+{
+    load.read = true;
+    load.valid = Validate(UlvoMulticastStreamInfo::ReplyRule(), data) == 0;
+    if (!load.valid)
+        return;
+    for (const Json::Value& element : data["stmKeys"])
+        load.keys.insert(GetJsonIntInRange(element, "camId", 0),
+                         QString::fromStdString(GetJsonString(element, "stmKey", "")));
+}
 } // namespace
 
 UlvoMulticastStreamInfo::UlvoMulticastStreamInfo()
@@ -31,6 +51,10 @@ UlvoMulticastStreamInfo::UlvoMulticastStreamInfo()
     m_stmKeyCallback = MakeCustomCallback(this, &UlvoMulticastStreamInfo::LoadCallback);
     // A key for each camera of every server: a big site's list is longer than a reply's list by default.
     m_stmKeyCallback->SetReplyListBounds({{{"data", "stmKeys"}, kSiteListBound, "multicast stream keys"}});
+    m_stmKeyCallback->SetReplyReader([](ReplyReading& reading) {
+        if (auto* load = dynamic_cast<StmKeyLoad*>(reading.Custom.data()); load && reading.Ok)
+            ReadKeys(*load, reading.Data);
+    });
 }
 
 const char* UlvoMulticastStreamInfo::ReplyRule()
@@ -68,7 +92,7 @@ void UlvoMulticastStreamInfo::SlotLoad()
         AbortReq(m_loadReqId);
     Json::Value params(Json::objectValue);
     params["hbIds"] = -1;
-    QSharedPointer<IdHolder> tag(new IdHolder);
+    QSharedPointer<StmKeyLoad> tag(new StmKeyLoad);
     m_loadReqId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("GetStmKey"), 8, 0, params, tag,
                              m_stmKeyCallback);
     tag->Id = m_loadReqId;
@@ -82,26 +106,29 @@ QString UlvoMulticastStreamInfo::GetStmKey(int CamId) const
 void UlvoMulticastStreamInfo::LoadCallback(bool ok, const Json::Value& data, DestructiblePtr custom)
 {
     // Only the newest request's reply counts; one of a load aborted by SetActive(false) never does.
-    const auto* tag = dynamic_cast<const IdHolder*>(custom.data());
+    auto* tag = dynamic_cast<IdHolder*>(custom.data());
     if (!tag || m_loadReqId == 0 || tag->Id != m_loadReqId)
         return;
     if (!ok) {
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Failed to load multicast stream keys");
         return;
     }
-    if (Validate(ReplyRule(), data) != 0) {
+    // Read here only when the network thread did not (a context of another kind, a reply
+    // left unread as the client ends).
+    StmKeyLoad local;
+    auto* load = dynamic_cast<StmKeyLoad*>(tag);
+    if (!load || !load->read) {
+        load = &local;
+        ReadKeys(local, data);
+    }
+    if (!load->valid) {
         if (ULVO_LOG_ON(DebugLogger::CAMERA, DebugLogger::LOG_ERROR)) {
             const QByteArray text = MaskBodyForLog(QByteArray::fromStdString(TextWithoutKeys(data)));
             ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Failed to validate json: %s", text.constData());
         }
         return;
     }
-    QMap<int, QString> keys;
-    const Json::Value& list = data["stmKeys"];
-    for (const Json::Value& element : list)
-        keys.insert(GetJsonIntInRange(element, "camId", 0),
-                    QString::fromStdString(GetJsonString(element, "stmKey", "")));
-    m_stmKeys = std::move(keys);
+    m_stmKeys = std::move(load->keys);
     if (ULVO_LOG_ON(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG)) {
         QStringList ids;
         for (auto it = m_stmKeys.constBegin(); it != m_stmKeys.constEnd(); ++it)

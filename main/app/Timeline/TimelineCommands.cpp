@@ -16,6 +16,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/UlvoAppCursor.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "main/app/Timeline/Scale/TimelineScale.h"
 #include "main/app/Timeline/Scale/UlvoTlSlider.h"
 #include "main/misc/View/ViewFocusWidget.h"
@@ -137,14 +138,19 @@ void TimelineWidget::ReloadLayoutList(bool silent)
         return;
     if (!silent)
         UpdateLoadingUI(true);
-    const Json::Value old = GetLayoutJson(m_nCurrentLayoutId);
-    UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo();
-    m_LayoutList = store ? store->GetLayout(kTimelineLayoutKey) : Json::Value();
-    FilterLayoutChannels();
+    // The list replaced is kept aside to compare with and freed on a pool thread, and the new
+    // one copies only the channels the filter keeps, each once: a big site's layouts were
+    // copied whole, then each kept channel twice more, and every channel's mount looked up
+    // in the source list.
+    Json::Value previous = std::exchange(m_LayoutList, Json::Value());
+    if (UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo())
+        m_LayoutList = FilteredLayoutList(store->GetLayout(kTimelineLayoutKey));
     const int id = IsLayoutListed(m_nCurrentLayoutId) ? m_nCurrentLayoutId : GetDefLayoutId();
     m_pLayoutCombo->SetLayoutList(m_LayoutList, id);
     // A silent reload re-applies the layout only when it changed.
-    if (!silent || GetLayoutJson(id) != old) {
+    const bool changed = !silent || LayoutIn(m_LayoutList, id) != LayoutIn(previous, m_nCurrentLayoutId);
+    FreeOnPoolThread(std::move(previous));
+    if (changed) {
         ChangeLayout(id);
         UpdateLoadingUI(false);
     }

@@ -5,6 +5,8 @@
 #include "lib/Json/JsonGuard.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QHash>
+
 #define TIMELINE_LIST_LOG(level, ...) ULVO_LOG(DebugLogger::TIMELINE, DebugLogger::level, __VA_ARGS__)
 
 namespace {
@@ -58,8 +60,14 @@ int GetLayoutIndex(const Json::Value& layouts, int layoutId)
 
 Json::Value GetLayoutJson(const Json::Value& layouts, int layoutId)
 {
+    return LayoutIn(layouts, layoutId);
+}
+
+const Json::Value& LayoutIn(const Json::Value& layouts, int layoutId)
+{
+    static const Json::Value none;
     const int index = GetLayoutIndex(layouts, layoutId);
-    return index < 0 ? Json::Value() : layouts[index];
+    return index < 0 ? none : layouts[index];
 }
 
 bool IsLayoutListed(const Json::Value& layouts, int layoutId)
@@ -81,23 +89,81 @@ bool IsMountUsable(int mountId)
     return false;
 }
 
+namespace {
+// Each mount's answer, asked once a pass: a big site's thousands of channels name few mounts,
+// and each answer of the source list walks its mounts.
+class MountAnswers
+{
+public:
+    explicit MountAnswers(const MountUsableCheck& usable) : m_usable(usable) {}
+    bool Keeps(const Json::Value& channel)
+    {
+        const int mountId = GetJsonIntInRange(channel, "mountId", 0);
+        if (mountId <= 0)
+            return true;
+        if (!m_usable)
+            return false;
+        auto it = m_answers.constFind(mountId);
+        if (it == m_answers.constEnd())
+            it = m_answers.insert(mountId, m_usable(mountId));
+        return it.value();
+    }
+
+private:
+    const MountUsableCheck& m_usable;
+    QHash<int, bool> m_answers;
+};
+
+bool HasChannelList(const Json::Value& layout)
+{
+    return !layout.isNull() && layout.isObject() && layout.isMember("Channels") && layout["Channels"].isArray();
+}
+} // namespace
+
 void FilterLayoutChannels(Json::Value& layouts, const MountUsableCheck& usable)
 {
     if (!layouts.isArray())
         return;
+    MountAnswers answers(usable);
     for (Json::ArrayIndex i = 0; i < layouts.size(); ++i) {
         Json::Value& layout = layouts[i];
-        if (layout.isNull() || !layout.isObject() || !layout.isMember("Channels") || !layout["Channels"].isArray())
+        if (!HasChannelList(layout))
             continue;
-        const Json::Value& channels = layout["Channels"];
+        Json::Value& channels = layout["Channels"];
         Json::Value kept(Json::arrayValue);
-        for (Json::ArrayIndex c = 0; c < channels.size(); ++c) {
-            const int mountId = GetJsonIntInRange(channels[c], "mountId", 0);
-            if (mountId <= 0 || (usable && usable(mountId)))
-                kept.append(channels[c]);
-        }
-        layout["Channels"] = kept;
+        for (Json::ArrayIndex c = 0; c < channels.size(); ++c)
+            if (answers.Keeps(channels[c]))
+                kept.append(std::move(channels[c]));
+        channels = std::move(kept);
     }
+}
+
+Json::Value FilteredLayoutList(const Json::Value& layouts, const MountUsableCheck& usable)
+{
+    if (!layouts.isArray())
+        return layouts;
+    MountAnswers answers(usable);
+    Json::Value out(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < layouts.size(); ++i) {
+        const Json::Value& layout = layouts[i];
+        if (!HasChannelList(layout)) {
+            out.append(layout);
+            continue;
+        }
+        Json::Value copy(Json::objectValue);
+        for (auto it = layout.begin(); it != layout.end(); ++it) {
+            const std::string name = it.name();
+            if (name != "Channels")
+                copy[name] = *it;
+        }
+        const Json::Value& channels = layout["Channels"];
+        Json::Value& kept = copy["Channels"] = Json::Value(Json::arrayValue);
+        for (Json::ArrayIndex c = 0; c < channels.size(); ++c)
+            if (answers.Keeps(channels[c]))
+                kept.append(channels[c]);
+        out.append(std::move(copy));
+    }
+    return out;
 }
 
 bool IsFetchLayoutReasonAcceptable(const QSet<int>& reasons)

@@ -14,14 +14,19 @@ int GetDefLayoutId(const Json::Value& layouts);
 int GetLayoutIndex(const Json::Value& layouts, int layoutId);
 // A copy of that layout; null when the id is not listed.
 Json::Value GetLayoutJson(const Json::Value& layouts, int layoutId);
+// The same without a copy: valid while layouts is; null when not listed.
+const Json::Value& LayoutIn(const Json::Value& layouts, int layoutId);
 bool IsLayoutListed(const Json::Value& layouts, int layoutId);
 
 // Whether a recording mount may be shown: an enabled mount in status 0.
 using MountUsableCheck = std::function<bool(int mountId)>;
 // The check the source list answers: a known mount in status 0.
 bool IsMountUsable(int mountId);
-// Keeps, in order, each layout's channels whose "mountId" is 0 or less or names a usable mount.
+// Keeps, in order, each layout's channels whose "mountId" is 0 or less or names a usable mount;
+// each mount named is checked once.
 void FilterLayoutChannels(Json::Value& layouts, const MountUsableCheck& usable = IsMountUsable);
+// The same filter on a copy, which copies only the channels it keeps (layouts stays as it is).
+Json::Value FilteredLayoutList(const Json::Value& layouts, const MountUsableCheck& usable = IsMountUsable);
 
 // Whether a layout-store reload concerns the timeline: one of the reasons is 2, 3, 4, 5, 8 or 9.
 bool IsFetchLayoutReasonAcceptable(const QSet<int>& reasons);

@@ -285,11 +285,6 @@ bool TimelineWidget::IsLayoutListed(int layoutId) const
     return ::IsLayoutListed(m_LayoutList, layoutId);
 }
 
-void TimelineWidget::FilterLayoutChannels()
-{
-    ::FilterLayoutChannels(m_LayoutList);
-}
-
 void TimelineWidget::SetDisplayFlags(bool showInfo, bool fixedRatio)
 {
     m_Layout.GetLayoutConf().blShowInfo = showInfo;

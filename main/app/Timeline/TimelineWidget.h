@@ -86,7 +86,6 @@ public:
     int GetLayoutIndex(int layoutId) const;
     Json::Value GetLayoutJson(int layoutId) const;
     bool IsLayoutListed(int layoutId) const;
-    void FilterLayoutChannels();
     void ChangeLayout(int layoutId);
     // Asks the server whether the layout may be opened; opens it, or the default layout.
     void CheckLayoutValid(int layoutId);

@@ -73,6 +73,9 @@ Desktop::Desktop(QWidget* parent, UserSettingMgr* settings) : QWidget(parent), m
     m_cleanupTimer.setSingleShot(true);
     m_cleanupTimer.setInterval(10000);
     connect(&m_cleanupTimer, &QTimer::timeout, this, &Desktop::SlotDeleteUnusedShortcut);
+    m_moreIconsTimer.setSingleShot(true);
+    m_moreIconsTimer.setInterval(0);
+    connect(&m_moreIconsTimer, &QTimer::timeout, this, &Desktop::ShowMoreShortcuts);
     setAcceptDrops(true);
     if (parent)
         resize(parent->size());
@@ -156,11 +159,12 @@ void Desktop::LoadShortcuts()
     // The area's size decides how many icons are made.
     if (QLayout* outer = layout())
         outer->activate();
-    ShowMoreShortcuts();
-    if (m_shownShortcuts < m_loadedShortcuts.size())
+    const int shown = qMin(GetShortcutRoom(), int(m_loadedShortcuts.size()));
+    if (shown < m_loadedShortcuts.size())
         ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_NOTICE,
-                 "The desktop shows %d of its %d shortcuts; the others are kept and saved as they came",
-                 m_shownShortcuts, int(m_loadedShortcuts.size()));
+                 "The desktop shows %d of its %d shortcuts; the others are kept and saved as they came", shown,
+                 int(m_loadedShortcuts.size()));
+    ShowMoreShortcuts();
     // What was loaded is what is saved already.
     m_pLayout->SetDirty(false);
 }
@@ -175,11 +179,17 @@ int Desktop::GetShortcutRoom() const
 
 void Desktop::ShowMoreShortcuts()
 {
-    const int more = qMin(GetShortcutRoom() - m_pLayout->count(), int(m_loadedShortcuts.size()) - m_shownShortcuts);
-    if (more <= 0)
+    const int missing = qMin(GetShortcutRoom() - m_pLayout->count(), int(m_loadedShortcuts.size()) - m_shownShortcuts);
+    if (missing <= 0)
         return;
+    // A large area's icons come a batch an event, so that the GUI thread answers between them
+    // (500 icons held it for a fifth of a second); the shortcuts still without one are saved
+    // after the icons meanwhile, as the ones the area has no room for are.
+    const int more = qMin(missing, kShortcutsPerBatch);
+    if (more < missing)
+        m_moreIconsTimer.start();
     // The icons join with the grid's layout off: each one shown would otherwise lay out every
-    // icon before it again. The grid is laid out once, when all are in. They follow the icons
+    // icon before it again. The grid is laid out once a batch, when its icons are in. They follow the icons
     // there, as their shortcuts follow those in the list, so the list saved keeps its order.
     const bool changed = m_pLayout->IsDirty();
     m_pLayout->setEnabled(false);
@@ -200,6 +210,7 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event)
 void Desktop::ClearShortcuts()
 {
     m_cleanupTimer.stop();
+    m_moreIconsTimer.stop();
     SlotDeleteUnusedShortcut();
     for (AppIconBase* icon : m_pShortcutArea->findChildren<AppIconBase*>()) {
         m_pLayout->removeWidget(icon);

@@ -34,9 +34,9 @@ class UserSettingMgr;
 // failover notice bar and the mask over a server managed by a CMS host or failed over.
 // The shortcut list itself lives in the settings manager: the desktop only appends to it
 // (AddShortcutItem) or hands it back whole in layout order (SetShortcutItems). A load makes
-// icons only for the shortcuts its area shows (at most kMaxShownShortcuts) and the next ones
-// when the area grows; the others are kept as they came and go back after the shown ones, so
-// that no save loses any.
+// icons only for the shortcuts its area shows (at most kMaxShownShortcuts, kShortcutsPerBatch
+// an event) and the next ones when the area grows; the others are kept as they came and go
+// back after the shown ones, so that no save loses any.
 // One per window manager; GUI thread. Icons taking part in a running drag are only hidden
 // and deleted 10 s after it ended: the drag's event loop still refers to them.
 class Desktop : public QWidget, public UlvoAbortable
@@ -44,6 +44,8 @@ class Desktop : public QWidget, public UlvoAbortable
     Q_OBJECT
 public:
     static constexpr int kMaxShownShortcuts = 500;
+    // The most icons one event of a load makes; the others follow in the next events.
+    static constexpr int kShortcutsPerBatch = 100;
 
     Desktop(QWidget* parent, UserSettingMgr* settings);
     ~Desktop() override;
@@ -153,6 +155,7 @@ private:
     QTimer m_moveTimer;
     QTimer m_popupTimer;
     QTimer m_cleanupTimer;
+    QTimer m_moreIconsTimer;
     UlvoContextMenu* m_pContextMenu;
     ShortcutGroupWidget* m_pGroupWidget;
     QPointer<AppIconBase> m_pRightClicked;

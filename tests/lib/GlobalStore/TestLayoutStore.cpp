@@ -80,6 +80,8 @@ private slots:
     void MergeWalksChannelsOnce();
 
     void LoginFetchEndsInOneSignal();
+    void StoreHoldsOneListThroughFailedFetch();
+    void WindowCopyMadeOnTheNetworkThread();
     void OverlappingFetchesGatherIdsAndReasons();
     void GetLayoutDefaults();
     void ChangeChecks_data();
@@ -359,6 +361,51 @@ void TestLayoutStore::LoginFetchEndsInOneSignal()
     QCOMPARE(int(Layouts()->GetLayout(0).size()), 40);
     QCOMPARE(int(Layouts()->GetLayout(1).size()), 40);
     Settle(200);
+}
+
+// The store takes each list its fetchers end with instead of copying it, and a later fetch
+// whose list request fails leaves it the list it had.
+void TestLayoutStore::StoreHoldsOneListThroughFailedFetch()
+{
+    const quint64 cleared = Layouts()->GetLayoutSerial(0);
+    QVERIFY(FetchAndWait({0}, FETCH_REASON_LOGIN, {}, 0));
+    QCOMPARE(int(Layouts()->GetLayout(0).size()), 40);
+    QVERIFY(Layouts()->GetFetcher(0)->GetLayoutList().isNull());
+    const quint64 fetched = Layouts()->GetLayoutSerial(0);
+    QVERIFY(fetched != cleared);
+    QVERIFY(Server().Script({{"api", kLayoutApi}, {"method", "List"}, {"error_code", 117}, {"count", 1}}));
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_ERROR);
+    QVERIFY(FetchAndWait({0}, FETCH_REASON_LAYOUT_EDIT, {}, 0));
+    QVERIFY(log.Text().contains("Failed to fetch layout."));
+    QCOMPARE(int(Layouts()->GetLayout(0).size()), 40);
+    QCOMPARE(Layouts()->GetLayout(0)[0]["id"].asInt(), 1);
+    // The list kept is the one a window copied: its serial tells it so.
+    QCOMPARE(Layouts()->GetLayoutSerial(0), fetched);
+    Layouts()->Clear();
+    QVERIFY(Layouts()->GetLayoutSerial(0) != fetched);
+}
+
+// A live view window keeps a copy of the list: the first one after a fetch is made with the
+// fetch's last step on the network thread, the next ones here; the timeline filters a copy
+// of its own and gets none made for it.
+void TestLayoutStore::WindowCopyMadeOnTheNetworkThread()
+{
+    QVERIFY(FetchAndWait({0, 1}, FETCH_REASON_LOGIN, {}, 0));
+    const int copies = Layouts()->CopiesMade();
+    const Json::Value first = Layouts()->TakeLayoutCopy(0);
+    QCOMPARE(Layouts()->CopiesMade(), copies);
+    QCOMPARE(int(first.size()), 40);
+    QVERIFY(first == Layouts()->GetLayout(0));
+    const Json::Value second = Layouts()->TakeLayoutCopy(0);
+    QCOMPARE(Layouts()->CopiesMade(), copies + 1);
+    QVERIFY(second == first);
+    QVERIFY(Layouts()->TakeLayoutCopy(1) == Layouts()->GetLayout(1));
+    QCOMPARE(Layouts()->CopiesMade(), copies + 2);
+    // A list cleared takes its copy with it.
+    QVERIFY(FetchAndWait({0}, FETCH_REASON_LAYOUT_EDIT, {}, 0));
+    Layouts()->Clear();
+    QVERIFY(Layouts()->TakeLayoutCopy(0) == Json::Value(Json::arrayValue));
+    QCOMPARE(Layouts()->CopiesMade(), copies + 3);
 }
 
 void TestLayoutStore::OverlappingFetchesGatherIdsAndReasons()

@@ -288,7 +288,15 @@ void LiveviewWidget::ReloadLayoutList(bool comboOnly)
 {
     if (!comboOnly)
         emit SigMask();
-    FreeOnPoolThread(std::exchange(m_LayoutList, GlobalStore::GetLayoutInfo()->GetLayout(0)));
+    // Copied only when the store's list changed since: the window's preload at login came
+    // right after the login's own fetch, and each copy of a big site's list is a tenth of a
+    // second of the GUI thread. The first window after a fetch takes the copy its fetcher
+    // made on the network thread.
+    UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo();
+    if (store->GetLayoutSerial(0) != m_layoutListSerial) {
+        FreeOnPoolThread(std::exchange(m_LayoutList, store->TakeLayoutCopy(0)));
+        m_layoutListSerial = store->GetLayoutSerial(0);
+    }
     const int id = IsLayoutInList(m_nSelectedLayoutId) ? m_nSelectedLayoutId : GetDefaultLayoutId();
     m_pLayoutCombo->SetLayoutList(m_LayoutList, id);
     if (!comboOnly) {

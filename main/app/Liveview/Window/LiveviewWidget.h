@@ -178,7 +178,11 @@ public:
     QTimer* GetSequenceTimer() { return &m_SeqTimer; }
     const Json::Value& GetLayoutList() const { return m_LayoutList; }
     // Replaces the layout list (the layout store's list is read by ReloadLayoutList).
-    void SetLayoutList(const Json::Value& list) { m_LayoutList = list; }
+    void SetLayoutList(const Json::Value& list)
+    {
+        m_LayoutList = list;
+        m_layoutListSerial = 0;
+    }
     bool IsActive() const { return m_blActive; }
     bool IsPlayersMasked() const { return m_blPlayersMasked; }
     // Alerts.
@@ -382,6 +386,8 @@ private:
     ViewFocusWidget* m_pFocusFrame = nullptr;
     ChannelInfo m_FocusedChannel;
     Json::Value m_LayoutList;
+    // The layout store's serial of the list m_LayoutList was copied from; 0 for none.
+    quint64 m_layoutListSerial = 0;
 
     QWidget* m_pLeftPanel = nullptr;
     QWidget* m_pLayoutContent = nullptr;

@@ -21,7 +21,7 @@ void ArchLayoutInfo::Refresh()
     m_pFetcher->FetchLayoutList();
 }
 
-void ArchLayoutInfo::SlotFetchLayoutListDone(bool blSuccess, Json::Value jsonLayoutList)
+void ArchLayoutInfo::SlotFetchLayoutListDone(bool blSuccess, const Json::Value& jsonLayoutList)
 {
     if (!blSuccess)
         ULVO_LOG(DebugLogger::TIMELINE, DebugLogger::LOG_INFO, "Part of layout list may not complete. [%s]",

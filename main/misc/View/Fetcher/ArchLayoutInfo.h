@@ -21,7 +21,7 @@ signals:
     void SigLoadArchLayoutDone();
 
 public slots:
-    void SlotFetchLayoutListDone(bool blSuccess, Json::Value jsonLayoutList);
+    void SlotFetchLayoutListDone(bool blSuccess, const Json::Value& jsonLayoutList);
 
 private:
     int m_nArchId = 0;

@@ -140,6 +140,62 @@ bool CameraKeyOf(const Json::Value& channel, CameraKey* key)
     return true;
 }
 
+// A request's context in the chain: the list travels with it, so that each reply is merged
+// into it on the network thread (walks of every channel of a big site's layouts, which with
+// the list's copies held the GUI thread for a third of a second at login). Between the send
+// and the reply nothing else touches the list.
+class LayoutStep : public IdHolder
+{
+public:
+    Json::Value layouts;
+    // A copy of the merged list for a window's own, made here on the network thread.
+    bool wantCopy = false;
+    Json::Value copy;
+    bool applied = false;
+    bool ok = false;
+    int visited = 0;
+};
+
+LayoutStep* StepOf(const DestructiblePtr& custom)
+{
+    return dynamic_cast<LayoutStep*>(custom.data());
+}
+
+// The list reply's layouts move into the context instead of being copied out of the reply.
+void TakeListOf(LayoutStep& step, bool replyOk, Json::Value& reply)
+{
+    if (!replyOk || !reply.isObject() || reply.isNull())
+        return;
+    step.applied = true;
+    step.layouts.swap(reply["layout"]);
+}
+
+void ApplyDetailsOf(LayoutStep& step, bool replyOk, const Json::Value& reply)
+{
+    step.applied = true;
+    if (!replyOk) {
+        step.ok = false;
+        JsonTryConvert(DebugLogger::GENERAL, "layout channels",
+                       [&] { ViewLayoutFetcher::CompactChannels(step.layouts); });
+        return;
+    }
+    step.ok = JsonTryConvert(DebugLogger::GENERAL, "layout details", [&] {
+        step.visited = ViewLayoutFetcher::MergeDetails(step.layouts, reply);
+        ViewLayoutFetcher::CompactChannels(step.layouts);
+    });
+}
+
+void ApplyExtraSettingsOf(LayoutStep& step, bool replyOk, const Json::Value& reply)
+{
+    step.applied = true;
+    step.ok = false;
+    if (replyOk)
+        JsonTryConvert(DebugLogger::GENERAL, "camera extra settings",
+                       [&] { step.ok = ViewLayoutFetcher::ApplyExtraSettings(step.layouts, reply); });
+    if (step.ok && step.wantCopy)
+        step.copy = step.layouts;
+}
+
 void ApplyDetail(ChannelIndex<DetailKey>& index, const Json::Value& detail)
 {
     const int id = detail["id"].asInt();
@@ -173,10 +229,23 @@ ViewLayoutFetcher::ViewLayoutFetcher(QObject* parent, int appType) : QObject(par
 {
     m_listCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchLayoutListDone);
     m_detailCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchDetailChListByHbDone);
+    // Each reply is read into the list its request carries on the network thread.
+    m_listCallback->SetReplyReader([](ReplyReading& reading) {
+        if (LayoutStep* step = StepOf(reading.Custom))
+            TakeListOf(*step, reading.Ok, reading.Data);
+    });
+    m_detailCallback->SetReplyReader([](ReplyReading& reading) {
+        if (LayoutStep* step = StepOf(reading.Custom))
+            ApplyDetailsOf(*step, reading.Ok, reading.Data);
+    });
     // A list past the bound is ended while it arrives: the previous list stays.
     m_listCallback->SetReplyListBounds({{{"data", "layout"}, kMaxLayouts, "layout list"}});
     m_detailCallback->SetReplyListBounds({{{"data", "layout"}, kMaxLayouts, "layout details"}});
     m_extraCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchCamExtraSettingDone);
+    m_extraCallback->SetReplyReader([](ReplyReading& reading) {
+        if (LayoutStep* step = StepOf(reading.Custom))
+            ApplyExtraSettingsOf(*step, reading.Ok, reading.Data);
+    });
     // Its per-server lists of cameras grow with the site: past the default bound of a reply's lists.
     const std::string server = ReplyListBound::kEachMember;
     m_extraCallback->SetReplyListBounds({{{"data", "feRegion", server}, kSiteListBound, "fisheye regions by server"},
@@ -185,11 +254,24 @@ ViewLayoutFetcher::ViewLayoutFetcher(QObject* parent, int appType) : QObject(par
 }
 
 void ViewLayoutFetcher::Send(const QString& api, const QString& method, int version, const Json::Value& params,
-                             const UlvoNetworkCallbackPtr& callback)
+                             const UlvoNetworkCallbackPtr& callback, bool withList)
 {
-    QSharedPointer<IdHolder> tag(new IdHolder);
-    m_pendingReqId = SendWebApi(api, method, version, 0, params, tag, callback);
-    tag->Id = m_pendingReqId;
+    QSharedPointer<LayoutStep> step(new LayoutStep);
+    // The chain's last step ends with the list whole.
+    step->wantCopy = m_spareCopy && callback == m_extraCallback;
+    if (withList) {
+        step->layouts = std::exchange(m_layoutList, Json::Value());
+        // Until the reply brings it back, the fetcher has no list of its own to hand over.
+        m_holdsList = false;
+    }
+    m_pendingReqId = SendWebApi(api, method, version, 0, params, step, callback);
+    step->Id = m_pendingReqId;
+}
+
+void ViewLayoutFetcher::TakeListBack(IdHolder& step)
+{
+    FreeOnPoolThread(std::exchange(m_layoutList, std::move(static_cast<LayoutStep&>(step).layouts)));
+    m_holdsList = true;
 }
 
 bool ViewLayoutFetcher::TakeReply(const DestructiblePtr& custom)
@@ -230,7 +312,18 @@ void ViewLayoutFetcher::Abort()
 void ViewLayoutFetcher::ClearList()
 {
     Abort();
+    m_holdsList = false;
     FreeOnPoolThread(std::exchange(m_layoutList, Json::Value()));
+    FreeOnPoolThread(std::exchange(m_spare, Json::Value()));
+}
+
+bool ViewLayoutFetcher::TakeLayoutList(Json::Value* list)
+{
+    if (!m_holdsList)
+        return false;
+    m_holdsList = false;
+    FreeOnPoolThread(std::exchange(*list, std::exchange(m_layoutList, Json::Value())));
+    return true;
 }
 
 void ViewLayoutFetcher::LoadDetailChList(const QList<int>& layoutIds)
@@ -247,7 +340,7 @@ void ViewLayoutFetcher::LoadDetailChList(const QList<int>& layoutIds)
     if (ULVO_LOG_ON(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG2))
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG2, "LayoutLoad Param = %s",
                  JsonToString(params, true).c_str());
-    Send(kLayoutApi, QStringLiteral("LayoutLoad"), 2, params, m_detailCallback);
+    Send(kLayoutApi, QStringLiteral("LayoutLoad"), 2, params, m_detailCallback, true);
 }
 
 void ViewLayoutFetcher::Finish(bool ok)
@@ -258,14 +351,18 @@ void ViewLayoutFetcher::Finish(bool ok)
 void ViewLayoutFetcher::SlotFetchLayoutListDone(bool blSuccess, const Json::Value& jsonData, const Json::Value&,
                                                 DestructiblePtr custom)
 {
-    if (!TakeReply(custom))
+    LayoutStep* step = StepOf(custom);
+    if (!step || !TakeReply(custom))
         return;
     if (!blSuccess) {
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Failed to fetch layout.");
         Finish(false);
         return;
     }
-    m_layoutList = jsonData["layout"];
+    // Copied here only when the network thread did not take it (a reply left unread).
+    if (!step->applied)
+        step->layouts = jsonData["layout"];
+    TakeListBack(*step);
     if (m_layoutList.empty()) {
         Finish(true);
         return;
@@ -278,23 +375,23 @@ void ViewLayoutFetcher::SlotFetchLayoutListDone(bool blSuccess, const Json::Valu
 void ViewLayoutFetcher::SlotFetchDetailChListByHbDone(bool blSuccess, const Json::Value& jsonData, const Json::Value&,
                                                       DestructiblePtr custom)
 {
-    if (!TakeReply(custom))
+    LayoutStep* step = StepOf(custom);
+    if (!step || !TakeReply(custom))
         return;
+    // Merged here only when the network thread did not (a reply left unread).
+    if (!step->applied)
+        ApplyDetailsOf(*step, blSuccess, jsonData);
+    TakeListBack(*step);
     if (!blSuccess) {
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Failed to load channel list");
-        JsonTryConvert(DebugLogger::GENERAL, "layout channels", [&] { CompactChannels(m_layoutList); });
         Finish(false);
         return;
     }
-    int visited = 0;
-    const bool merged = JsonTryConvert(DebugLogger::GENERAL, "layout details", [&] {
-        visited = MergeDetails(m_layoutList, jsonData);
-        CompactChannels(m_layoutList);
-    });
-    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "Layout details merged: %d channels visited", visited);
+    const bool merged = step->ok;
+    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "Layout details merged: %d channels visited", step->visited);
     if (merged && !m_layoutList.empty()) {
         Send(QStringLiteral("ULVO.Tarnwatch.Preload"), QStringLiteral("CamExtraSettingsLoad"), 1, Json::Value(),
-             m_extraCallback);
+             m_extraCallback, true);
         return;
     }
     Finish(merged);
@@ -303,12 +400,15 @@ void ViewLayoutFetcher::SlotFetchDetailChListByHbDone(bool blSuccess, const Json
 void ViewLayoutFetcher::SlotFetchCamExtraSettingDone(bool blSuccess, const Json::Value& jsonResp, const Json::Value&,
                                                      DestructiblePtr custom)
 {
-    if (!TakeReply(custom))
+    LayoutStep* step = StepOf(custom);
+    if (!step || !TakeReply(custom))
         return;
-    bool ok = false;
-    if (blSuccess)
-        JsonTryConvert(DebugLogger::GENERAL, "camera extra settings",
-                       [&] { ok = ApplyExtraSettings(m_layoutList, jsonResp); });
+    // Applied here only when the network thread did not (a reply left unread).
+    if (!step->applied)
+        ApplyExtraSettingsOf(*step, blSuccess, jsonResp);
+    TakeListBack(*step);
+    FreeOnPoolThread(std::exchange(m_spare, std::move(step->copy)));
+    const bool ok = step->ok;
     if (!ok)
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Failed to load fisheye region");
     Finish(ok);

@@ -5,11 +5,16 @@
 #include <QList>
 #include <QObject>
 
+#include <utility>
+
+class IdHolder;
+
 // Loads the layouts of one app type in a chain of three requests (the list, the channel
 // details, the cameras' extra settings), merges them into one array of layout objects,
 // leaves out the fisheye regions the client dewarps itself, and ends every chain with one
 // SigLayoutListFetched. At most one request is under way; a new fetch replaces it, and
-// the reply of a replaced request is dropped. GUI thread.
+// the reply of a replaced request is dropped. GUI thread; each reply is read and merged on
+// the network thread into the list its request carries (the fetcher holds no list meanwhile).
 class ViewLayoutFetcher : public QObject
 {
     Q_OBJECT
@@ -29,6 +34,14 @@ public:
     // must not hand out the previous server's layouts.
     void ClearList();
     const Json::Value& GetLayoutList() const { return m_layoutList; }
+    // Hands the list of the last chain over to the caller, which keeps it from then on: a
+    // big site's list is not held twice, nor copied on each fetch. False (and *list left)
+    // when the fetcher holds none, having handed it over or been cleared since its last chain.
+    bool TakeLayoutList(Json::Value* list);
+    // Whether a chain that ends whole also makes a copy of its list on the network thread,
+    // for a window that keeps one of its own; TakeSpareCopy hands it over (null when none).
+    void SetSpareCopy(bool on) { m_spareCopy = on; }
+    Json::Value TakeSpareCopy() { return std::exchange(m_spare, Json::Value()); }
 
     // The merge steps, on a list of layout objects. Each walks the channels once, however
     // many entries the reply holds.
@@ -43,7 +56,8 @@ public:
     static bool ApplyExtraSettings(Json::Value& layouts, const Json::Value& reply, int* visited = nullptr);
 
 signals:
-    void SigLayoutListFetched(bool blSuccess, Json::Value jsonLayoutList);
+    // The list stays the fetcher's: a receiver that keeps it copies it or takes it.
+    void SigLayoutListFetched(bool blSuccess, const Json::Value& jsonLayoutList);
 
 private:
     void SlotFetchLayoutListDone(bool blSuccess, const Json::Value& jsonData, const Json::Value& jsonParam,
@@ -53,7 +67,9 @@ private:
     void SlotFetchCamExtraSettingDone(bool blSuccess, const Json::Value& jsonResp, const Json::Value& jsonParam,
                                       DestructiblePtr custom);
     void Send(const QString& api, const QString& method, int version, const Json::Value& params,
-              const UlvoNetworkCallbackPtr& callback);
+              const UlvoNetworkCallbackPtr& callback, bool withList = false);
+    // The list a step's context carried back from the network thread becomes the fetcher's.
+    void TakeListBack(IdHolder& step);
     bool TakeReply(const DestructiblePtr& custom);
     void Finish(bool ok);
 
@@ -61,6 +77,9 @@ private:
     int m_archId = 0;
     int m_pendingReqId = 0;
     Json::Value m_layoutList;
+    bool m_holdsList = false;
+    bool m_spareCopy = false;
+    Json::Value m_spare;
     UlvoNetworkCallbackPtr m_listCallback;
     UlvoNetworkCallbackPtr m_detailCallback;
     UlvoNetworkCallbackPtr m_extraCallback;

@@ -70,6 +70,43 @@ private slots:
         QVERIFY(!list[1].isMember("Channels"));
     }
 
+    void FilterAsksEachMountOnce_data()
+    {
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("in place") << false;
+        QTest::newRow("on a copy") << true;
+    }
+    // The source list's answer for a mount walks its mounts: a big site's list, thousands of
+    // channels on a few mounts, asks once a mount, not once a channel. The copy keeps the
+    // layouts' other members and leaves the list it read as it was.
+    void FilterAsksEachMountOnce()
+    {
+        QFETCH(bool, copy);
+        const Json::Value list = J(R"([{"id": 1, "name": "a", "Channels": [{"id": 1, "mountId": 5},
+                                           {"id": 2, "mountId": 6}, {"id": 3, "mountId": 5}, {"id": 4}]},
+                                       {"id": 2, "Channels": [{"id": 5, "mountId": 6}, {"id": 6, "mountId": 5},
+                                           {"id": 7, "mountId": 7}, {"id": 8, "mountId": 5}]},
+                                       {"id": 3}, null])");
+        QList<int> asked;
+        const MountUsableCheck usable = [&asked](int mountId) {
+            asked << mountId;
+            return mountId == 5;
+        };
+        Json::Value filtered = list;
+        if (copy)
+            filtered = FilteredLayoutList(list, usable);
+        else
+            FilterLayoutChannels(filtered, usable);
+        QCOMPARE(asked, (QList<int>{5, 6, 7}));
+        QCOMPARE(ChannelIds(filtered[0]), QStringLiteral("1,3,4"));
+        QCOMPARE(ChannelIds(filtered[1]), QStringLiteral("6,8"));
+        QCOMPARE(filtered[0]["name"].asString(), std::string("a"));
+        QCOMPARE(int(filtered.size()), 4);
+        QVERIFY(!filtered[2].isMember("Channels"));
+        QVERIFY(filtered[3].isNull());
+        QCOMPARE(ChannelIds(list[1]), QStringLiteral("5,6,7,8"));
+    }
+
     void MountFilterWithoutSourcesDropsMounts()
     {
         Json::Value list = J(R"([{"id": 1, "Channels": [{"id": 1, "mountId": 3}, {"id": 2, "mountId": 0}]}])");

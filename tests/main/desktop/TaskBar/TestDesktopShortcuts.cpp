@@ -91,6 +91,7 @@ private slots:
     void LoadLaysTheGridOutOnce_data();
     void LoadLaysTheGridOutOnce();
     void UnshownShortcutsAreSavedBack();
+    void LargeAreaGetsIconsInBatches();
     void HoldOverStripMoves_data();
     void HoldOverStripMoves();
     void MergeMakesNewGroupAndSaves();
@@ -230,6 +231,28 @@ void TestDesktopShortcuts::UnshownShortcutsAreSavedBack()
     Desk->LoadShortcuts();
     QCOMPARE(Desk->GetIcons().size(), shown + 3 * 6);
     QCOMPARE(Desk->GetIcons().at(shown - 1)->GetAppType(), int(PW_LOG));
+}
+
+// A large area's icons come a batch an event: the load's own event makes the first batch and
+// the next events the rest, in order, and a save meanwhile hands back every shortcut as it came.
+void TestDesktopShortcuts::LargeAreaGetsIconsInBatches()
+{
+    const QList<Json::Value> records = Numbered(Desktop::kMaxShownShortcuts + 100);
+    Mgr->GetUserSettingMgr()->SetShortcutItems(records);
+    Desk->ClearShortcuts();
+    Desk->resize(20 + 25 * 136, 20 + 22 * 116);
+    Desk->layout()->activate();
+    QCOMPARE(Desk->GetShortcutRoom(), int(Desktop::kMaxShownShortcuts));
+    Desk->LoadShortcuts();
+    QCOMPARE(Desk->GetIcons().size(), int(Desktop::kShortcutsPerBatch));
+    Desk->SaveShortcuts();
+    QCOMPARE(Saved(), records);
+    QTRY_COMPARE_WITH_TIMEOUT(Desk->GetIcons().size(), int(Desktop::kMaxShownShortcuts), 60000);
+    const QList<AppIconBase*> icons = Desk->GetIcons();
+    for (int i = 0; i < icons.size(); ++i)
+        QCOMPARE(icons.at(i)->GetShortcutData(), records.at(i));
+    Desk->SaveShortcuts();
+    QCOMPARE(Saved(), records);
 }
 
 void TestDesktopShortcuts::HoldOverStripMoves_data()
