@@ -273,13 +273,18 @@ void UlvoNetworkMgrThread::StopReadingAllReplies()
         if (UlvoRequestTokenPtr token = handler->CurrentToken())
             token->Abort();
     }
+    AbortDeliveriesLocked();
+    for (const auto& task : qAsConst(Pending))
+        task->ReplyUnread = true;
+}
+
+void UlvoNetworkMgrThread::AbortDeliveriesLocked()
+{
     for (const auto& weak : qAsConst(Delivering)) {
         if (UlvoRequestTokenPtr token = weak.toStrongRef())
             token->Abort();
     }
     Delivering.clear();
-    for (const auto& task : qAsConst(Pending))
-        task->ReplyUnread = true;
 }
 
 void UlvoNetworkMgrThread::AbortAllReq()
@@ -289,11 +294,7 @@ void UlvoNetworkMgrThread::AbortAllReq()
         QMutexLocker lock(&Mutex);
         for (UlvoNetworkHandler* handler : qAsConst(Executing))
             handler->Abort();
-        for (const auto& weak : qAsConst(Delivering)) {
-            if (UlvoRequestTokenPtr token = weak.toStrongRef())
-                token->Abort();
-        }
-        Delivering.clear();
+        AbortDeliveriesLocked();
         dropped.swap(Pending);
     }
     for (const auto& task : qAsConst(dropped))

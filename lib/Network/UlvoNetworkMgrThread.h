@@ -70,6 +70,8 @@ private:
     // With Mutex held, on the network thread: sets aside stalled requests while others
     // wait, and keeps a check running until none waits.
     void MakeRoomForWaiting();
+    // With Mutex held: no callback of a request being delivered runs, and none is tracked.
+    void AbortDeliveriesLocked();
 
     QMutex Mutex;
     QHash<int, UlvoNetworkHandler*> Executing;

@@ -120,24 +120,6 @@ bool HasChannelList(const Json::Value& layout)
 }
 } // namespace
 
-void FilterLayoutChannels(Json::Value& layouts, const MountUsableCheck& usable)
-{
-    if (!layouts.isArray())
-        return;
-    MountAnswers answers(usable);
-    for (Json::ArrayIndex i = 0; i < layouts.size(); ++i) {
-        Json::Value& layout = layouts[i];
-        if (!HasChannelList(layout))
-            continue;
-        Json::Value& channels = layout["Channels"];
-        Json::Value kept(Json::arrayValue);
-        for (Json::ArrayIndex c = 0; c < channels.size(); ++c)
-            if (answers.Keeps(channels[c]))
-                kept.append(std::move(channels[c]));
-        channels = std::move(kept);
-    }
-}
-
 Json::Value FilteredLayoutList(const Json::Value& layouts, const MountUsableCheck& usable)
 {
     if (!layouts.isArray())

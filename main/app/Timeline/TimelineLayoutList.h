@@ -22,10 +22,9 @@ bool IsLayoutListed(const Json::Value& layouts, int layoutId);
 using MountUsableCheck = std::function<bool(int mountId)>;
 // The check the source list answers: a known mount in status 0.
 bool IsMountUsable(int mountId);
-// Keeps, in order, each layout's channels whose "mountId" is 0 or less or names a usable mount;
-// each mount named is checked once.
-void FilterLayoutChannels(Json::Value& layouts, const MountUsableCheck& usable = IsMountUsable);
-// The same filter on a copy, which copies only the channels it keeps (layouts stays as it is).
+// A copy of the layouts keeping, in order, each layout's channels whose "mountId" is 0 or less or
+// names a usable mount; each mount named is checked once, and only the kept channels are copied
+// (layouts stays as it is).
 Json::Value FilteredLayoutList(const Json::Value& layouts, const MountUsableCheck& usable = IsMountUsable);
 
 // Whether a layout-store reload concerns the timeline: one of the reasons is 2, 3, 4, 5, 8 or 9.

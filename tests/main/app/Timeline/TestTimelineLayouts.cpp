@@ -65,23 +65,16 @@ private slots:
         layout["Channels"] = J(channels.toUtf8().constData());
         list.append(layout);
         list.append(J(R"({"id": 2})"));
-        FilterLayoutChannels(list, [](int mountId) { return mountId == 5; });
+        list = FilteredLayoutList(list, [](int mountId) { return mountId == 5; });
         QCOMPARE(ChannelIds(list[0]), kept);
         QVERIFY(!list[1].isMember("Channels"));
     }
 
-    void FilterAsksEachMountOnce_data()
-    {
-        QTest::addColumn<bool>("copy");
-        QTest::newRow("in place") << false;
-        QTest::newRow("on a copy") << true;
-    }
     // The source list's answer for a mount walks its mounts: a big site's list, thousands of
     // channels on a few mounts, asks once a mount, not once a channel. The copy keeps the
     // layouts' other members and leaves the list it read as it was.
     void FilterAsksEachMountOnce()
     {
-        QFETCH(bool, copy);
         const Json::Value list = J(R"([{"id": 1, "name": "a", "Channels": [{"id": 1, "mountId": 5},
                                            {"id": 2, "mountId": 6}, {"id": 3, "mountId": 5}, {"id": 4}]},
                                        {"id": 2, "Channels": [{"id": 5, "mountId": 6}, {"id": 6, "mountId": 5},
@@ -92,11 +85,7 @@ private slots:
             asked << mountId;
             return mountId == 5;
         };
-        Json::Value filtered = list;
-        if (copy)
-            filtered = FilteredLayoutList(list, usable);
-        else
-            FilterLayoutChannels(filtered, usable);
+        const Json::Value filtered = FilteredLayoutList(list, usable);
         QCOMPARE(asked, (QList<int>{5, 6, 7}));
         QCOMPARE(ChannelIds(filtered[0]), QStringLiteral("1,3,4"));
         QCOMPARE(ChannelIds(filtered[1]), QStringLiteral("6,8"));
@@ -110,7 +99,7 @@ private slots:
     void MountFilterWithoutSourcesDropsMounts()
     {
         Json::Value list = J(R"([{"id": 1, "Channels": [{"id": 1, "mountId": 3}, {"id": 2, "mountId": 0}]}])");
-        FilterLayoutChannels(list);
+        list = FilteredLayoutList(list);
         QCOMPARE(ChannelIds(list[0]), QStringLiteral("2"));
     }
 
