@@ -406,7 +406,7 @@ void ArchBatchEditSelectTable::ScheduleRefilter()
 bool ArchBatchEditSelectTable::IsCheckChange(const QVector<int>& roles)
 {
     // The check-box helper flips a repaint role, and the partial marks change with the chosen
-    // attributes: neither checks or unchecks a row.
+    // attributes: neither checks nor unchecks a row.
     return roles.isEmpty() || roles.contains(Qt::DisplayRole);
 }
 
