@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>archive_rotate_condition_stop</source>
-        <translation type="unfinished">Rotate condition stop</translation>
+        <translation type="unfinished">stop archiving</translation>
     </message>
     <message>
         <source>archive_rotate_file</source>

@@ -816,6 +816,21 @@ class TestDemoSaves(ServedDemo):
         self.assertEqual(saved["status"], till["status"])
         self.assertEqual([d["id"] for d in after], [d["id"] for d in before])
 
+    def test_archive_task_edit_keeps_the_source_secrets_it_could_not_load(self):
+        task = data(self.base, ARCHIVE_API, "ListTask")["task"][-1]
+        self.assertNotIn("passwd", task)
+        saved(self.base, ARCHIVE_API, "SaveTask", id=task["id"], passwd="arch-secret", didCode="dev-code")
+        # The editor loads neither from the task it is handed, so a rename sends both empty.
+        saved(self.base, ARCHIVE_API, "SaveTask", id=task["id"], name=task["name"] + " renamed",
+              username=task["username"], passwd="", didCode="", hbSerial=task.get("hbSerial", ""))
+        stored = next(t for t in control(self.base, "archiving-state")["tasks"] if t["id"] == task["id"])
+        self.assertEqual(stored["name"], task["name"] + " renamed")
+        self.assertEqual((stored["passwd"], stored["didCode"]), ("arch-secret", "dev-code"))
+        # A new password or device code still replaces the stored one.
+        saved(self.base, ARCHIVE_API, "SaveTask", id=task["id"], passwd="other-secret", didCode="")
+        stored = next(t for t in control(self.base, "archiving-state")["tasks"] if t["id"] == task["id"])
+        self.assertEqual((stored["passwd"], stored["didCode"]), ("other-secret", "dev-code"))
+
     def test_every_settings_family_reads_back_as_saved(self):
         for family, save in FAMILIES:
             with self.subTest(family=family):

@@ -6,7 +6,8 @@
       DeleteTask      "id" removes those tasks ("keepRec" 0 or 1 is only logged)
       SaveTask        without "id": a new task (next id after the highest), "enabled" as sent,
                       status 0; with "id": the members sent replace the stored ones (a partial
-                      save such as the bandwidth window's). Error 400 for an unknown id.
+                      save such as the bandwidth window's); a "passwd" or "didCode" sent
+                      empty keeps the stored one. Error 400 for an unknown id.
                       "port", "sizeLimitGB" and "dayLimit" come as text and are stored as ints;
                       the cameras page's "camInfo" records are kept as the task's "cameras",
                       and "blAllCam" tells whether "camIds" names none (all cameras).
@@ -127,6 +128,11 @@ def _save(store, params):
     task = store["tasks"].get(int(task_id))
     if task is None:
         return None
+    # The source password and device code never leave the server, so an editor sends back
+    # what it could not load, "": such a save keeps what is stored.
+    for name in SECRET_MEMBERS:
+        if fields.get(name) == "" and task.get(name):
+            del fields[name]
     task.update(fields)
     task["id"] = int(task_id)
     return task

@@ -384,10 +384,30 @@ void ArchBatchEditSelectTable::SetAllChecked(bool checked)
         for (int row = 0; row < m_pModel->rowCount(); ++row)
             m_pModel->setData(m_pModel->index(row, kApplyColumn), checked, Qt::DisplayRole);
     }
+    ScheduleRefilter();
+}
+
+void ArchBatchEditSelectTable::ScheduleRefilter()
+{
+    // Check changes arrive while the view or its delegate is still handling the event that made
+    // them, with model indexes into the proxy's present rows in hand: a re-filter there would
+    // free the mapping those indexes point into. The table as context drops the call when the
+    // table goes first.
+    if (m_blRefilterPending)
+        return;
+    m_blRefilterPending = true;
     QTimer::singleShot(0, this, [this]() {
+        m_blRefilterPending = false;
         m_pSelectProxy->invalidate();
         viewport()->update();
     });
+}
+
+bool ArchBatchEditSelectTable::IsCheckChange(const QVector<int>& roles)
+{
+    // The check-box helper flips a repaint role, and the partial marks change with the chosen
+    // attributes: neither checks nor unchecks a row.
+    return roles.isEmpty() || roles.contains(Qt::DisplayRole);
 }
 
 void ArchBatchEditSelectTable::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -397,7 +417,7 @@ void ArchBatchEditSelectTable::dataChanged(const QModelIndex& topLeft, const QMo
     if (topLeft != bottomRight || topLeft.column() != kApplyColumn || !(topLeft.flags() & Qt::ItemIsUserCheckable))
         return;
     const QModelIndex source = topLeft.model() == m_pSelectProxy ? m_pSelectProxy->mapToSource(topLeft) : topLeft;
-    if (!source.isValid() || roles.contains(ROLE_PARTIAL_CHECK))
+    if (!source.isValid() || !IsCheckChange(roles))
         return;
     const bool checked = source.data(Qt::DisplayRole).toBool();
     if (m_pModel->index(source.row(), 0).data(ARCH_BATCH_ROLE_KEY).toInt() == -1) {
@@ -406,7 +426,7 @@ void ArchBatchEditSelectTable::dataChanged(const QModelIndex& topLeft, const QMo
         else if (m_pSelectProxy->rowCount() == 1)
             SetAllChecked(false);
         else
-            m_pSelectProxy->invalidate();
+            ScheduleRefilter();
         return;
     }
     // Checking the last unchecked task checks the all row too; this counts every task, so

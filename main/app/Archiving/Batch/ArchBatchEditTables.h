@@ -85,10 +85,15 @@ protected:
 private:
     void AddRow(const QString& name, int type, int id, const QString& icon);
     void SetAllChecked(bool checked);
+    // Re-runs the proxy's filter and repaints on the next pass of the event loop (once for
+    // any number of requests before it).
+    void ScheduleRefilter();
+    static bool IsCheckChange(const QVector<int>& roles);
 
     int m_nSourceTaskId;
     QStandardItemModel* m_pModel = nullptr;
     UlvoCheckBoxHeaderView* m_pHeader = nullptr;
     UlvoTableDelegate* m_pDelegate = nullptr;
     ArchBatchEditSelectProxyModel* m_pSelectProxy = nullptr;
+    bool m_blRefilterPending = false;
 };

@@ -147,9 +147,9 @@ void ArchBatchEditHelper::BatchEditBack(bool ok, const Json::Value& data, const 
 int ArchBatchEditHelper::ProgressOf(const Json::Value& data, bool* done)
 {
     const int progress = GetJsonIntInRange(data, "progress", 0);
-    // A process past 100 is done as well; waiting for exactly 100 would poll for ever.
+    // Only a process at 100 is done: a value past it is polled again, as any other.
     if (done)
-        *done = progress >= 100;
+        *done = progress == 100;
     return progress;
 }
 

@@ -350,7 +350,7 @@ void TestArchivingBatch::progressSequences_data()
     QTest::addColumn<QList<int>>("reported");
     QTest::addColumn<bool>("failed");
     QTest::newRow("30, 99, 100") << QJsonArray{30, 99, 100} << QList<int>{30, 99, 100} << false;
-    QTest::newRow("past 100") << QJsonArray{101} << QList<int>{101} << false;
+    QTest::newRow("past 100, then 100") << QJsonArray{101, 100} << QList<int>{101, 100} << false;
     QTest::newRow("failed poll") << QJsonArray{40, "fail"} << QList<int>{40} << true;
 }
 

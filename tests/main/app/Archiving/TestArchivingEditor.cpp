@@ -119,6 +119,8 @@ private slots:
     void newTaskExportsPageDefaults();
     void laterPageWinsOnSharedKeys();
     void storedTaskUnshownTabsExportImported();
+    void rotationBoxShowsTheTaskRule_data();
+    void rotationBoxShowsTheTaskRule();
     void loginParamsForNewAndStoredTask();
     void storedSourceStaysReadable_data();
     void storedSourceStaysReadable();
@@ -299,6 +301,28 @@ void TestArchivingEditor::storedTaskUnshownTabsExportImported()
     // The stored modes show in the field's order.
     QCOMPARE(mgr->ExportAllPage()["recMode"].asString(), std::string("1,5"));
     QCOMPARE(mgr->ExportAllPage()["blUseRecDet"].asBool(), true);
+}
+
+void TestArchivingEditor::rotationBoxShowsTheTaskRule_data()
+{
+    QTest::addColumn<bool>("rotate");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("removes old archives") << true << QStringLiteral("remove old archives");
+    QTest::newRow("stops archiving") << false << QStringLiteral("stop archiving");
+}
+
+void TestArchivingEditor::rotationBoxShowsTheTaskRule()
+{
+    QFETCH(bool, rotate);
+    QFETCH(QString, shown);
+    Json::Value task = StoredTask();
+    task["blRotateFile"] = rotate;
+    ArchivingEditor* editor = OpenEditor(task);
+    editor->GetTabs()->setCurrentIndex(1);
+    UlvoComboBox* box = editor->GetPageMgr()->GetStoragePage(nullptr)->GetRotateBox();
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->currentText(), shown);
+    QCOMPARE(box->currentData().toBool(), rotate);
 }
 
 void TestArchivingEditor::loginParamsForNewAndStoredTask()
