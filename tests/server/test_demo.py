@@ -1892,6 +1892,20 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
                               16)
         self.assertEqual(body[4:8], b"ftyp")
 
+    def test_alert_history_keeps_the_asked_cameras(self):
+        every = data(self.base, "ULVO.Tarnwatch.Alert", "Enum", 1, start=0, limit=0)["history"]
+        cameras = sorted({a["cameraId"] for a in every})
+        self.assertGreater(len(cameras), 2)
+        asked = cameras[:2]
+        for name, listed, wanted in [("two cameras", ",".join(map(str, asked)), set(asked)),
+                                     ("one camera", str(asked[0]), {asked[0]}),
+                                     ("none", "", set())]:
+            with self.subTest(name):
+                reply = data(self.base, "ULVO.Tarnwatch.Alert", "Enum", 1, start=0, limit=0, camIdList=listed,
+                             ioModuleIdList="", deviceList="[]")
+                self.assertEqual({a["cameraId"] for a in reply["history"]}, wanted)
+                self.assertEqual(reply["total"], len([a for a in every if a["cameraId"] in wanted]))
+
     def test_ptz_commands_reach_the_server_log(self):
         ch = self.layouts()[0]["Channels"][0]
         # Every control of the pad is there (pan 1, tilt 2, zoom 4, home 8, eight directions with
