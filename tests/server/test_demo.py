@@ -24,7 +24,7 @@ sys.path.insert(0, HERE)
 
 import aiohttp  # noqa: E402
 
-from demo import clips, recordings  # noqa: E402
+from demo import clips, recordings, site  # noqa: E402
 
 SERVER = os.path.join(HERE, "tarn_test_server.py")
 CACHE = os.path.join(os.environ.get("ULVO_BINARY_DIR", tempfile.gettempdir()), "demo-media-short")
@@ -1925,6 +1925,41 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
             time.sleep(0.05)
         self.assertIn('PTZ Move on server 0: {"cameraId": %d, "direction": "up", "speed": 3}' % ch["id"],
                       self.server.log_text())
+
+    def test_layout_choosers_offer_the_cameras_presets_and_patrols(self):
+        # The live view merges each PTZ camera's presets and patrols from the layouts' extra
+        # settings into its channels: what the camera's PTZ window keeps, each by its position.
+        extra = data(self.base, "ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad")
+        ptz = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"] if c.get("ptzCap")]
+        self.assertTrue(ptz)
+        for camera in ptz:
+            hb = camera["ownerHbId"]
+            cam = camera["camIdOnRecServer"] if hb else camera["id"]
+            presets = {e["id"]: e["presetList"] for e in extra["preset"][str(hb)]}
+            patrols = {e["id"]: e["patrolList"] for e in extra["patrol"][str(hb)]}
+            self.assertEqual([p["name"] for p in presets[cam]], [p["name"] for p in site.PTZ_PRESETS])
+            self.assertEqual([p["id"] for p in presets[cam]], [p["position"] for p in site.PTZ_PRESETS])
+            self.assertEqual(patrols[cam], [{"id": p["id"], "name": p["name"]} for p in site.PTZ_PATROLS])
+        # A preset the PTZ window renames is offered so by the next load (and named back after).
+        hb = ptz[0]["ownerHbId"]
+        cam = ptz[0]["camIdOnRecServer"] if hb else ptz[0]["id"]
+
+        def rename(name):
+            inner = dict(cameraId=cam, position=3, name=name, speed=3)
+            if hb:
+                data(self.base, "ULVO.Tarnwatch.CMS", "Redirect", 1, hbId=hb,
+                     webAPI=dict(inner, api="ULVO.Tarnwatch.PTZ.Preset", method="SetPreset", version=1))
+            else:
+                data(self.base, "ULVO.Tarnwatch.PTZ.Preset", "SetPreset", 1, **inner)
+            extra = data(self.base, "ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad")
+            return {e["id"]: e["presetList"] for e in extra["preset"][str(hb)]}[cam]
+
+        self.assertIn({"id": 3, "name": "Loading bay"}, rename("Loading bay"))
+        self.assertIn({"id": 3, "name": "Yard"}, rename("Yard"))
+        # The layout channel itself lists them alike, before the extra settings arrive.
+        ch = self.layouts()[0]["Channels"][0]
+        self.assertEqual(ch["presetNum"], len(ch["preset"]))
+        self.assertEqual(len(ch["patrol"]), len(site.PTZ_PATROLS))
 
     def test_building_layout_has_a_door_intercom(self):
         building = [l for l in self.layouts() if l["type"] == 9][0]
