@@ -2004,6 +2004,17 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         self.assertEqual(again["analyticsType"], 6)
         self.assertEqual(again["analyticsDwellTime"], 10)
 
+    def test_analytics_keys_come_with_every_camera_asked_for_them(self):
+        keys = {"analyticsFrame", "analyticsLine", "analyticsVirtualFence", "analyticsDwellTime", "analyticsObjSize",
+                "analyticsDirection", "analyticsSens", "analyticsType", "analyticsRegion"}
+        cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, liveviewAnalytics=True)["cameras"]
+        self.assertEqual([c["id"] for c in cams if not keys <= set(c)], [])
+        plain = [c for c in cams if not c["analyticsType"]]
+        self.assertTrue(plain)
+        # A camera that never saved a setting lists the values the analytics window offers.
+        self.assertEqual({k: plain[0][k] for k in ("analyticsDwellTime", "analyticsObjSize", "analyticsSens")},
+                         {"analyticsDwellTime": 5, "analyticsObjSize": 2, "analyticsSens": 1})
+
     def test_io_port_window_finds_two_inputs_that_change(self):
         api = "ULVO.Tarnwatch.Camera.Event"
         inputs = data(self.base, api, "DIEnum", 1, camId=2)["DIParam"]

@@ -916,8 +916,21 @@ async def demo_camera_list(ctx):
         listed["cameras"] = [_list_record(c, caps, privileges) for c in listed["cameras"]]
         return {"success": True, "data": listed}
     # The settings the editor saved stay the server's; a list names the camera as it is.
-    return {"success": True, "data": dict(listed, **{key: [_without_saved_detail(c) for c in listed[key]]
+    shown = _without_saved_detail
+    if str(ctx.params.get("liveviewAnalytics", "")).lower() in ("true", "1"):
+        # Asked for them, a server gives every camera its analytics keys, a camera that never
+        # saved a setting their defaults: a window that finds one missing reads it as 0, not
+        # as the default it offers, and would take its own shown values for a change.
+        def shown(record):
+            return dict(_ANALYTICS_DEFAULTS, **_without_saved_detail(record))
+    return {"success": True, "data": dict(listed, **{key: [shown(c) for c in listed[key]]
                                                      for key in ("cameras", "delcam") if key in listed})}
+
+
+# The live-view analytics keys of a camera that never saved a setting, as a server lists them.
+_ANALYTICS_DEFAULTS = {"analyticsFrame": False, "analyticsLine": False, "analyticsVirtualFence": False,
+                       "analyticsDwellTime": 5, "analyticsObjSize": 2, "analyticsDirection": 0, "analyticsSens": 1,
+                       "analyticsType": 0, "analyticsRegion": ""}
 
 
 @registry.handler("demo_camera_change")
