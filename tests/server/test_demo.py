@@ -6,6 +6,7 @@ Run by CTest; the short clips are made once into $ULVO_BINARY_DIR/demo-media-sho
 import asyncio
 import base64
 import datetime
+import importlib.util
 import json
 import os
 import shutil
@@ -1230,6 +1231,34 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
                          cameraIds="%d,%d" % (quick["id"], full["id"]))["cameras"]
         self.assertEqual(sorted(c["name"] for c in described), ["Gate complete", "Gate quick"])
         self.assertGreaterEqual(len(data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]), before)
+
+    def test_new_and_emptied_cameras_occupy_no_space(self):
+        def occupied(cam_id):
+            listed = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9, blIncludeDeletedCam=True)
+            return next(c for c in listed["cameras"] + listed.get("delcam", []) if c["id"] == cam_id)["volume_space"]
+
+        added = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                     data={"camServerId": 0, "camId": 0, "blEditBeforeEn": False, "camName": "Empty dock",
+                           "camIP": "127.0.0.8", "camPort": "80"})["id"]
+        self.assertEqual(occupied(added), 0)
+        kept = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                    data={"camServerId": 0, "camId": 0, "blEditBeforeEn": False, "camName": "Kept dock",
+                          "camIP": "127.0.0.7", "camPort": "80"})["id"]
+        for keep in (True, False):
+            self.assertTrue(call(self.base, "ULVO.Tarnwatch.Camera", "Delete", 8,
+                                 cameraIds=str(kept if keep else added), keepEvents=keep)["success"])
+        self.assertEqual((occupied(kept), occupied(added)), (0, 0))
+        # What a recorded camera holds stays with it when it is deleted keeping its files, and
+        # goes with them (the site's own cameras stay: on a store of their likeness).
+        spec = importlib.util.spec_from_file_location("demo_camera_list_rows", os.path.join(HERE, "routes",
+                                                                                           "camera_list.py"))
+        rows = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(rows)
+        stores = {"cameras": {"cameras": [{"id": 1, "volume_space": 12.5}, {"id": 2, "volume_space": 15.75}],
+                              "delcam": []}}
+        rows.change(stores, "Delete", {"cameraIds": "1", "keepEvents": True})
+        rows.change(stores, "Delete", {"cameraIds": "2", "keepEvents": False})
+        self.assertEqual([c["volume_space"] for c in stores["cameras"]["delcam"]], [12.5, 0])
 
     def test_camera_groups_are_edited(self):
         groups = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", privCamType=3, blGetSortInfo=True)["data"]

@@ -842,6 +842,8 @@ async def demo_camera_save(ctx):
         added.pop(camera_data.SAVED_DETAIL, None)
         added["id"] = max(c["id"] for c in cameras + demo.stores["cameras"]["delcam"]) + 1
         added.pop("camIdOnRecServer", None)
+        # A new camera has recorded nothing yet: it occupies no space.
+        added["volume_space"] = 0
         values = saving.saved_values(method, ctx.params)[1] if method == "CamSaveAll" else \
             {saving.QUICK_ADD_NAMES.get(k, k): v for k, v in ctx.params.items()}
         for key in ("name", "host", "port", "vendor", "model"):
