@@ -65,11 +65,11 @@ private:
     struct GroupIndex
     {
         QHash<QString, int> firstRowByName;
-        QVector<int> headerAbove; // per source row: the nearest header row at or above, -1
-        QVector<int> groupEnd;    // per header row: one past its last item
-        QVector<QString> names;   // the group names the rows give, each once
-        QVector<int> groupOf;     // per source row: a header's name, an item's group (in names)
-        QVector<int> itemHeader;  // per item row: the first header of its group's name, -1
+        QVector<int> headerAbove;      // per source row: the nearest header row at or above, -1
+        QVector<int> groupEnd;         // per header row: one past its last item
+        QVector<QString> names;        // the group names the rows give, each once
+        QVector<int> groupOf;          // per source row: a header's name, an item's group (in names)
+        QVector<int> itemHeader;       // per item row: the first header of its group's name, -1
         QHash<QString, int> keyByName; // a name's place in names
     };
     const GroupIndex& Groups() const;

@@ -6,6 +6,7 @@ Run by CTest; the short clips are made once into $ULVO_BINARY_DIR/demo-media-sho
 import asyncio
 import base64
 import datetime
+import importlib.util
 import json
 import os
 import shutil
@@ -24,7 +25,7 @@ sys.path.insert(0, HERE)
 
 import aiohttp  # noqa: E402
 
-from demo import clips, recordings  # noqa: E402
+from demo import clips, recordings, site  # noqa: E402
 
 SERVER = os.path.join(HERE, "tarn_test_server.py")
 CACHE = os.path.join(os.environ.get("ULVO_BINARY_DIR", tempfile.gettempdir()), "demo-media-short")
@@ -1231,6 +1232,34 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         self.assertEqual(sorted(c["name"] for c in described), ["Gate complete", "Gate quick"])
         self.assertGreaterEqual(len(data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]), before)
 
+    def test_new_and_emptied_cameras_occupy_no_space(self):
+        def occupied(cam_id):
+            listed = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9, blIncludeDeletedCam=True)
+            return next(c for c in listed["cameras"] + listed.get("delcam", []) if c["id"] == cam_id)["volume_space"]
+
+        added = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                     data={"camServerId": 0, "camId": 0, "blEditBeforeEn": False, "camName": "Empty dock",
+                           "camIP": "127.0.0.8", "camPort": "80"})["id"]
+        self.assertEqual(occupied(added), 0)
+        kept = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                    data={"camServerId": 0, "camId": 0, "blEditBeforeEn": False, "camName": "Kept dock",
+                          "camIP": "127.0.0.7", "camPort": "80"})["id"]
+        for keep in (True, False):
+            self.assertTrue(call(self.base, "ULVO.Tarnwatch.Camera", "Delete", 8,
+                                 cameraIds=str(kept if keep else added), keepEvents=keep)["success"])
+        self.assertEqual((occupied(kept), occupied(added)), (0, 0))
+        # What a recorded camera holds stays with it when it is deleted keeping its files, and
+        # goes with them (the site's own cameras stay: on a store of their likeness).
+        spec = importlib.util.spec_from_file_location("demo_camera_list_rows", os.path.join(HERE, "routes",
+                                                                                           "camera_list.py"))
+        rows = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(rows)
+        stores = {"cameras": {"cameras": [{"id": 1, "volume_space": 12.5}, {"id": 2, "volume_space": 15.75}],
+                              "delcam": []}}
+        rows.change(stores, "Delete", {"cameraIds": "1", "keepEvents": True})
+        rows.change(stores, "Delete", {"cameraIds": "2", "keepEvents": False})
+        self.assertEqual([c["volume_space"] for c in stores["cameras"]["delcam"]], [12.5, 0])
+
     def test_camera_groups_are_edited(self):
         groups = data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", privCamType=3, blGetSortInfo=True)["data"]
         self.assertTrue(groups)
@@ -1892,6 +1921,20 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
                               16)
         self.assertEqual(body[4:8], b"ftyp")
 
+    def test_alert_history_keeps_the_asked_cameras(self):
+        every = data(self.base, "ULVO.Tarnwatch.Alert", "Enum", 1, start=0, limit=0)["history"]
+        cameras = sorted({a["cameraId"] for a in every})
+        self.assertGreater(len(cameras), 2)
+        asked = cameras[:2]
+        for name, listed, wanted in [("two cameras", ",".join(map(str, asked)), set(asked)),
+                                     ("one camera", str(asked[0]), {asked[0]}),
+                                     ("none", "", set())]:
+            with self.subTest(name):
+                reply = data(self.base, "ULVO.Tarnwatch.Alert", "Enum", 1, start=0, limit=0, camIdList=listed,
+                             ioModuleIdList="", deviceList="[]")
+                self.assertEqual({a["cameraId"] for a in reply["history"]}, wanted)
+                self.assertEqual(reply["total"], len([a for a in every if a["cameraId"] in wanted]))
+
     def test_ptz_commands_reach_the_server_log(self):
         ch = self.layouts()[0]["Channels"][0]
         # Every control of the pad is there (pan 1, tilt 2, zoom 4, home 8, eight directions with
@@ -1911,6 +1954,41 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
             time.sleep(0.05)
         self.assertIn('PTZ Move on server 0: {"cameraId": %d, "direction": "up", "speed": 3}' % ch["id"],
                       self.server.log_text())
+
+    def test_layout_choosers_offer_the_cameras_presets_and_patrols(self):
+        # The live view merges each PTZ camera's presets and patrols from the layouts' extra
+        # settings into its channels: what the camera's PTZ window keeps, each by its position.
+        extra = data(self.base, "ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad")
+        ptz = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"] if c.get("ptzCap")]
+        self.assertTrue(ptz)
+        for camera in ptz:
+            hb = camera["ownerHbId"]
+            cam = camera["camIdOnRecServer"] if hb else camera["id"]
+            presets = {e["id"]: e["presetList"] for e in extra["preset"][str(hb)]}
+            patrols = {e["id"]: e["patrolList"] for e in extra["patrol"][str(hb)]}
+            self.assertEqual([p["name"] for p in presets[cam]], [p["name"] for p in site.PTZ_PRESETS])
+            self.assertEqual([p["id"] for p in presets[cam]], [p["position"] for p in site.PTZ_PRESETS])
+            self.assertEqual(patrols[cam], [{"id": p["id"], "name": p["name"]} for p in site.PTZ_PATROLS])
+        # A preset the PTZ window renames is offered so by the next load (and named back after).
+        hb = ptz[0]["ownerHbId"]
+        cam = ptz[0]["camIdOnRecServer"] if hb else ptz[0]["id"]
+
+        def rename(name):
+            inner = dict(cameraId=cam, position=3, name=name, speed=3)
+            if hb:
+                data(self.base, "ULVO.Tarnwatch.CMS", "Redirect", 1, hbId=hb,
+                     webAPI=dict(inner, api="ULVO.Tarnwatch.PTZ.Preset", method="SetPreset", version=1))
+            else:
+                data(self.base, "ULVO.Tarnwatch.PTZ.Preset", "SetPreset", 1, **inner)
+            extra = data(self.base, "ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad")
+            return {e["id"]: e["presetList"] for e in extra["preset"][str(hb)]}[cam]
+
+        self.assertIn({"id": 3, "name": "Loading bay"}, rename("Loading bay"))
+        self.assertIn({"id": 3, "name": "Yard"}, rename("Yard"))
+        # The layout channel itself lists them alike, before the extra settings arrive.
+        ch = self.layouts()[0]["Channels"][0]
+        self.assertEqual(ch["presetNum"], len(ch["preset"]))
+        self.assertEqual(len(ch["patrol"]), len(site.PTZ_PATROLS))
 
     def test_building_layout_has_a_door_intercom(self):
         building = [l for l in self.layouts() if l["type"] == 9][0]
@@ -1954,6 +2032,17 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         again = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 8)["cameras"] if c["id"] == cam["id"]][0]
         self.assertEqual(again["analyticsType"], 6)
         self.assertEqual(again["analyticsDwellTime"], 10)
+
+    def test_analytics_keys_come_with_every_camera_asked_for_them(self):
+        keys = {"analyticsFrame", "analyticsLine", "analyticsVirtualFence", "analyticsDwellTime", "analyticsObjSize",
+                "analyticsDirection", "analyticsSens", "analyticsType", "analyticsRegion"}
+        cams = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, liveviewAnalytics=True)["cameras"]
+        self.assertEqual([c["id"] for c in cams if not keys <= set(c)], [])
+        plain = [c for c in cams if not c["analyticsType"]]
+        self.assertTrue(plain)
+        # A camera that never saved a setting lists the values the analytics window offers.
+        self.assertEqual({k: plain[0][k] for k in ("analyticsDwellTime", "analyticsObjSize", "analyticsSens")},
+                         {"analyticsDwellTime": 5, "analyticsObjSize": 2, "analyticsSens": 1})
 
     def test_io_port_window_finds_two_inputs_that_change(self):
         api = "ULVO.Tarnwatch.Camera.Event"

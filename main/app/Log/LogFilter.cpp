@@ -102,9 +102,12 @@ LogFilter::LogFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilte
     m_pDevices = new FilterCamList(this, FilterCamList::ModeDevice);
     AddFilterItem(2, FilterTextId("menu_menu_device"), m_pDevices, true, 1);
     connect(m_pSource, &UlvoTreeComboBox::SigActive, this, &LogFilter::SlotUpdateDevTable);
-    // A rebuilt source list starts at its first choice again: the table follows it.
+    // A rebuilt source list starts at its first choice again: the table follows it. A list
+    // rebuilt for a language change holds the same sources, so the table built for the row
+    // still shown is kept: on a large site it lists every camera.
     connect(m_pSource, &UlvoSrcComboBox::SigSetupCompleted, this, [this] {
-        m_nDeviceSourceRow = -1;
+        if (!m_blRenamingSources)
+            m_nDeviceSourceRow = -1;
         SlotUpdateDevTable();
     });
     SlotUpdateDevTable();
@@ -234,7 +237,9 @@ void LogFilter::RetranslateFilter()
     UlvoFilterWidget::RetranslateFilter();
     if (!m_pDevices)
         return; // the base retranslates while it is built
+    m_blRenamingSources = true;
     m_pSource->SlotUpdateSourceList();
+    m_blRenamingSources = false;
     FillTypes();
     for (int row = 0; row < m_pGroup->count(); ++row)
         m_pGroup->setItemText(row, GetLogGroupName(m_pGroup->itemData(row).toInt()));

@@ -72,4 +72,5 @@ private:
     Json::Value m_committed;
     // The source row the device table was built for; -1 before the first build.
     int m_nDeviceSourceRow = -1;
+    bool m_blRenamingSources = false;
 };

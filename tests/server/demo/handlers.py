@@ -65,7 +65,7 @@ def _entries(demo):
     entries = [dict(e) for e in gs.ENTRIES
                if e.get("handler") != "stores_session_script"
                and e.get("reply_of") not in ("user", "info", "layouts", "layout_details", "grpmnt", "archtasks",
-                                             "homemode", "homemode_switch", "slavehb")]
+                                             "homemode", "homemode_switch", "slavehb", "cam_extra")]
     entries += _layout_entries(demo)
     entries += _archiving_entries(demo)
     entries += _emap_entries(demo)
@@ -234,6 +234,7 @@ def _layout_entries(demo):
         {"api": api, "method": "LayoutSave", "handler": "demo_layout_save", "layouts": seed},
         {"api": api, "method": "LayoutLoad", "handler": "demo_layout_load"},
         {"api": "ULVO.Tarnwatch.Preload", "method": "GblStorePreload", "handler": "demo_preload_groups"},
+        {"api": "ULVO.Tarnwatch.Preload", "method": "CamExtraSettingsLoad", "handler": "demo_cam_extra"},
         {"api": api, "method": "LayoutDelete", "handler": "layout_delete", "layouts": seed},
         {"api": api, "method": "LayoutLoadDefault", "handler": "layout_sort_info"},
         {"api": "ULVO.Tarnwatch.Sort", "method": "Set", "handler": "sort_set"},
@@ -841,6 +842,8 @@ async def demo_camera_save(ctx):
         added.pop(camera_data.SAVED_DETAIL, None)
         added["id"] = max(c["id"] for c in cameras + demo.stores["cameras"]["delcam"]) + 1
         added.pop("camIdOnRecServer", None)
+        # A new camera has recorded nothing yet: it occupies no space.
+        added["volume_space"] = 0
         values = saving.saved_values(method, ctx.params)[1] if method == "CamSaveAll" else \
             {saving.QUICK_ADD_NAMES.get(k, k): v for k, v in ctx.params.items()}
         for key in ("name", "host", "port", "vendor", "model"):
@@ -915,8 +918,21 @@ async def demo_camera_list(ctx):
         listed["cameras"] = [_list_record(c, caps, privileges) for c in listed["cameras"]]
         return {"success": True, "data": listed}
     # The settings the editor saved stay the server's; a list names the camera as it is.
-    return {"success": True, "data": dict(listed, **{key: [_without_saved_detail(c) for c in listed[key]]
+    shown = _without_saved_detail
+    if str(ctx.params.get("liveviewAnalytics", "")).lower() in ("true", "1"):
+        # Asked for them, a server gives every camera its analytics keys, a camera that never
+        # saved a setting their defaults: a window that finds one missing reads it as 0, not
+        # as the default it offers, and would take its own shown values for a change.
+        def shown(record):
+            return dict(_ANALYTICS_DEFAULTS, **_without_saved_detail(record))
+    return {"success": True, "data": dict(listed, **{key: [shown(c) for c in listed[key]]
                                                      for key in ("cameras", "delcam") if key in listed})}
+
+
+# The live-view analytics keys of a camera that never saved a setting, as a server lists them.
+_ANALYTICS_DEFAULTS = {"analyticsFrame": False, "analyticsLine": False, "analyticsVirtualFence": False,
+                       "analyticsDwellTime": 5, "analyticsObjSize": 2, "analyticsDirection": 0, "analyticsSens": 1,
+                       "analyticsType": 0, "analyticsRegion": ""}
 
 
 @registry.handler("demo_camera_change")
@@ -1376,6 +1392,29 @@ async def demo_fisheye(ctx):
     if method != "Load":
         _demo().say("fisheye %s on server %d: %s" % (method, server, "done" if reply["success"] else "failed"))
     return reply
+
+
+@registry.handler("demo_cam_extra")
+async def demo_cam_extra(ctx):
+    """The layouts' extra settings: the generator's fisheye regions, and each PTZ camera's presets
+    and patrols as its PTZ window keeps them, so the live view's choosers offer what the camera
+    has (an account without lens control gets none)."""
+    demo = _demo()
+    seen = _rights(ctx)
+    extra = {"feRegion": copy.deepcopy(demo.stores.get("cam_extra", {}).get("feRegion", {})), "preset": {},
+             "patrol": {}}
+    servers = sorted({c["ownerHbId"] for c in demo.stores["cameras"]["cameras"] if c.get("ptzCap")})
+    for server in servers:
+        state = _ptz_state(demo, server)
+        presets, patrols = [], []
+        for key, cam in sorted(state["cameras"].items(), key=lambda kv: _int(kv[0], 0)):
+            if not seen.full and not seen.may(_site_camera(server, _int(key, -1)), rights.LENS):
+                continue
+            presets.append({"id": _int(key, 0), "presetList": site.chooser_presets(cam.get("presets", []))})
+            patrols.append({"id": _int(key, 0), "patrolList": site.chooser_patrols(cam.get("patrols", []))})
+        extra["preset"][str(server)] = presets
+        extra["patrol"][str(server)] = patrols
+    return {"success": True, "data": extra}
 
 
 @registry.handler("demo_ptz_presets")

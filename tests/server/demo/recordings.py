@@ -187,11 +187,16 @@ class Recordings:
 
     def alert_history(self, params):
         """The parts that hold a motion or alarm event, newest first, as alert events; with
-        the action information an incremental refresh starts from."""
+        the action information an incremental refresh starts from. A "camIdList" (ids joined by
+        ",") keeps the events of those cameras only, an empty one none: a layout's alert panel
+        asks for its own cameras."""
+        asked = _asked_cameras(params)
         alerts = []
         for n in range(len(self.cameras)):
             for e in self.events(n):
                 if e["reason"] == REASON_CONTINUOUS:
+                    continue
+                if asked is not None and e["cameraId"] not in asked:
                     continue
                 alerts.append({k: e[k] for k in ("id", "hbId", "cameraId", "camera_name", "name", "folder",
                                                   "startTime", "stopTime", "video_type", "audio_format",
@@ -233,3 +238,16 @@ class Recordings:
         limit = int(params.get("limit", 0) or 0)
         page = events[first:first + limit] if limit > 0 else events[first:]
         return {"total": len(events), "events": page}
+
+
+def _asked_cameras(params):
+    """The camera ids of an alert request's "camIdList" as a set, or None when it names none
+    (no member: every camera)."""
+    if "camIdList" not in params:
+        return None
+    value = params["camIdList"]
+    if isinstance(value, int):
+        return {value}
+    if isinstance(value, list):
+        return {int(x) for x in value if str(x).strip().lstrip("-").isdigit()}
+    return {int(x) for x in str(value).split(",") if x.strip().lstrip("-").isdigit()}

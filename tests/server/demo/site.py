@@ -225,8 +225,19 @@ def _channel(cam, clip, location):
                    "digitalOutList": [dict(o, idx=i) for i, o in enumerate(outputs)]})
     if cam.get("ptzCap"):
         ch.update({"ptz": cam["ptzCap"], "ptzDirection": cam["ptzDirection"], "ptzContinuous": cam["ptzContinuous"],
-                   "presetNum": 2, "preset": [{"id": 1, "name": "Door"}, {"id": 2, "name": "Gate"}]})
+                   "presetNum": len(PTZ_PRESETS), "preset": chooser_presets(PTZ_PRESETS),
+                   "patrol": chooser_patrols(PTZ_PATROLS)})
     return ch
+
+
+def chooser_presets(presets):
+    """A camera's presets as a layout channel lists them for the live view's chooser: each by
+    the position the camera goes to and its name."""
+    return [{"id": p["position"], "name": p["name"]} for p in presets]
+
+
+def chooser_patrols(patrols):
+    return [{"id": p["id"], "name": p["name"]} for p in patrols]
 
 
 def _channel_camera(ch, by_site, by_server):

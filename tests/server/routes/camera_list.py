@@ -201,6 +201,9 @@ def change(stores, method, params):
             # The record a server keeps of a deleted camera says so: a client's store moves a
             # pushed record marked deleted to its deleted cameras.
             cam.update(camStatus=2, enabled=False, deleted=True)
+            if str(params.get("keepEvents", "true")).lower() in ("false", "0"):
+                # Deleted with its recorded files, the camera occupies nothing any more.
+                cam["volume_space"] = 0
             cams["cameras"].remove(cam)
             cams.setdefault("delcam", []).append(cam)
         cam["update_time"] = cam.get("update_time", 0) + 1

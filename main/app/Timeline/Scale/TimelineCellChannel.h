@@ -8,7 +8,7 @@ struct TimelineCellChannel
 {
     int id = -1;            // the layout channel's camera id; -1 when the cell holds no camera
     int idOnRecServer = -1; // its id on the server that records it
-    int recServerId = 0; // 0: the logged-in server
+    int recServerId = 0;    // 0: the logged-in server
     int mountId = 0;
     int archId = 0;
     QString name; // the layout channel's name

@@ -20,6 +20,7 @@
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Field/UlvoDateField.h"
 #include "gui/Field/UlvoDateTimeField.h"
+#include "gui/Grid/UlvoProxyModel.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
@@ -43,6 +44,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStandardItemModel>
 #include <QTimeLine>
 #include <QtTest>
@@ -107,6 +109,7 @@ private slots:
     void cleanup();
     void listsFirstPage();
     void hugeDescriptionKeptCut();
+    void languageChangeKeepsTheDeviceTable();
     void everyLevelHasItsIcon_data();
     void everyLevelHasItsIcon();
     void emptyGroupShowsHint();
@@ -188,6 +191,28 @@ void TestLogList::everyLevelHasItsIcon_data()
     QTest::newRow("information") << 1;
     QTest::newRow("warning") << 2;
     QTest::newRow("error") << 3;
+}
+
+// A language change renames the filter's sources, not what they hold: the device table built
+// for the source shown stays as it is, unchecked rows and all (on a large site it lists every
+// camera, and the window retranslated it three times while it was built).
+void TestLogList::languageChangeKeepsTheDeviceTable()
+{
+    LogWidget* window = OpenWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    FilterCamList* devices = window->GetList()->GetFilter()->GetDeviceList();
+    devices->SetCameras({{7, LogFilter::DEVICE_CAMERA, QStringLiteral("Lobby"), true},
+                         {9, LogFilter::DEVICE_IOMODULE, QStringLiteral("Door sensors"), false}});
+    devices->Commit();
+    auto* model = qobject_cast<QStandardItemModel*>(devices->GetProxyModel()->sourceModel());
+    QVERIFY(model);
+    QCOMPARE(model->rowCount(), 2);
+    const QStandardItem* first = model->item(0, 1);
+    window->Retranslate();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->item(0, 1), first);
+    QCOMPARE(model->item(1, 1)->text(), QStringLiteral("Door sensors"));
+    QCOMPARE(model->item(1, 0)->data(Qt::DisplayRole).toBool(), false);
 }
 
 void TestLogList::everyLevelHasItsIcon()
