@@ -294,6 +294,22 @@ DIRECTIONS = {"upload": WHITE, "download": img.hexrgb("#BFE8FF")}
 BAR_FRONTS = {"blue": "#40BCFB", "yellow": "#F5C518", "red": "#E04A3F"}
 UNITS = {"kbps": "KB/s", "mbps": "MB/s", "gbps": "GB/s", "tbps": "TB/s"}
 MONITOR_TOP = 2  # the glyphs' first row in the 12-pixel line
+# The read-outs' digits fill their 9 x 12 cells, one blank column on each side, so that a rate
+# reads as one number: the 4-pixel badge digits left five blank columns between two digits.
+# They stand a row above and below the unit's letters; the decimal point sits on their base.
+RATE_DIGITS = {
+    "0": [".#####.", "#.....#", "#.....#", "#.....#", "#.....#", "#.....#", "#.....#", "#.....#", ".#####."],
+    "1": ["...#...", "..##...", ".#.#...", "...#...", "...#...", "...#...", "...#...", "...#...", ".#####."],
+    "2": [".#####.", "#.....#", "......#", ".....#.", "...##..", "..#....", ".#.....", "#......", "#######"],
+    "3": [".#####.", "#.....#", "......#", "......#", "..####.", "......#", "......#", "#.....#", ".#####."],
+    "4": [".....#.", "....##.", "...#.#.", "..#..#.", ".#...#.", "#######", ".....#.", ".....#.", ".....#."],
+    "5": ["#######", "#......", "#......", "######.", "......#", "......#", "......#", "#.....#", ".#####."],
+    "6": ["..####.", ".#.....", "#......", "######.", "#.....#", "#.....#", "#.....#", "#.....#", ".#####."],
+    "7": ["#######", "......#", ".....#.", "....#..", "...#...", "...#...", "..#....", "..#....", "..#...."],
+    "8": [".#####.", "#.....#", "#.....#", "#.....#", ".#####.", "#.....#", "#.....#", "#.....#", ".#####."],
+    "9": [".#####.", "#.....#", "#.....#", "#.....#", ".######", "......#", "......#", ".....#.", ".####.."],
+}
+RATE_DIGIT_TOP = 1
 
 
 def monitor_text(c, text, k, left, rgb):
@@ -336,12 +352,17 @@ def gen_resource_monitor():
             wing = 4.5 if direction == "upload" else 7.5
             img.line(c, [(2.5 * k, wing * k), (6 * k, tip * k), (9.5 * k, wing * k)], 1.6 * k, rgb)
             put(k, "network_%s_icon.png" % direction, c)
-            for digit in "0123456789":
+            for digit, rows in RATE_DIGITS.items():
                 c = img.Canvas(9 * k, 12 * k)
-                monitor_text(c, digit, k, 3, rgb)
+                for j, row in enumerate(rows):
+                    for i, bit in enumerate(row):
+                        if bit == "#":
+                            img.rect(c, (1 + i) * k, (RATE_DIGIT_TOP + j) * k, (2 + i) * k,
+                                     (RATE_DIGIT_TOP + j + 1) * k, rgb)
                 put(k, "network_%s_digit_%s.png" % (direction, digit), c)
             c = img.Canvas(3 * k, 12 * k)
-            img.rect(c, 1 * k, (MONITOR_TOP + 6) * k, 2 * k, (MONITOR_TOP + 7) * k, rgb)
+            base = RATE_DIGIT_TOP + len(RATE_DIGITS["0"]) - 1
+            img.rect(c, 1 * k, base * k, 2 * k, (base + 1) * k, rgb)
             put(k, "network_%s_digit_dot.png" % direction, c)
             for unit, text in UNITS.items():
                 c = img.Canvas(32 * k, 12 * k)

@@ -62,47 +62,56 @@ UlvoRadioOptionWindow::UlvoRadioOptionWindow(const QString& title, const QString
     : UlvoWindow(Json::Value())
 {
     SetTitle(title);
-    auto* scroll = new QScrollArea(GetContentWidget());
+    // The text and the details scroll above the options, which stay in view under them
+    // however long the details run (a list of what the question is about).
+    auto* body = new QWidget(GetContentWidget());
+    auto* bodyColumn = new QVBoxLayout(body);
+    bodyColumn->setContentsMargins(0, 8, 0, 0);
+    bodyColumn->setSpacing(4);
+    auto* scroll = new QScrollArea(body);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto* container = new QWidget;
     auto* column = new QVBoxLayout(container);
-    column->setContentsMargins(0, 8, 0, 0);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     if (!text.isEmpty()) {
         auto* label = new UlvoWordWrapLabel(text, container, false);
         label->SetLineHeight(20);
         column->addWidget(label);
-        column->addSpacing(4);
     }
     if (!details.isEmpty()) {
+        column->addSpacing(4);
         auto* label = new UlvoWordWrapLabel(details, container, false);
         label->setObjectName(QStringLiteral("RadioOptionDetails"));
         label->SetLineHeight(20);
         column->addWidget(label);
-        column->addSpacing(4);
     }
+    column->addStretch(1);
+    scroll->setWidget(container);
+    bodyColumn->addWidget(scroll, 1);
+    bodyColumn->addSpacing(4);
     m_pGroup = new QButtonGroup(this);
     for (int i = 0; i < options.size(); ++i) {
         auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(4);
-        auto* radio = new UlvoRadioButton(options.at(i).first, container);
+        auto* radio = new UlvoRadioButton(options.at(i).first, body);
         m_pGroup->addButton(radio, i);
         row->addWidget(radio);
         if (!options.at(i).second.isEmpty()) {
-            auto* info = new UlvoInfoIcon(container);
+            auto* info = new UlvoInfoIcon(body);
             info->setToolTip(options.at(i).second);
             row->addWidget(info);
         }
         row->addStretch(1);
-        column->addLayout(row);
+        bodyColumn->addLayout(row);
         if (i == 0)
             radio->setChecked(true);
     }
-    column->addStretch(1);
-    scroll->setWidget(container);
-    AddContentWidget(scroll);
+    AddContentWidget(body);
     GetBottomBar()->AddRight(BOTTOM_BAR_CANCEL);
     GetBottomBar()->AddRight(BOTTOM_BAR_OK);
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &QWidget::close);

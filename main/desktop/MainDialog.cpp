@@ -286,6 +286,11 @@ void MainDialog::OpenDesktopWin(UlvoBaseWindow* window, UlvoBaseWindow* parentMo
         frame.moveCenter(parentModal->geometry().center());
         window->move(frame.topLeft());
     }
+    // Centred on a window lower down, a tall window would reach past the desktop's lower edge
+    // with its bottom bar: it moves up as far as that takes, its top never above the desktop.
+    const QWidget* area = window->parentWidget();
+    if (area && window->geometry().bottom() > area->rect().bottom())
+        window->move(window->x(), area->height() - window->height());
     if (window->y() < 0)
         window->move(window->x(), 0);
 }

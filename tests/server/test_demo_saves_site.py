@@ -226,6 +226,12 @@ def access_rule_save(base):
     assert added.get("success"), added
     listed = next((r for r in access_rules(base) if r["name"] == "Cleaners"), {})
     rows += rows_of("new access rule", {k: new[k] for k in ("description", "door_ids", "recurr_sch")}, listed, {})
+    # A name another rule has is refused as a name in use, added or saved; the rule keeps its own.
+    taken = post(base, DOOR_API, "AddAccessRule", 1, data=dict(new, name="Office hours"))
+    rows.append(("second Office hours refused", 419, taken.get("error", {}).get("code"), None))
+    renamed = post(base, DOOR_API, "SaveAccessRule", 1, data=dict(rule, name="Office hours"))
+    rows.append(("rename to Office hours refused", 419, renamed.get("error", {}).get("code"), None))
+    rows.append(("one Office hours", 1, sum(r["name"] == "Office hours" for r in access_rules(base)), None))
     return rows
 
 

@@ -279,9 +279,6 @@ void TransListPage::BeforeStoreLoad()
 
 void TransListPage::SlotUpdateEnumData(const UlvoWebApiStore* store, const RecordPtrList& records)
 {
-    // A reload keeps the rows the operator had selected, by id, as every other list does.
-    const int currentId = m_pListView->currentIndex().data(POS_ROLE_ID).toInt();
-    m_pListView->SaveSelection();
     m_itemsById.clear();
     m_pModel->removeRows(0, m_pModel->rowCount());
     if (!records.isEmpty() || m_pCategory->GetFirstEntryCount() != 0) {
@@ -297,18 +294,11 @@ void TransListPage::SlotUpdateEnumData(const UlvoWebApiStore* store, const Recor
         m_pCategoryPage->ShowHint(records.isEmpty());
         m_pStack->setCurrentWidget(m_pCategory);
         m_pListView->clearSelection();
-        if (QStandardItem* pending = m_itemsById.value(m_nPendingId)) {
-            m_pListView->setCurrentIndex(pending->index());
-        } else {
-            // Kept rows are selected again, the first row when none is left.
-            m_pListView->RestoreSelection();
-            QStandardItem* current = m_itemsById.value(currentId);
-            const QModelIndexList kept = SelectedRows();
-            if ((!current || !m_pListView->selectionModel()->isSelected(current->index())) && !kept.isEmpty())
-                current = m_pModel->itemFromIndex(kept.first());
-            if (current)
-                m_pListView->selectionModel()->setCurrentIndex(current->index(), QItemSelectionModel::NoUpdate);
-        }
+        QStandardItem* current = m_itemsById.value(m_nPendingId);
+        if (!current && m_pModel->rowCount() > 0)
+            current = m_pModel->item(0);
+        if (current)
+            m_pListView->setCurrentIndex(current->index());
         m_nPendingId = 0;
     } else {
         m_pStack->setCurrentWidget(m_pHint);

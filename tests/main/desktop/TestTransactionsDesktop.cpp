@@ -30,6 +30,8 @@
 #include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/app/Transaction/Archive/TransArchivePage.h"
+#include "main/app/Transaction/DeviceWindows/TransAddWizard.h"
+#include "main/app/Transaction/DeviceWindows/TransEditWindow.h"
 #include "main/app/Transaction/History/TransDetailWin.h"
 #include "main/app/Transaction/History/TransHistoryFilter.h"
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
@@ -60,6 +62,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -219,10 +222,14 @@ class TestTransactionsDesktop : public QObject
 
     // Logs in through the login window and opens the app the operator's way, from the main
     // menu's Transactions icon; null (with a warning) when any step fails.
-    TransactionWidget* LogInAndOpenTheApp()
+    TransactionWidget* LogInAndOpenTheApp(const QSize& mainSize = QSize())
     {
         if (!LogIn())
             return nullptr;
+        if (mainSize.isValid()) {
+            m_dialog->showNormal();
+            m_dialog->resize(mainSize);
+        }
         AppViewIcon* entry = nullptr;
         for (AppViewIcon* icon : m_dialog->GetWinMgr()->GetMainMenu()->GetIcons())
             if (icon->GetAppType() == PW_TRANSACTION)
@@ -442,6 +449,59 @@ private slots:
         history->GetCategoryPage()->GetPageBar()->GetButton(PAGEBAR_REFRESH)->click();
         QTRY_VERIFY_WITH_TIMEOUT(history->IsHintShown(), 20000);
         QCOMPARE(history->GetModel()->rowCount(), 0);
+    }
+
+    void deviceWindowsOpenWholeOnALowDesktop_data()
+    {
+        QTest::addColumn<bool>("wizard");
+        QTest::newRow("add wizard") << true;
+        QTest::newRow("edit window") << false;
+    }
+
+    // On a main window of 1300x650 the add wizard and the editor open where the desktop
+    // area holds them whole: their bottom bar's buttons can be pressed without moving them.
+    void deviceWindowsOpenWholeOnALowDesktop()
+    {
+        QFETCH(bool, wizard);
+        TransactionWidget* app = LogInAndOpenTheApp(QSize(1300, 650));
+        QVERIFY(app);
+        QWidget* area = m_dialog->GetDesktopArea();
+        QTRY_VERIFY(area->height() < 650 && area->height() > 500);
+        // The app lies low on the desktop: a window centred on it would reach below the area.
+        app->move(40, 180);
+        QVERIFY(app->geometry().center().y() + 610 / 2 > area->height());
+        TransListPage* devices = app->GetListPage();
+        QTRY_VERIFY_WITH_TIMEOUT(devices->GetModel()->rowCount() == 3 && !devices->GetStore()->IsLoading(), 20000);
+        UlvoBaseWindow* opened = nullptr;
+        UlvoBottomBar* bar = nullptr;
+        if (wizard) {
+            QTest::mouseClick(devices->GetAddButton(), Qt::LeftButton);
+            TransAddWizard* add = nullptr;
+            QTRY_VERIFY((add = FindShown<TransAddWizard>()) != nullptr);
+            opened = add;
+            bar = add->GetBottomBar();
+        } else {
+            ClickRow(devices->GetListView(), devices->ItemOfDevice(1)->index());
+            QTest::mouseClick(devices->GetEditButton(), Qt::LeftButton);
+            TransEditWindow* edit = nullptr;
+            QTRY_VERIFY((edit = FindShown<TransEditWindow>()) != nullptr);
+            opened = edit;
+            bar = edit->GetBottomBar();
+        }
+        QCOMPARE(opened->parentWidget(), area);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect placed = opened->geometry();
+        const QString where = QStringLiteral("top %1, bottom %2").arg(placed.top()).arg(placed.bottom());
+        QVERIFY2(area->rect().contains(placed), qPrintable(where));
+        int buttons = 0;
+        for (QPushButton* button : bar->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(opened))
+                continue;
+            ++buttons;
+            QVERIFY2(area->rect().contains(QRect(button->mapTo(area, QPoint(0, 0)), button->size())),
+                     qPrintable(button->text()));
+        }
+        QVERIFY(buttons >= 2);
     }
 
     // The history narrowed by a keyword and back, a transaction locked, and two deleted after

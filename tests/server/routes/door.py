@@ -11,7 +11,8 @@ controllers with their doors and identification points, and their update stamps 
   since the client's newest stamp, the ids deleted, the counts), "door_count" (CountByCategory),
   "door_enable" (EnableCtrler over "arrayJson"), "door_delete" (Delete over "ids"), "door_rules"
   (EnumAccessRule), "door_rule_delete" (DelAccessRule over "ids" "3,7"), "door_rule_save" (SaveAccessRule
-  and AddAccessRule over "data": an unknown id or a new rule without name fails with 400),
+  and AddAccessRule over "data": an unknown id or a new rule without name fails with 400, a name
+  another rule has with 419),
   "door_list" (ListDoor: every door of every controller), "door_log_config" (EnumLogConfig: each
   controller's "log_evt" and "log_alarm"), "door_log_config_save" (SaveLogConfig over "data").
   POST /__test__/door-site also takes "rules": [...] (replaces the access rules).
@@ -35,6 +36,8 @@ ENTRIES = [{"api": API, "method": m, "handler": h} for m, h in (
 # door alarm and tampering raising alarms.
 DEFAULT_LOG_EVT = "10011100000000100011110000001000100000"
 DEFAULT_LOG_ALARM = "00000000000000000000010001000000100000"
+# The error of a name that another access rule already has.
+NAME_IN_USE = 419
 RULE_KEYS = ("id", "name", "start_date", "expired_date", "status", "description", "door_ids", "recurr_sch",
              "incl_sch", "excl_sch")
 # The stored controller passwords never leave the server; the client shows this in their place
@@ -303,6 +306,11 @@ async def door_rule_save(ctx):
             data = None
     if not isinstance(data, dict) or not _text(data.get("name")):
         return {"success": False, "error": {"code": 400}}
+    # A name is one rule's: another rule's name is refused as a name in use, the rule's own
+    # name saved again is not.
+    own = None if method == "AddAccessRule" else _int(data.get("id"), -1)
+    if any(r["name"] == _text(data.get("name")) and r["id"] != own for r in page["rules"]):
+        return {"success": False, "error": {"code": NAME_IN_USE}}
     if method == "AddAccessRule":
         add_rules(page, [dict({k: v for k, v in data.items() if k != "id"}, id=page["next_rule"])])
         return {"success": True, "data": {"id": page["rules"][-1]["id"]}}

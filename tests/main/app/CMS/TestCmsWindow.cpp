@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtMath>
 #include <QtTest>
@@ -137,6 +138,7 @@ private slots:
     void EveryPageLoadsAtOpen();
     void FailoverTabShowsTheServersItProtects_data();
     void FailoverTabShowsTheServersItProtects();
+    void FailoverListPollsWhileItsTabIsHidden();
     void LeavingAnEditedPageAsks_data();
     void LeavingAnEditedPageAsks();
     void AppsStripShowsWholeAtTheSmallestSize();
@@ -294,6 +296,32 @@ void TestCmsWindow::FailoverTabShowsTheServersItProtects()
     QCOMPARE(protectedBy5.first().toMap().value(QStringLiteral("HbId")).toInt(), 12);
     if (byLink)
         QCOMPARE(failover->GetListView()->currentIndex().data(CMS_ROLE_ID).toInt(), 7);
+}
+
+// The failover servers' list polls from its first load on whichever tab is current: each
+// timeout of its timer is a load of the list that reaches the server, and its answer sets
+// the next one, while the recording servers' tab stays in front.
+void TestCmsWindow::FailoverListPollsWhileItsTabIsHidden()
+{
+    QVERIFY(Http.Script(ListRule(0, {Server(11, 0, QStringLiteral("7"))})));
+    QVERIFY(Http.Script(ListRule(1, {Server(7, 1)})));
+    QVERIFY(OpenWindow());
+    CMSFailoverServerWidget* failover = Window->GetFailoverServerWidget();
+    QVERIFY(failover);
+    QVERIFY(WaitForWindow([&] { return Loads(kListApi, QStringLiteral("Load"), 1) >= 1; }));
+    QVERIFY(!failover->isVisible());
+    QSignalSpy fired(failover->GetReloadTimer(), &QTimer::timeout);
+    for (int poll = 1; poll <= 2; ++poll) {
+        const int before = Loads(kListApi, QStringLiteral("Load"), 1);
+        QJsonObject changed = Server(7, 1);
+        changed["serial_num"] = QStringLiteral("SN-%1").arg(poll);
+        QVERIFY(Http.Script(ListRule(1, {changed})));
+        QVERIFY2(fired.wait(15000), qPrintable(QStringLiteral("poll %1").arg(poll)));
+        QVERIFY(WaitForWindow([&] { return Loads(kListApi, QStringLiteral("Load"), 1) == before + 1; }));
+        QVERIFY(WaitForWindow([&] { return failover->GetReloadTimer()->isActive(); }));
+        QCOMPARE(RowOf(failover->GetModel(), 7).data(CMS_ROLE_SERIAL).toString(), changed["serial_num"].toString());
+        QVERIFY(!failover->isVisible());
+    }
 }
 
 void TestCmsWindow::LeavingAnEditedPageAsks_data()

@@ -164,6 +164,8 @@ private slots:
     void editorSaveWaitsForTheDoorList_data();
     void editorSaveWaitsForTheDoorList();
     void wizardAddsTheRule();
+    void takenNameIsRefused_data();
+    void takenNameIsRefused();
 
 private:
     DoorAccessRuleListTab* OpenList(const QJsonArray& rules = ThreeRules());
@@ -610,6 +612,78 @@ void TestDoorAccessRule::wizardAddsTheRule()
     QCOMPARE(rule["recurr_sch"].toObject().keys().size(), 5);
     QCOMPARE(rule["incl_sch"].toObject()["evt_array"].toArray().size(), 1);
     QVERIFY(rule["excl_sch"].toObject().contains("enable_start_time"));
+}
+
+void TestDoorAccessRule::takenNameIsRefused_data()
+{
+    QTest::addColumn<bool>("wizard");
+    QTest::newRow("wizard adds a second Staff") << true;
+    QTest::newRow("editor renames Night to Staff") << false;
+}
+
+// The pages take any legal name; the server refuses one that another rule has, and the
+// window says so and keeps what was entered for another try.
+void TestDoorAccessRule::takenNameIsRefused()
+{
+    QFETCH(bool, wizard);
+    const QString inUse = GetErrorMsg(StoreTest::J(R"({"error": {"code": 419}})"));
+    QCOMPARE(inUse, TranslateTextKey("tq_common_common_name_repetition"));
+    const auto refusal = [&inUse] {
+        for (UlvoMsgWidget* box : UlvoTestMsgBoxes::AllBoxes())
+            if (box->GetTextLabel()->text().contains(inUse))
+                return true;
+        return false;
+    };
+    QVERIFY(OpenList());
+    if (wizard) {
+        DoorAccessRuleWizard add;
+        QSignalSpy finished(&add, &UlvoWizard::SigFinished);
+        add.show();
+        auto* info = add.findChild<DoorAccessRuleEditInfo*>();
+        QVERIFY(info);
+        info->GetNameField()->setText(QStringLiteral("Staff"));
+        add.SlotNext();
+        auto* doors = add.findChild<DoorAccessRuleEditDoor*>();
+        QVERIFY(doors);
+        QVERIFY(StoreTest::WaitFor([&] { return doors->GetModel()->rowCount() == 3; }));
+        doors->GetModel()->setData(doors->GetModel()->index(0, 1), true);
+        add.SlotNext();
+        add.SlotNext();
+        add.SlotFinish();
+        QVERIFY(StoreTest::WaitFor([] { return RuleRequests("AddAccessRule").size() == 1; }));
+        QVERIFY(StoreTest::WaitFor(refusal));
+        QCOMPARE(finished.size(), 0);
+        CloseRuleBoxes();
+        // The same rule under a free name is added on the next Finish.
+        add.SlotPrevious();
+        add.SlotPrevious();
+        add.SlotPrevious();
+        info->GetNameField()->setText(QStringLiteral("Staff 2"));
+        add.SlotNext();
+        add.SlotNext();
+        add.SlotNext();
+        add.SlotFinish();
+        QVERIFY(StoreTest::WaitFor([&] { return finished.size() == 1; }));
+        QCOMPARE(RuleRequests("AddAccessRule").size(), 2);
+        return;
+    }
+    DoorAccessRuleEditor editor;
+    editor.SetRuleFromIndex(List->GetModel()->index(1, 0));
+    QVERIFY(StoreTest::WaitFor([&] { return !editor.GetDoorPage()->IsListing(); }));
+    QSignalSpy saved(&editor, &DoorAccessRuleEditor::SigSaved);
+    editor.GetInfoPage()->GetNameField()->setText(QStringLiteral("Staff"));
+    editor.SlotCheckSave();
+    QVERIFY(StoreTest::WaitFor([] { return RuleRequests("SaveAccessRule").size() == 1; }));
+    QVERIFY(StoreTest::WaitFor(refusal));
+    QCOMPARE(saved.size(), 0);
+    QVERIFY(editor.IsDirty());
+    QCOMPARE(editor.GetInfoPage()->GetNameField()->text(), QStringLiteral("Staff"));
+    CloseRuleBoxes();
+    // Its own name saved again is no clash.
+    editor.GetInfoPage()->GetNameField()->setText(QStringLiteral("Night"));
+    editor.GetInfoPage()->GetDescriptionField()->setText(QStringLiteral("Late shift"));
+    editor.SlotCheckSave();
+    QVERIFY(StoreTest::WaitFor([&] { return saved.size() == 1; }));
 }
 
 QObject* NewTestDoorAccessRule()

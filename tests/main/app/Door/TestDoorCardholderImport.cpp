@@ -154,6 +154,7 @@ private slots:
     void everyRowIgnoredSendsNothing();
     void clashesNameWhoWouldBeReplaced_data();
     void clashesNameWhoWouldBeReplaced();
+    void manyClashesLeaveTheChoiceInView();
     void replaceMatchesByCardNumber_data();
     void replaceMatchesByCardNumber();
     void refusedFiles_data();
@@ -546,6 +547,36 @@ void TestDoorCardholderImport::clashesNameWhoWouldBeReplaced()
             std::any_of(drawn.cbegin(), drawn.cend(),
                         [&clash](const QString& line) { return clash.startsWith(line.trimmed()) && !line.isEmpty(); }),
             qPrintable(clash + QStringLiteral(" | drawn: ") + drawn.join(QStringLiteral(" / "))));
+}
+
+// However many clashes the question lists, its two choices stay in view inside the box's
+// 500 x 250 (a choice out of view would have OK apply the preselected one unseen); the list
+// shows whole in a view of its own that scrolls.
+void TestDoorCardholderImport::manyClashesLeaveTheChoiceInView()
+{
+    QVERIFY(OpenDialog());
+    QByteArray file;
+    for (int card = 1; card <= 30; ++card)
+        for (const char* who : {"A", "B"})
+            file += QByteArray(who) + QByteArray::number(card) + ",Doe,," + QByteArray::number(7000 + card) + "\r\n";
+    QVERIFY(Upload(file));
+    Dialog->GetButton(BOTTOM_BAR_OK)->click();
+    UlvoRadioOptionWindow* options = Dialog->GetOptionWindow();
+    QVERIFY(options);
+    QTRY_VERIFY(options->isVisible());
+    QCOMPARE(options->size(), QSize(500, 250));
+    auto* details = options->findChild<UlvoWordWrapLabel*>(QStringLiteral("RadioOptionDetails"));
+    QVERIFY(details);
+    QCOMPARE(details->GetText().count(QLatin1Char('\n')), 29);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect content(options->GetContentWidget()->mapTo(options, QPoint(0, 0)), options->GetContentWidget()->size());
+    for (int option = 0; option < 2; ++option) {
+        QAbstractButton* choice = options->GetGroup()->button(option);
+        QVERIFY(choice->isVisible());
+        const QRect shown(choice->mapTo(options, QPoint(0, 0)), choice->size());
+        QVERIFY2(content.contains(shown), qPrintable(choice->text()));
+        QCOMPARE(choice->visibleRegion().boundingRect(), choice->rect());
+    }
 }
 
 // "Replace existing cardholders" over the test server: a row replaces the cardholder of its card

@@ -34,6 +34,7 @@
 #include "main/app/Transaction/Wizard/TransWizardDefinitionPage.h"
 #include "main/app/Transaction/Wizard/TransWizardGeneralPage.h"
 #include "main/app/Transaction/Wizard/TransWizardInfoPage.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
@@ -211,6 +212,8 @@ private slots:
     void addThenEditEndToEnd();
     void windowsFitALowDesktop_data();
     void windowsFitALowDesktop();
+    void editPagesPaintLikeTheWizard_data();
+    void editPagesPaintLikeTheWizard();
 };
 
 void TestTransDeviceWindows::initTestCase()
@@ -873,6 +876,80 @@ void TestTransDeviceWindows::windowsFitALowDesktop()
     }
     QVERIFY(buttons >= 2);
     delete guard.data();
+}
+
+namespace {
+// Points of a page where the page itself shows (no child covers them), in the page's
+// coordinates: a few along its right half, where the forms leave room.
+QList<QPoint> BareSpots(QWidget* page)
+{
+    QList<QPoint> spots;
+    for (int y = 8; y < page->height() - 8 && spots.size() < 4; y += 37)
+        for (int x = page->width() - 12; x > page->width() / 2 && spots.size() < 4; x -= 53)
+            if (!page->childAt(x, y)) {
+                spots.append(QPoint(x, y));
+                break;
+            }
+    return spots;
+}
+
+QColor Painted(QWidget* window, QWidget* page, const QPoint& spot)
+{
+    const QImage shot = window->grab().toImage();
+    return shot.pixelColor(page->mapTo(window, spot) * shot.devicePixelRatio());
+}
+} // namespace
+
+void TestTransDeviceWindows::editPagesPaintLikeTheWizard_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::newRow("Information") << TranslateTextKey("tq_common_device_info");
+    QTest::newRow("Data Definition") << TranslateTextKey("transactions_data_def");
+    QTest::newRow("Display") << TranslateTextKey("localdisplay_display_setting");
+    QTest::newRow("Event") << TranslateTextKey("tq_log_log_desc");
+    QTest::newRow("Advanced") << TranslateTextKey("tq_common_advanced");
+}
+
+// Under the client's style sheet the editor's pages show the grey of the add wizard's pages,
+// built from the same forms: their labels are written for that grey.
+void TestTransDeviceWindows::editPagesPaintLikeTheWizard()
+{
+    QFETCH(QString, tab);
+    TestAppStyleSheet style;
+    auto* wizard = new TransAddWizard(nullptr);
+    QPointer<TransAddWizard> wizardGuard(wizard);
+    wizard->show();
+    QWidget* wizardPage = wizard->CurrentPage();
+    QVERIFY(wizardPage);
+    const QList<QPoint> wizardSpots = BareSpots(wizardPage);
+    QVERIFY(!wizardSpots.isEmpty());
+    const QColor grey = Painted(wizard, wizardPage, wizardSpots.first());
+    QVERIFY2(grey.lightness() > 128, qPrintable(grey.name()));
+
+    QStandardItemModel model;
+    QPointer<TransEditWindow> window = OpenEditor(model, StoreTest::J(kTill));
+    auto* tabs = window->findChild<UlvoTabWidget*>();
+    QVERIFY(tabs);
+    int index = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == tab)
+            index = i;
+    QVERIFY(index >= 0);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    QTRY_COMPARE(tabs->currentIndex(), index);
+    QWidget* page = tabs->currentWidget();
+    const QList<QPoint> spots = BareSpots(page);
+    QVERIFY(!spots.isEmpty());
+    for (const QPoint& spot : spots) {
+        const QColor shown = Painted(window, page, spot);
+        QVERIFY2(shown == grey, qPrintable(QStringLiteral("%1 at %2,%3, the wizard's %4")
+                                               .arg(shown.name())
+                                               .arg(spot.x())
+                                               .arg(spot.y())
+                                               .arg(grey.name())));
+    }
+    delete window.data();
+    delete wizardGuard.data();
 }
 
 #include "TestTransDeviceWindows.moc"

@@ -127,7 +127,7 @@ private slots:
     void failedActionSaysSoAndReloads();
     void selectDeviceWaitsForTheNextLoad();
     void selectMissingDeviceTakesFirstRow();
-    void savedDeviceStaysSelectedAfterReload();
+    void reloadAfterSaveMakesFirstRowCurrent();
     void pushesReload_data();
     void pushesReload();
     void expandTogglesRowHeight();
@@ -384,7 +384,9 @@ void TestTransListPage::selectMissingDeviceTakesFirstRow()
     QCOMPARE(Page->GetListView()->currentIndex().row(), 0);
 }
 
-void TestTransListPage::savedDeviceStaysSelectedAfterReload()
+// Every load starts the selection afresh: the reload that the server's change notice brings
+// after a save in the editor leaves the first row current and alone selected.
+void TestTransListPage::reloadAfterSaveMakesFirstRowCurrent()
 {
     QVERIFY(AddEditorRoutes());
     // Devices the editor saves as they are: each with its parsing rule and a host it takes.
@@ -423,8 +425,9 @@ void TestTransListPage::savedDeviceStaysSelectedAfterReload()
     QCOMPARE(Page->GetModel()->rowCount(), 4);
     const QModelIndexList selected = Page->GetListView()->selectionModel()->selectedIndexes();
     QCOMPARE(selected.size(), 1);
-    QCOMPARE(selected.first().data(POS_ROLE_ID).toInt(), 3);
-    QCOMPARE(Page->GetListView()->currentIndex().data(POS_ROLE_ID).toInt(), 3);
+    QCOMPARE(selected.first().row(), 0);
+    QCOMPARE(selected.first().data(POS_ROLE_ID).toInt(), 1);
+    QCOMPARE(Page->GetListView()->currentIndex().row(), 0);
 }
 
 void TestTransListPage::pushesReload_data()

@@ -9,6 +9,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/TaskBar/ResourceMonitor.h"
 #include "main/desktop/TaskBar/ResourceUsageWorker.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,6 +36,7 @@ private slots:
     void DisplayRange();
     void ReadoutShowsDigits_data();
     void ReadoutShowsDigits();
+    void DigitsStandTogether();
     void BarColourAndBounds_data();
     void BarColourAndBounds();
     void ReplyValues();
@@ -123,6 +125,40 @@ void TestResourceMonitor::ReadoutShowsDigits()
     const QString before = readout.toolTip();
     readout.SetSpeed(-1);
     QCOMPARE(readout.toolTip(), before);
+}
+
+// A rate reads as one number: the digits' pictures fill their cells, so that the strokes of
+// neighbouring digits and of the point lie no more than a narrow digit's margin apart.
+void TestResourceMonitor::DigitsStandTogether()
+{
+    // The point's picture comes from the application style sheet, for the monitor's read-outs.
+    TestAppStyleSheet style;
+    ResourceMonitor monitor(nullptr);
+    auto* upload = monitor.findChild<UploadSpeedDigitWidget*>();
+    QVERIFY(upload);
+    UploadSpeedDigitWidget& readout = *upload;
+    readout.SetSpeed(512.0f * 1024);
+    monitor.adjustSize();
+    monitor.show();
+    QVERIFY(readout.GetDigitWidget(4)->isVisible());
+    const QImage shot = readout.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal ratio = shot.devicePixelRatio();
+    // The columns of the digits' and the point's strokes, from the hundreds to the tenths: those
+    // that differ anywhere from their top pixel, which every picture leaves blank.
+    const int from = readout.GetDigitWidget(4)->x();
+    const int to = readout.GetDigitWidget(1)->geometry().right();
+    QList<int> lit;
+    for (int x = int(from * ratio); x <= int(to * ratio); ++x)
+        for (int y = 1; y < shot.height(); ++y)
+            if (shot.pixel(x, y) != shot.pixel(x, 0)) {
+                lit << x;
+                break;
+            }
+    QVERIFY(!lit.isEmpty());
+    int widest = 0;
+    for (int i = 1; i < lit.size(); ++i)
+        widest = qMax(widest, lit.at(i) - lit.at(i - 1) - 1);
+    QVERIFY2(widest / ratio <= 4, qPrintable(QStringLiteral("a blank of %1 px").arg(widest / ratio)));
 }
 
 void TestResourceMonitor::BarColourAndBounds_data()

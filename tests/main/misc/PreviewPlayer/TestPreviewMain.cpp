@@ -4,6 +4,7 @@
 #include "lib/Text/TextKeyTable.h"
 #include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
+#include "resources/gui/UlvoGuiResources.h"
 #include <QApplication>
 #include <memory>
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitTextKeyTable();
+    // The widget pictures and the style sheet, for the looks the window takes from it.
+    InitGuiResources();
     InstallFrameExtractorFactory();
     InstallVideoOutFactory();
     std::unique_ptr<QObject> tile(NewTestPreviewTile()), window(NewTestPreviewWindow()), ptz(NewTestPreviewPtz());

@@ -5,6 +5,7 @@
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestDesktopShell.h"
 #include <QJsonArray>
 #include <QPointer>
@@ -34,6 +35,8 @@ private slots:
     void onlyTopmostWindow();
     void patrolRound();
     void patrolWithoutPresets();
+    void patrolButtonShowsItsPicture_data();
+    void patrolButtonShowsItsPicture();
 
 private:
     PreviewPlayerWidget* PtzWindow(int ptzCap, int directions);
@@ -224,6 +227,40 @@ void TestPreviewPtz::patrolRound()
              1);
     QTest::qWait(1200); // the round has ended: nothing more is sent
     QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.PTZ"), QStringLiteral("GoPreset")).size(), 4);
+}
+
+void TestPreviewPtz::patrolButtonShowsItsPicture_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::newRow("stopped: the play picture") << false;
+    QTest::newRow("patrol running: the stop picture") << true;
+}
+
+// The patrol button over the video draws its white picture on what lies behind it: the
+// play picture's ring while no patrol runs, the stop picture's square while one does.
+void TestPreviewPtz::patrolButtonShowsItsPicture()
+{
+    QFETCH(bool, running);
+    TestAppStyleSheet style;
+    PreviewPlayerWidget* window = OpenPreviewPlayer(nullptr, 7, QString(), 1);
+    QVERIFY(window);
+    window->resize(640, 420);
+    window->show();
+    QPushButton* button = window->GetPatrolButton();
+    QVERIFY(button);
+    QCOMPARE(button->size(), QSize(48, 48));
+    button->setChecked(running);
+    const QImage shot = window->grab().toImage();
+    const auto at = [&](int x, int y) {
+        return shot.pixelColor(button->mapTo(window, QPoint(x, y)) * shot.devicePixelRatio());
+    };
+    const QColor behind = at(24, 4);
+    QVERIFY2(behind.lightness() < 160, qPrintable(behind.name()));
+    QCOMPARE(at(24, 24), QColor(Qt::white));
+    const QColor ring = at(5, 23);
+    const QColor square = at(17, 17);
+    QCOMPARE(running ? square : ring, QColor(Qt::white));
+    QCOMPARE(running ? ring : square, behind);
 }
 
 void TestPreviewPtz::patrolWithoutPresets()
