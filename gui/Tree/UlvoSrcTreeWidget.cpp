@@ -8,6 +8,8 @@
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/PosDeviceInfo.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
@@ -346,8 +348,9 @@ void UlvoSrcTreeWidget::GetPosInfoCallback(bool ok, const Json::Value& data, con
     }
     m_blPosEnabled = GetJsonBool(data, "blEnabled", false);
     if (m_blPosEnabled) {
+        // The bound of the POS device store: a site may have more POS devices than cameras.
         Send("ULVO.Tarnwatch.Transactions.Device", "Enum", 1, m_nHbId, Json::Value(),
-             &UlvoSrcTreeWidget::PosListCallback, SiteLists({{"data", "data"}}));
+             &UlvoSrcTreeWidget::PosListCallback, PosDeviceListBounds());
         return;
     }
     m_nRequestMask &= ~LOAD_POS;
@@ -356,6 +359,9 @@ void UlvoSrcTreeWidget::GetPosInfoCallback(bool ok, const Json::Value& data, con
 
 void UlvoSrcTreeWidget::PosListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
+    // A list past its bound leaves the category empty: the user is told why in words.
+    if (!ok && IsRefusedForRows(data))
+        ShowErrorMsgBox(this, data);
     ReadReply(ok, "PosListCallback", LOAD_POS, [&](SrcItemList* list) { ReadPosList(data, list); });
 }
 

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 std::vector<ReplyListBound> PosDeviceListBounds()
@@ -118,6 +119,14 @@ QList<PosDeviceInfo> SortedUniquePosDevices(QList<PosDeviceInfo> devices)
 
 void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming)
 {
+    // Many devices at once (the pushes of a storm, merged together): one sort of the whole
+    // list costs less than a walk of it for each new device. The later of two wins.
+    constexpr int kMostMergedInPlace = 64;
+    if (incoming.size() > kMostMergedInPlace) {
+        devices.append(incoming);
+        devices = SortedUniquePosDevices(std::move(devices));
+        return;
+    }
     for (const PosDeviceInfo& device : incoming) {
         auto place = std::lower_bound(devices.begin(), devices.end(), device, PosOrder);
         if (place != devices.end() && place->id == device.id) {

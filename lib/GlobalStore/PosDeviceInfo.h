@@ -10,8 +10,10 @@
 
 #include <vector>
 
-// The most POS devices a device list reply holds: one for each camera of the largest site.
-constexpr int kMaxPosDevices = 100000;
+// The most POS devices the store holds, loaded or pushed: above the largest site the client
+// serves (100,000 cameras and as many POS devices, and some more) with room. The bound stops
+// a hostile reply or push storm, not a site of the product's size.
+constexpr int kMaxPosDevices = 150000;
 // The lists of a POS device list reply ("data" "data") that may hold more rows than a reply's
 // list holds by default, with their bounds.
 std::vector<ReplyListBound> PosDeviceListBounds();
@@ -65,5 +67,6 @@ void TakePosDevice(PosDeviceInfo& device, Json::Value& object);
 QList<PosDeviceInfo> SortedUniquePosDevices(QList<PosDeviceInfo> devices);
 // Sorted unique devices merged into the sorted list itself, for the few devices of a push:
 // each one replaces the device of its id where it stands, or moves to its place, so that a
-// push into a big site copies no other device.
+// push into a big site copies no other device; many devices at once are sorted in with the
+// whole list instead.
 void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming);

@@ -59,6 +59,17 @@ QSet<int> AvailableMountIds(const QList<RecServerSrc>& mounts)
     return ids;
 }
 
+// Takes the devices of the ids out of the list; false when there were no ids.
+bool ErasePosDevices(QList<PosDeviceInfo>& devices, const QSet<int>& ids)
+{
+    if (ids.isEmpty())
+        return false;
+    devices.erase(std::remove_if(devices.begin(), devices.end(),
+                                 [&ids](const PosDeviceInfo& device) { return ids.contains(device.id); }),
+                  devices.end());
+    return true;
+}
+
 QString DeletedSuffix()
 {
     return QStringLiteral(" (") + GetText(kDeletedTextId) + QLatin1Char(')');
@@ -276,6 +287,8 @@ UlvoSrcList::UlvoSrcList(QObject* parent) : QObject(parent)
             &UlvoSrcList::SlotWebSocketUpdate, Qt::UniqueConnection);
     m_pushMerge = new UlvoCoalescedRun(this, kPushMergeMs, [this] { RunCameraPushMerge(); });
     m_pushMerge->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce);
+    m_posMerge = new UlvoCoalescedRun(this, kPushMergeMs, [this] { MergePosPushes(); });
+    m_posMerge->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce);
 }
 
 void UlvoSrcList::Clear()
@@ -285,6 +298,8 @@ void UlvoSrcList::Clear()
     m_allServers.Reset();
     m_allServers.type = 2;
     m_ioModuleLookups.Drop();
+    m_pendingPos.clear();
+    m_posMerge->Cancel();
     PosDevicesChanged();
     m_allGroups.Reset();
     m_grpMntLoaded = false;
@@ -421,6 +436,7 @@ void UlvoSrcList::UpdatePosBack(bool ok, const Json::Value& data, const Json::Va
     // The reply lists every device of the group: one the server dropped goes with it.
     if (read && read->read) {
         m_allServers.posDevices = std::move(read->devices);
+        m_pendingPos.clear();
         PosDevicesChanged();
     } else if (!read || !read->failed)
         JsonTryConvert(DebugLogger::GENERAL, "POS device list", [&] { ReplacePosDevices(data["data"]); });
@@ -475,7 +491,7 @@ void UlvoSrcList::CameraListsChanged() const
     m_deletedLookups.Drop();
 }
 
-void UlvoSrcList::PosDevicesChanged()
+void UlvoSrcList::PosDevicesChanged() const
 {
     m_posById.Drop();
     m_posOnServer.Drop();
@@ -538,18 +554,15 @@ void UlvoSrcList::ReplacePosDevices(const Json::Value& list)
         devices.append(std::move(device));
     }
     m_allServers.posDevices = SortedUniquePosDevices(std::move(devices));
+    m_pendingPos.clear();
     PosDevicesChanged();
 }
 
 void UlvoSrcList::RemovePosDevices(const QSet<int>& ids)
 {
-    if (ids.isEmpty())
-        return;
-    QList<PosDeviceInfo>& devices = m_allServers.posDevices;
-    devices.erase(std::remove_if(devices.begin(), devices.end(),
-                                 [&ids](const PosDeviceInfo& device) { return ids.contains(device.id); }),
-                  devices.end());
-    PosDevicesChanged();
+    MergePosPushes();
+    if (ErasePosDevices(m_allServers.posDevices, ids))
+        PosDevicesChanged();
 }
 
 void UlvoSrcList::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& message)
@@ -599,36 +612,98 @@ void UlvoSrcList::MergeCameraPushes() const
 
 void UlvoSrcList::HandlePosUpdate(const Json::Value& message)
 {
-    // Read whole before the list changes, so that a push that cannot be read leaves it as it
-    // was without the copy of every device a guarded change keeps for going back: a push into
-    // a big site is a device or two, and that copy cost it the whole site.
-    QList<PosDeviceInfo> updates;
-    QSet<int> removals;
+    // Read whole before it is taken, so that a push that cannot be read changes nothing.
+    std::vector<PosStep> updates;
+    std::vector<PosStep> removals;
     const bool read = JsonTryConvert(DebugLogger::GENERAL, "POS push", [&] {
         const Json::Value& status = message["POSStatus"];
         if (!status.isArray() || status.isNull())
             return;
         for (const Json::Value& element : status) {
-            PosDeviceInfo device;
+            PosStep step;
             if (element.isMember("updateData")) {
-                FillPosDevice(device, element["updateData"]);
-                updates.append(std::move(device));
+                FillPosDevice(step.device, element["updateData"]);
+                updates.push_back(std::move(step));
             } else if (element.isMember("delData")) {
-                FillPosDevice(device, element["delData"]);
-                removals.insert(device.id);
+                FillPosDevice(step.device, element["delData"]);
+                step.removal = true;
+                removals.push_back(std::move(step));
             }
         }
     });
     if (!read)
         return;
-    MergePosDevicesInPlace(m_allServers.posDevices, SortedUniquePosDevices(std::move(updates)));
+    ++m_mergeStats.posPushes;
+    // A push's removals come after its updates.
+    for (PosStep& step : updates)
+        m_pendingPos.push_back(std::move(step));
+    for (PosStep& step : removals)
+        m_pendingPos.push_back(std::move(step));
+    m_posMerge->Request();
+}
+
+void UlvoSrcList::MergePosPushes() const
+{
+    if (m_pendingPos.empty())
+        return;
+    std::vector<PosStep> steps;
+    std::swap(steps, m_pendingPos);
+    ++m_mergeStats.posMerges;
+    // A device ends as the last step that names its id left it: updated, or removed.
+    QHash<int, size_t> lastOfId;
+    lastOfId.reserve(int(steps.size()));
+    for (size_t i = 0; i < steps.size(); ++i)
+        lastOfId.insert(steps[i].device.id, i);
+    QSet<int> removals;
+    QList<PosDeviceInfo> updates;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (lastOfId.value(steps[i].device.id) != i)
+            continue;
+        if (steps[i].removal)
+            removals.insert(steps[i].device.id);
+        else
+            updates.append(std::move(steps[i].device));
+    }
+    QList<PosDeviceInfo>& devices = m_allServers.posDevices;
+    if (ErasePosDevices(devices, removals))
+        PosDevicesChanged();
+    // Past the bound of its load the store takes no device it does not hold: pushes naming
+    // new devices must not grow it without end. Devices it holds are still updated.
+    if (devices.size() + updates.size() > kMaxPosDevices) {
+        QList<PosDeviceInfo> kept;
+        int room = kMaxPosDevices - devices.size();
+        int refused = 0;
+        for (PosDeviceInfo& device : updates) {
+            const bool held =
+                FirstOfKey(
+                    m_posById, devices, [](const PosDeviceInfo& entry) { return UlvoDeviceKeyIndex::Key(entry.id, 0); },
+                    UlvoDeviceKeyIndex::Key(device.id, 0), m_lookupRows) >= 0;
+            if (!held && room <= 0) {
+                ++refused;
+                continue;
+            }
+            if (!held)
+                --room;
+            kept.append(std::move(device));
+        }
+        updates = std::move(kept);
+        if (refused > 0) {
+            m_mergeStats.posRefused += refused;
+            ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_WARN,
+                     "POS push: %d new devices refused, the store holds the most devices a site has (%d)", refused,
+                     kMaxPosDevices);
+        }
+    }
+    if (updates.isEmpty())
+        return;
+    MergePosDevicesInPlace(devices, SortedUniquePosDevices(std::move(updates)));
     PosDevicesChanged();
-    RemovePosDevices(removals);
 }
 
 const RecServerSrc& UlvoSrcList::GetAllServers() const
 {
     MergeCameraPushes();
+    MergePosPushes();
     return m_allServers;
 }
 
@@ -748,6 +823,7 @@ int UlvoSrcList::GetIOPortPairedCamId(bool ofIOModule, int deviceIdOnServer, int
 
 PosDeviceInfo UlvoSrcList::GetPosDevice(int hbId, int id, int idOnServer) const
 {
+    MergePosPushes();
     if (id <= 0 && (hbId < 0 || idOnServer <= 0))
         return PosDeviceInfo();
     if (id <= 0)
@@ -761,6 +837,7 @@ PosDeviceInfo UlvoSrcList::GetPosDevice(int hbId, int id, int idOnServer) const
 
 PosDeviceInfo UlvoSrcList::GetPosDeviceByRecServerId(int hbId, int idOnServer) const
 {
+    MergePosPushes();
     const QList<PosDeviceInfo>& devices = m_allServers.posDevices;
     const int at = FirstOfKey(
         m_posOnServer, devices,
@@ -777,6 +854,7 @@ RecServerSrc UlvoSrcList::DevicesOfServer(int hbId) const
 QList<RecServerSrc> UlvoSrcList::DevicesOfServers(const std::vector<int>& ids) const
 {
     MergeCameraPushes();
+    MergePosPushes();
     QList<RecServerSrc> sources;
     QHash<int, int> slotOf;
     for (int hbId : ids) {

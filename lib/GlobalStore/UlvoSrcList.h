@@ -3,6 +3,7 @@
 #include "lib/GlobalStore/CameraPushRead.h"
 #include "lib/GlobalStore/UlvoDeviceKeyIndex.h"
 #include "lib/GlobalStore/GroupMountRead.h"
+#include "lib/GlobalStore/PosDeviceInfo.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/StoreRequest.h"
 #include "lib/GlobalStore/UlvoCameraListIndex.h"
@@ -27,7 +28,9 @@ class UlvoCoalescedRun;
 // A camUpdate push is read when it comes and merged into the camera lists with the others of
 // a short window (the first few after a quiet spell at once), and before any read of the
 // camera lists: whoever reads sees every push taken, and a storm costs a merge per window,
-// each in proportion to what it changes.
+// each in proportion to what it changes. POSUpdate pushes are taken the same way; a device
+// they name that the store does not hold joins it only while the store is within the bound
+// of its load (kMaxPosDevices).
 class UlvoSrcList : public QObject
 {
     Q_OBJECT
@@ -93,6 +96,11 @@ public:
         int passes = 0;
         int groupRebuilds = 0;
         qint64 groupMemberLookups = 0;
+        // The POSUpdate pushes taken, the merges that applied them, and the new devices
+        // they named that the full store refused.
+        int posPushes = 0;
+        int posMerges = 0;
+        int posRefused = 0;
     };
     PushMergeStats GetPushMergeStats() const { return m_mergeStats; }
     void ResetPushMergeStats() { m_mergeStats = PushMergeStats(); }
@@ -151,6 +159,9 @@ private:
     void CameraListsReplaced();
     void ApplyGroupsAndMounts(GroupMountLists lists);
     void HandlePosUpdate(const Json::Value& message);
+    // Applies the POSUpdate pushes taken and not yet merged; called before any read of the
+    // POS devices, so from the const accessors too.
+    void MergePosPushes() const;
     RecServerSrc DevicesOfServer(int hbId) const;
     // The device lists of each server of ids (in that order), from one walk of each list.
     QList<RecServerSrc> DevicesOfServers(const std::vector<int>& ids) const;
@@ -172,7 +183,7 @@ private:
                                   int id) const;
     int IndexOfCamera(const QList<SrcItemInfo>& list, UlvoCameraListIndex& index, int id) const;
     void CameraListsChanged() const;
-    void PosDevicesChanged();
+    void PosDevicesChanged() const;
 
     // The camera lists take the pushes not yet merged when they are read (MergeCameraPushes).
     mutable RecServerSrc m_allServers;
@@ -200,4 +211,12 @@ private:
     mutable qint64 m_lookupRows = 0;
     CameraPushNotice m_pushNotice;
     UlvoCoalescedRun* m_pushMerge = nullptr;
+    // The steps of the POSUpdate pushes not yet merged, in the order they came.
+    struct PosStep
+    {
+        PosDeviceInfo device;
+        bool removal = false;
+    };
+    mutable std::vector<PosStep> m_pendingPos;
+    UlvoCoalescedRun* m_posMerge = nullptr;
 };

@@ -1,46 +1,29 @@
 #include "lib/Tools/UlvoImageHelpers.h"
 
+#include "lib/Tools/UlvoServerImage.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
 
 namespace {
-// Pictures from the server declare their own size. One larger than any camera takes
-// would cost its full size in memory and decoding time before a single pixel of the
-// thumbnail exists, so it is refused.
-constexpr int kMaxImageSide = 8192;
-constexpr qint64 kMaxThumbnailSourcePixels = qint64(kMaxImageSide) * kMaxImageSide;
+// A thumbnail's source is a camera's snapshot: one that declares more pixels than this is
+// none, and decoding it would cost its full size before a pixel of the thumbnail exists.
+constexpr qint64 kMaxThumbnailSourcePixels = qint64(8192) * 8192;
 } // namespace
 
 QImage ReadBoundedImage(const QByteArray& bytes, const QSize& size, const char* format)
 {
-    QByteArray data = bytes;
-    QBuffer source(&data);
-    source.open(QIODevice::ReadOnly);
-    QImageReader reader(&source, format);
-    const QSize declared = reader.size();
+    if (size.isEmpty())
+        return QImage();
+    const QSize declared = ReadServerImageHeader(bytes, format).size;
     if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxThumbnailSourcePixels) {
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Thumbnail source of %d x %d refused.", declared.width(),
                  declared.height());
         return QImage();
     }
-    // Readers that can decode at the thumbnail's size (JPEG) never hold the whole picture.
-    if (!size.isEmpty() && reader.supportsOption(QImageIOHandler::ScaledSize))
-        reader.setScaledSize(size);
-    QImage image;
-    if (!reader.read(&image)) {
-        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Failed to load thumbnail.");
-        return QImage();
-    }
-    if (image.size() == size)
-        return image;
-    const QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (scaled.isNull())
-        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Failed to scale thumbnail.");
-    return scaled;
+    return DecodeServerImage(bytes, size, Qt::IgnoreAspectRatio, format);
 }
 
 QByteArray CreateThumbnail(const QByteArray& base64, const char* format, const QSize& size)
@@ -57,30 +40,13 @@ QByteArray CreateThumbnail(const QByteArray& base64, const char* format, const Q
 
 QImage DecodeBoundedImage(const QByteArray& bytes, const char* format)
 {
-    QByteArray data = bytes;
-    QBuffer source(&data);
-    source.open(QIODevice::ReadOnly);
-    QImageReader reader(&source, format);
-    const QSize declared = reader.size();
-    if (declared.isValid() && (declared.width() > kMaxImageSide || declared.height() > kMaxImageSide)) {
-        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Image of %d x %d refused.", declared.width(),
-                 declared.height());
-        return QImage();
-    }
-    QImage image;
-    if (!reader.read(&image)) {
-        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Failed to decode image: %s",
-                 qUtf8Printable(reader.errorString()));
-        return QImage();
-    }
-    return image;
+    return DecodeServerImage(bytes, QSize(), Qt::IgnoreAspectRatio, format);
 }
 
 QImage ImageFromBase64(const std::string& base64, const char* format)
 {
-    QImage image;
-    image.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(base64)), format);
-    return image;
+    return DecodeServerImage(QByteArray::fromBase64(QByteArray::fromStdString(base64)), QSize(), Qt::IgnoreAspectRatio,
+                             format);
 }
 
 void LoadCachedPixmap(const QString& path, QPixmap& pixmap)

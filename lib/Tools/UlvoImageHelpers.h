@@ -12,17 +12,17 @@ class QString;
 // line, when the data does not load or the scaling fails.
 QByteArray CreateThumbnail(const QByteArray& base64, const char* format, const QSize& size);
 
-// Decodes raw image bytes (format null: guessed from the data) and scales them to exactly `size`
-// (aspect ratio ignored, smooth). A picture that declares more than 8192 x 8192 pixels is
-// refused before it is decoded. Null, with a log line, on any failure.
+// Decodes raw image bytes (format null: guessed from the data) at exactly `size` (aspect ratio
+// ignored), through DecodeServerImage and its bound; a source that declares more than
+// 8192 x 8192 pixels is refused before it is decoded. Null, with a log line, on any failure.
 QImage ReadBoundedImage(const QByteArray& data, const QSize& size, const char* format = nullptr);
 
-// Decodes raw image bytes at their own size (format null: guessed from the data). A picture
-// that declares a side above 8192 pixels is refused before it is decoded. Null, with a log
-// line, on any failure.
+// Decodes raw image bytes at their own size (format null: guessed from the data), through
+// DecodeServerImage and its bound. Null, with a log line, on any failure.
 QImage DecodeBoundedImage(const QByteArray& data, const char* format = nullptr);
 
-// The image in base64 text; format may be null (guessed from the data). Null on failure.
+// The image in base64 text, through DecodeServerImage; format may be null (guessed from the
+// data). Null on failure.
 QImage ImageFromBase64(const std::string& base64, const char* format);
 
 // The pixmap of the path from Qt's pixmap cache, loaded and inserted when absent.

@@ -5,11 +5,10 @@
 #include "lib/Network/UlvoSimpleCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Utils/WebApiUrl.h"
+#include "lib/Tools/UlvoServerImage.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QNetworkReply>
 #include <QPixmapCache>
 #include <QUrl>
@@ -104,24 +103,19 @@ QPixmap UserPhotoManager::MakeThumbnail(const QByteArray& bytes, double scale)
         ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_NOTICE, "User photo refused: %d bytes is too large", bytes.size());
         return QPixmap();
     }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
+    const QSize size = ReadServerImageHeader(bytes).size;
     if (size.isValid() && qint64(size.width()) * size.height() > kMaxPhotoPixels) {
         ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_NOTICE, "User photo refused: %d x %d pixels is too large",
                  size.width(), size.height());
         return QPixmap();
     }
-    const QImage image = reader.read();
+    const QSize box(int(std::lround(kThumbWidth * scale)), int(std::lround(kThumbHeight * scale)));
+    const QImage image = DecodeServerImage(bytes, box, Qt::KeepAspectRatio);
     if (image.isNull()) {
-        ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_NOTICE, "User photo is no picture (%d bytes): %s", bytes.size(),
-                 qUtf8Printable(reader.errorString()));
+        ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_NOTICE, "User photo is no picture (%d bytes)", bytes.size());
         return QPixmap();
     }
-    const QSize box(int(std::lround(kThumbWidth * scale)), int(std::lround(kThumbHeight * scale)));
-    QPixmap pixmap = QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(scale);
     return pixmap;
 }

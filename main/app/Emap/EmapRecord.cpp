@@ -2,10 +2,9 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Emap/Icons/EmapItemIcons.h"
+#include "lib/Tools/UlvoServerImage.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <algorithm>
 #include <atomic>
 
@@ -96,17 +95,13 @@ QSize EmapReferenceSize(const QSize& imageSize)
 QImage DecodeEmapImageBytes(const QByteArray& bytes)
 {
     ++g_nPicturesDecoded;
-    QByteArray data = bytes;
-    QBuffer source(&data);
-    source.open(QIODevice::ReadOnly);
-    QImageReader reader(&source);
-    const QSize declared = reader.size();
+    const QSize declared = ReadServerImageHeader(bytes).size;
     if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxPicturePixels) {
         ULVO_LOG(DebugLogger::EMAP, DebugLogger::LOG_WARN, "Map picture of %d x %d refused.", declared.width(),
                  declared.height());
         return QImage();
     }
-    return reader.read();
+    return DecodeServerImage(bytes);
 }
 
 QImage DecodeEmapImage(const std::string& base64)

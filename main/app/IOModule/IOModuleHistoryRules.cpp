@@ -3,6 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Tools/UlvoServerImage.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -52,8 +53,8 @@ void FillIOModuleHistoryItem(QStandardItem* item, const Json::Value& record)
                       field.role);
     const Json::Value& snapshot = record.isObject() ? record["snapshot_medium"] : Json::Value();
     if (snapshot.isString() && !snapshot.asString().empty()) {
-        const QImage image =
-            QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(snapshot.asString())), "JPG");
+        const QImage image = DecodeServerImage(QByteArray::fromBase64(QByteArray::fromStdString(snapshot.asString())),
+                                               QSize(), Qt::IgnoreAspectRatio, "JPG");
         item->setData(QPixmap::fromImage(image), IOMH_ROLE_SNAPSHOT);
     } else {
         item->setData(QVariant(), IOMH_ROLE_SNAPSHOT);

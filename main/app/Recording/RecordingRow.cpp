@@ -7,6 +7,7 @@
 #include "lib/Utils/DisplayText.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
+#include "lib/Tools/UlvoServerImage.h"
 
 #include <QImage>
 #include <QStandardItem>
@@ -89,8 +90,8 @@ void FillRow(QStandardItem* item, const Json::Value& record, bool shortTime, boo
     item->setData(directDownload, ROLE_REC_DIRECT_DOWNLOAD);
     const QByteArray snapshot = QByteArray::fromBase64(Text(record, "snapshot_medium").toLatin1());
     if (!snapshot.isEmpty()) {
-        QImage image;
-        if (image.loadFromData(snapshot))
+        const QImage image = DecodeServerImage(snapshot);
+        if (!image.isNull())
             item->setData(image, Qt::DecorationRole);
     }
 }

@@ -24,6 +24,7 @@
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "lib/Tools/UlvoServerImage.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -399,9 +400,9 @@ void SnapshotEditorWidget::LoadCallback(bool ok, const Json::Value& data, Destru
     } else if (records.isArray() && !records.empty()) {
         const Json::Value& record = records[0];
         TakeRecord(record);
-        QImage image;
-        image.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(GetJsonString(record, "imageData", ""))),
-                           "JPG");
+        const QImage image =
+            DecodeServerImage(QByteArray::fromBase64(QByteArray::fromStdString(GetJsonString(record, "imageData", ""))),
+                              QSize(), Qt::IgnoreAspectRatio, "JPG");
         if (image.isNull())
             ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_DEBUG, "Load image error.");
         else

@@ -26,6 +26,7 @@
 #include "lib/Tools/AppSignaler.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "lib/Tools/UlvoServerImage.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -73,8 +74,8 @@ void FillSnapshotItem(QStandardItem* item, const Json::Value& record, bool timeO
     const QVariant known = item->data(SNAPSHOT_ROLE_MODIFIED_CNT);
     if (!known.isValid() || known.toInt() != modifiedCnt) {
         const QByteArray base64 = QByteArray::fromStdString(GetJsonString(record, "imageData", ""));
-        QPixmap picture;
-        picture.loadFromData(QByteArray::fromBase64(base64), "JPG");
+        const QPixmap picture = QPixmap::fromImage(
+            DecodeServerImage(QByteArray::fromBase64(base64), QSize(), Qt::IgnoreAspectRatio, "JPG"));
         item->setData(picture, Qt::DecorationRole);
         item->setData(QString::fromLatin1(base64), SNAPSHOT_ROLE_IMAGE_DATA);
     }

@@ -16,9 +16,14 @@ namespace {
 
 const QString kHistoryKey = QStringLiteral("DownloadHistory");
 
+// A stored history longer than this client writes is still read, up to this many
+// characters, and its newest records kept: an earlier client's start-up repair stored
+// histories past the bound, and a history can be edited by hand.
+constexpr int kMaxStoredHistoryChars = 4 * kMaxDownloadHistoryChars;
+
 QString StoredHistory()
 {
-    return ReadSettingText(kHistoryKey, kMaxDownloadHistoryChars);
+    return ReadSettingText(kHistoryKey, kMaxStoredHistoryChars);
 }
 
 void StoreHistory(const QString& text)
@@ -40,17 +45,6 @@ bool ReadHistory(const QString& text, Json::Value& root)
         return false;
     root = parsed;
     return true;
-}
-
-Json::Value LoadRoot()
-{
-    Json::Value root;
-    if (!ReadHistory(StoredHistory(), root)) {
-        root = Json::Value(Json::objectValue);
-        root["maximum_id"] = 0;
-        root["record_list"] = Json::Value(Json::arrayValue);
-    }
-    return root;
 }
 
 int IntOf(const Json::Value& record, const char* name, int fallback)
@@ -83,27 +77,6 @@ bool MarkUnfinished(Json::Value& records, int status)
         changed = true;
     }
     return changed;
-}
-
-QString RepairedHistory(const QString& history, int status)
-{
-    if (history.trimmed().isEmpty())
-        return QString();
-    Json::Value root;
-    if (!ReadHistory(history, root)) {
-        ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_WARN, "Download history unreadable, kept as stored");
-        return QString();
-    }
-    if (!MarkUnfinished(root["record_list"], status))
-        return QString();
-    return QString::fromStdString(JsonToString(root, true));
-}
-
-void MarkUnfinishedRecords(int status)
-{
-    const QString repaired = RepairedHistory(StoredHistory(), status);
-    if (!repaired.isEmpty())
-        StoreHistory(repaired);
 }
 
 bool IsFinished(const Json::Value& record)
@@ -152,6 +125,54 @@ Json::Value WithinBound(const Json::Value& records, int overhead)
     return kept;
 }
 
+// Keeps the root's records within the bound, its other members as they are.
+void FitWithinBound(Json::Value& root)
+{
+    Json::Value records(Json::arrayValue);
+    records.swap(root["record_list"]);
+    const int overhead = TextLength(root);
+    root["record_list"] = WithinBound(records, overhead);
+}
+
+Json::Value LoadRoot()
+{
+    Json::Value root;
+    const QString stored = StoredHistory();
+    if (!ReadHistory(stored, root)) {
+        root = Json::Value(Json::objectValue);
+        root["maximum_id"] = 0;
+        root["record_list"] = Json::Value(Json::arrayValue);
+    } else if (stored.size() > kMaxDownloadHistoryChars) {
+        FitWithinBound(root);
+    }
+    return root;
+}
+
+// The repaired history is stored within the bound like every other write, so that the
+// next start reads it; a stored history past the bound is stored again with its newest
+// records even when no status changed.
+QString RepairedHistory(const QString& history, int status)
+{
+    if (history.trimmed().isEmpty())
+        return QString();
+    Json::Value root;
+    if (!ReadHistory(history, root)) {
+        ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_WARN, "Download history unreadable, kept as stored");
+        return QString();
+    }
+    if (!MarkUnfinished(root["record_list"], status) && history.size() <= kMaxDownloadHistoryChars)
+        return QString();
+    FitWithinBound(root);
+    return QString::fromStdString(JsonToString(root, true));
+}
+
+void MarkUnfinishedRecords(int status)
+{
+    const QString repaired = RepairedHistory(StoredHistory(), status);
+    if (!repaired.isEmpty())
+        StoreHistory(repaired);
+}
+
 template <class Change>
 void ChangeRecord(int id, Change change)
 {
@@ -182,9 +203,8 @@ void SaveDownloadHistory(int maximumId, const Json::Value& records)
 {
     Json::Value root(Json::objectValue);
     root["maximum_id"] = maximumId;
-    root["record_list"] = Json::Value(Json::arrayValue);
-    if (records.isArray())
-        root["record_list"] = WithinBound(records, TextLength(root));
+    root["record_list"] = records.isArray() ? records : Json::Value(Json::arrayValue);
+    FitWithinBound(root);
     StoreHistory(QString::fromStdString(JsonToString(root, true)));
 }
 

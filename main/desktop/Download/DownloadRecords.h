@@ -11,9 +11,10 @@
 // the client settings as they are. GUI thread only.
 //
 // A stored text that is empty or no such object reads as an empty history; the
-// next write replaces it. So does one longer than the settings reader accepts
-// (kMaxDownloadHistoryChars): a history is written within that bound, its oldest
-// finished records dropped first.
+// next write replaces it. Every write, the start-up repair's included, stays within
+// kMaxDownloadHistoryChars, its oldest finished records dropped first; a stored
+// history past that bound (up to four times it) reads the same way, with its newest
+// records, and one longer still reads as empty.
 
 Json::Value LoadDownloadRecords();
 int GetMaximumDownloadId();
@@ -36,8 +37,9 @@ void RemoveDownloadRecordsByStatus(const QList<int>& statuses);
 // A download that was still waiting, running or paused when the last run ended can
 // no longer go on: every record neither completed (2) nor failed (6) is marked
 // canceled (5) at program start, or paused (4) at login so that it can be resumed.
-// The history is stored again only when a record changed; a stored text that is
-// not a JSON object with a "record_list" array is logged and left as it is.
+// The history is stored again only when a record changed or the stored text was
+// past the bound; a stored text that is not a JSON object with a "record_list" array
+// is logged and left as it is.
 void MarkUnfinishedRecordsCanceled();
 void MarkUnfinishedRecordsPaused();
 void ClearDownloadHistory();

@@ -21,6 +21,7 @@
 #include "main/desktop/Options/ImageGridView.h"
 #include "main/desktop/Options/OptionsFields.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "lib/Tools/UlvoServerImage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,9 +55,7 @@ QLabel* DashLabel(QWidget* parent)
 
 QPixmap DecodePixmap(QNetworkReply* reply)
 {
-    QPixmap pixmap;
-    pixmap.loadFromData(reply->readAll());
-    return pixmap;
+    return QPixmap::fromImage(DecodeServerImage(reply->readAll()));
 }
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "main/desktop/TaskBar/InfoMaskWidget.h"
 #include "main/desktop/TaskBar/ReportBugWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "lib/Tools/UlvoServerImage.h"
 
 #include <QNetworkReply>
 #include <QPainter>
@@ -123,7 +124,7 @@ void Desktop::LoadLogoCallback(QNetworkReply* reply, DestructiblePtr)
                  qUtf8Printable(reply->errorString()));
         return;
     }
-    m_logo.loadFromData(reply->readAll());
+    m_logo = DecodeServerImage(reply->readAll());
 }
 
 void Desktop::SetWallpaperImage(const QImage& image)

@@ -9,6 +9,7 @@
 #include "lib/Utils/WebApiUrl.h"
 #include "main/desktop/TaskBar/Module/TwoLineLabel.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "lib/Tools/UlvoServerImage.h"
 
 #include <QNetworkReply>
 #include <QUrl>
@@ -129,7 +130,7 @@ void ShortcutIcon::LoadItemIcon()
     QString icon = StringOf(ShortcutRecordMember(m_record, "icon"));
     if (icon.contains(QLatin1String("data:image"))) {
         icon.remove(QStringLiteral("data:image/jpeg;base64,"));
-        SetItemImage(QImage::fromData(QByteArray::fromBase64(icon.toLatin1())));
+        DecodeItemImage(QByteArray::fromBase64(icon.toLatin1()));
         return;
     }
     const QUrl url = ItemIconUrl(icon);
@@ -149,9 +150,20 @@ void ShortcutIcon::LoadIconCallback(QNetworkReply* reply, DestructiblePtr)
                  qUtf8Printable(reply->errorString()));
         return;
     }
-    QImage image;
-    image.loadFromData(reply->readAll());
-    SetItemImage(image);
+    DecodeItemImage(reply->readAll());
+}
+
+QSize ShortcutIcon::ItemImageSize()
+{
+    const double r = GetDevicePixelRatio();
+    return QSize(qRound(64 * r), qRound(48 * r));
+}
+
+void ShortcutIcon::DecodeItemImage(const QByteArray& bytes)
+{
+    // An e-map's picture may be a plan of thousands of pixels a side: decoded on a pool
+    // thread at the icon's size, never on the GUI thread at its own.
+    DecodeServerImageLater(this, bytes, ItemImageSize(), [this](const QImage& image) { SetItemImage(image); });
 }
 
 void ShortcutIcon::SetItemImage(const QImage& image)
@@ -160,8 +172,8 @@ void ShortcutIcon::SetItemImage(const QImage& image)
         ShowErrorIcon();
         return;
     }
-    const double r = GetDevicePixelRatio();
-    m_pImage->SetImage(image.scaled(qRound(64 * r), qRound(48 * r), Qt::IgnoreAspectRatio, Qt::FastTransformation),
+    const QSize size = ItemImageSize();
+    m_pImage->SetImage(image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation),
                        false);
     m_pImage->update();
 }

@@ -3,6 +3,9 @@
 #include "main/desktop/TaskBar/Module/AppIcon.h"
 #include "main/desktop/TaskBar/Shortcuts/CreateDesktopShortcutDelegate.h"
 
+#include <QByteArray>
+#include <QSize>
+
 class QNetworkReply;
 
 // The icon of one desktop shortcut (136 x 116) or of a member in a group pop-up
@@ -23,6 +26,10 @@ public:
     QString GetLaunchParamText() const;
     void ApplyStringId(int textId) override;
     void SetItemImage(const QImage& image);
+    // Decodes a picture of the server off the GUI thread, then SetItemImage.
+    void DecodeItemImage(const QByteArray& bytes);
+    // The picture's size on the screen, in pixels.
+    static QSize ItemImageSize();
     void ShowErrorIcon();
 
     // The address of an item picture on the logged-in server; empty for a text that is not

@@ -17,6 +17,7 @@
 #include "lib/Utils/WebApiUrl.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "resources/TaskBar/UlvoTaskBarResources.h"
+#include "lib/Tools/UlvoServerImage.h"
 
 #include <QMutexLocker>
 #include <QNetworkReply>
@@ -65,8 +66,7 @@ std::vector<ReplyListBound> LoadReplyBounds()
 
 QImage DecodeImage(QNetworkReply* reply, double scaleFactor)
 {
-    QImage image;
-    image.loadFromData(reply->readAll());
+    QImage image = DecodeServerImage(reply->readAll());
     if (!image.isNull())
         image.setDevicePixelRatio(scaleFactor);
     return image;

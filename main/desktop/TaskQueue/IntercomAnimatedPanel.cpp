@@ -15,6 +15,7 @@
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "lib/Tools/UlvoServerImage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -188,9 +189,11 @@ void IntercomAnimatedPanel::SlotGetCamSnapshotDone(QNetworkReply* pReply, Destru
         pReply->deleteLater();
         return;
     }
-    const QImage image = QImage::fromData(pReply->readAll()).scaled(75, 60, Qt::IgnoreAspectRatio);
-    m_snapshotButton->setIcon(QIcon(QPixmap::fromImage(image)));
-    m_snapshotButton->setIconSize(QSize(75, 60));
+    // Decoded on a pool thread at the button's size: a camera's snapshot may be large.
+    DecodeServerImageLater(this, pReply->readAll(), QSize(75, 60), [this](const QImage& image) {
+        m_snapshotButton->setIcon(QIcon(QPixmap::fromImage(image)));
+        m_snapshotButton->setIconSize(QSize(75, 60));
+    });
 }
 
 void IntercomAnimatedPanel::showEvent(QShowEvent* event)

@@ -34,6 +34,7 @@ public:
     bool IsHighlight() const { return m_highlight; }
     void setHighlight(bool on);
     QLabel* GetMessageLabel() const { return m_messageLabel; }
+    QPushButton* GetSnapshotButton() const { return m_snapshotButton; }
     int GetHbId() const { return m_hbId; }
     int GetCamId() const { return m_camId; }
 

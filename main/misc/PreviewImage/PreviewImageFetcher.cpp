@@ -10,6 +10,7 @@
 #include "lib/Tools/UlvoImageHelpers.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "lib/Tools/UlvoServerImage.h"
 
 #include <QDateTime>
 #include <QNetworkReply>
@@ -48,7 +49,7 @@ void PreviewImageFetcher::LoadCamPreviewCallback(QNetworkReply* reply, Destructi
                  reply->errorString().toUtf8().constData());
         return;
     }
-    m_CamImages[holder->HbId][holder->CamId] = QImage::fromData(reply->readAll());
+    m_CamImages[holder->HbId][holder->CamId] = DecodeServerImage(reply->readAll());
     emit SigCamLoaded(holder->HbId, holder->CamId);
 }
 

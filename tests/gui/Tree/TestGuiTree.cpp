@@ -6,6 +6,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/GlobalStore/PosDeviceInfo.h"
 #include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -88,6 +89,8 @@ private slots:
     void cameraItemsAndViews();
     void remoteFisheyeKeepsLoadOpen();
     void remoteFisheyeListPastItsBoundRefusedInWords();
+    void posListOfTheBiggestSite_data();
+    void posListOfTheBiggestSite();
     void totalBeyondArrayMakesNoEmptyItems();
     void failedAddOnsQueryAsksAgain();
     void enabledDoorsAndPos();
@@ -332,6 +335,51 @@ void TestGuiTree::remoteFisheyeListPastItsBoundRefusedInWords()
         if (item->text(SRC_COL_NAME) == QLatin1String("Dock"))
             QCOMPARE(item->childCount(), 0);
     box->close();
+}
+
+// The e-map editor's POS category on a site of more POS devices than cameras lists them all;
+// a list past the store's bound is refused while it arrives, and the tree says so in words.
+void TestGuiTree::posListOfTheBiggestSite_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a device more than the largest site's cameras") << 100001 << false;
+    QTest::newRow("past the store's bound") << kMaxPosDevices + 1 << true;
+}
+
+void TestGuiTree::posListOfTheBiggestSite()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, refused);
+    TestDesktopHost host;
+    TestStoreAccess stores;
+    QVERIFY(
+        m_server.AddFixture({{"api", "ULVO.Tarnwatch.AddOns"},
+                             {"method", "GetInfo"},
+                             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"blEnabled", true}}}}}}));
+    // The fixture's two devices in turn: "Till 1" (80) listed, "Till gone" (81) not.
+    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.Transactions.Device"},
+                             {"method", "Enum"},
+                             {"grow", QJsonObject{{"member", "data"}, {"rows", rows}, {"total", "total"}}}}));
+    UlvoSrcTreeWidget* tree = new UlvoSrcTreeWidget(host.m_pArea, 3, 0, 0);
+    QSignalSpy finished(tree, &UlvoSrcTreeWidget::SigWebApiFinish);
+    tree->StartLoad();
+    QVERIFY(finished.wait(60000));
+    int listed = 0;
+    for (QTreeWidgetItem* item : tree->GetCollectedItems())
+        listed += item->data(SRC_COL_TYPE, Qt::EditRole).toInt() == SRC_TREE_POS ? 1 : 0;
+    UlvoMsgWidget* box = host.m_pMain->findChild<UlvoMsgWidget*>();
+    if (refused) {
+        QCOMPARE(listed, 0);
+        QVERIFY(box);
+        QVERIFY2(box->GetTextLabel()->text().contains(GetText(3419)), qPrintable(box->GetTextLabel()->text()));
+        box->close();
+        return;
+    }
+    QVERIFY(!box);
+    QCOMPARE(listed, (rows + 1) / 2);
+    // The last row: the first device of the fixture's 50,000th turn after its own.
+    QVERIFY(tree->FindItemByKey(UlvoSrcKey(4, 0, 80 + (rows - 1) / 2 * 82, 0, 0)));
 }
 
 void TestGuiTree::totalBeyondArrayMakesNoEmptyItems()

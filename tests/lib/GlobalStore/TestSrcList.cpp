@@ -475,6 +475,8 @@ private slots:
     void PushWithBadDeletePart();
     void PushRuleRefusesUpdate();
     void PosPushes();
+    void PosListOfTheBiggestSiteLoads();
+    void PosPushStormKeepsTheBound();
     void PosMergeOfSortedLists_data();
     void PosMergeOfSortedLists();
     void FullPosReloadReplacesTheList_data();
@@ -1505,6 +1507,59 @@ void TestSrcList::PosPushes()
         QVERIFY(devices.at(i - 1).hbId <= devices.at(i).hbId);
 }
 
+// The largest site has a POS device more than it has cameras: its list is taken whole.
+void TestSrcList::PosListOfTheBiggestSiteLoads()
+{
+    const int devices = kMaxSiteCameras + 1;
+    QVERIFY(Server().Script({{"api", "ULVO.Tarnwatch.Transactions.Device"},
+                             {"method", "Enum"},
+                             {"grow", QJsonObject{{"member", "data"}, {"rows", devices}}}}));
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_ERROR);
+    Src()->SlotUpdateDevList();
+    QVERIFY(WaitFor([&] { return Src()->GetAllServers().posDevices.size() == devices || log.Text().contains("POS"); },
+                    60000));
+    QCOMPARE(Src()->GetAllServers().posDevices.size(), devices);
+    QVERIFY2(!log.Text().contains("Load POS info failed"), qPrintable(log.Text().right(300)));
+}
+
+// A storm of pushes each naming a device the store does not hold: the store never grows past
+// the bound of its load, a device it holds is still updated, and the storm costs a few merges.
+void TestSrcList::PosPushStormKeepsTheBound()
+{
+    const int loaded = kMaxPosDevices - 100;
+    QVERIFY(Server().Script({{"api", "ULVO.Tarnwatch.Transactions.Device"},
+                             {"method", "Enum"},
+                             {"grow", QJsonObject{{"member", "data"}, {"rows", loaded}}}}));
+    Src()->SlotUpdateDevList();
+    QVERIFY(WaitFor([&] { return Src()->GetAllServers().posDevices.size() == loaded; }, 60000));
+    const PosDeviceInfo held = Src()->GetAllServers().posDevices.at(loaded / 2);
+    Src()->ResetPushMergeStats();
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_WARN);
+
+    const int pushes = 1000;
+    for (int i = 0; i < pushes; ++i)
+        Push("POSUpdate", QStringLiteral(R"({"POSStatus": [{"updateData": {"id": %1, "hb_id": 0, "name": "new"}}]})")
+                              .arg(10000000 + i));
+    Push("POSUpdate", QStringLiteral(R"({"POSStatus": [{"updateData": {"id": %1, "hb_id": %2,
+                                        "id_on_rec_server": %3, "name": "renamed"}}]})")
+                          .arg(held.id)
+                          .arg(held.hbId)
+                          .arg(held.idOnRecServer));
+    // The merge of the window's end, without a read that would merge first.
+    QTRY_COMPARE_WITH_TIMEOUT(Src()->GetPushMergeStats().posPushes, pushes + 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Src()->GetPushMergeStats().posRefused > 0, 10000);
+
+    const UlvoSrcList::PushMergeStats stats = Src()->GetPushMergeStats();
+    QVERIFY2(stats.posMerges <= UlvoCoalescedRun::kPushRunsAtOnce + 2, qPrintable(QString::number(stats.posMerges)));
+    QCOMPARE(Src()->GetAllServers().posDevices.size(), kMaxPosDevices);
+    QCOMPARE(Src()->GetPushMergeStats().posRefused, pushes - 100);
+    QCOMPARE(Src()->GetPosDevice(0, 10000000, 0).id, 10000000);
+    QCOMPARE(Src()->GetPosDevice(0, 10000000 + pushes - 1, 0).id, 0);
+    QCOMPARE(Src()->GetPosDevice(held.hbId, held.id, 0).name, QStringLiteral("renamed"));
+    QVERIFY2(log.Text().contains("new devices refused, the store holds the most devices a site has (150000)"),
+             qPrintable(log.Text().right(300)));
+}
+
 namespace {
 // "hbId:id:name" texts, separated by spaces.
 QList<PosDeviceInfo> PosList(const QString& text)
@@ -1559,6 +1614,22 @@ void TestSrcList::PosMergeOfSortedLists_data()
     QTest::newRow("already in order") << ""
                                       << "0:1:a 0:2:b 4:3:c"
                                       << "0:1:a 0:2:b 4:3:c";
+    // More devices at once than are merged in place: the whole list sorted with them.
+    QMap<QPair<int, int>, QString> stored;
+    QStringList reply;
+    for (int id = 1; id <= 200; id += 2)
+        stored.insert({id % 3, id}, QStringLiteral("%1:%2:s").arg(id % 3).arg(id));
+    QMap<QPair<int, int>, QString> expected = stored;
+    for (int id = 1; id <= 200; id += 3) {
+        // Odd ids are held: updated where they stand, or moved to server 5 when past 150.
+        const int hbId = id % 2 == 1 && id > 150 ? 5 : id % 3;
+        if (id % 2 == 1)
+            expected.remove({id % 3, id});
+        reply << QStringLiteral("%1:%2:r").arg(hbId).arg(id);
+        expected.insert({hbId, id}, QStringLiteral("%1:%2:r").arg(hbId).arg(id));
+    }
+    QTest::newRow("many devices at once")
+        << QStringList(stored.values()).join(' ') << reply.join(' ') << QStringList(expected.values()).join(' ');
 }
 
 void TestSrcList::PosMergeOfSortedLists()

@@ -13,13 +13,14 @@ QObject* MakeAppTypeTests();
 QObject* MakeServerStatusTests();
 QObject* MakeServerStateTests();
 QObject* MakeCoalescedRunTests();
+QObject* MakeServerImageTests();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     std::vector<std::unique_ptr<QObject>> tests;
     for (auto make : {MakeToolsTests, MakeListenerTests, MakeUxTests, MakeAppTypeTests, MakeServerStatusTests,
-                      MakeServerStateTests, MakeCoalescedRunTests})
+                      MakeServerStateTests, MakeCoalescedRunTests, MakeServerImageTests})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

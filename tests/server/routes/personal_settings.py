@@ -9,7 +9,8 @@ account's own; POST /__test__/personal-settings-state {"account"} reads that acc
 document, without one the document the last call worked on.
 
 Images: fixture "handler": "solid_png" answers a PNG of "width" x "height" filled with
-"color" ("#RRGGBB"); "GetWallpaper" and the default wallpaper path use it.
+"color" ("#RRGGBB"); "GetWallpaper" and the default wallpaper path use it. With
+"declare_width" / "declare_height" its header declares that size over the same few pixels.
 """
 import base64
 import copy
@@ -170,4 +171,9 @@ async def solid_png_reply(ctx):
     color = entry.get("color", "#336699").lstrip("#")
     rgb = tuple(int(color[i:i + 2], 16) for i in (0, 2, 4))
     body = solid_png(int(entry.get("width", 8)), int(entry.get("height", 8)), rgb)
+    if "declare_width" in entry or "declare_height" in entry:
+        # The header declares another size than the pixels hold: a huge picture in a few bytes.
+        ihdr = struct.pack(">IIBBBBB", int(entry.get("declare_width", 8)), int(entry.get("declare_height", 8)),
+                           8, 2, 0, 0, 0)
+        body = body[:8] + _chunk(b"IHDR", ihdr) + body[8 + 25:]
     return web.Response(body=body, status=entry.get("status", 200), content_type="image/png")

@@ -4,14 +4,13 @@
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
+#include "lib/Tools/UlvoServerImage.h"
 #include "lib/Tools/UlvoTextHelpers.h"
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
 #include "resources/Camera/UlvoCameraResources.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QtMath>
@@ -33,14 +32,11 @@ constexpr int kMaxSnapshotSide = 4096;
 
 QImage DecodeSnapshot(const QString& base64)
 {
-    QByteArray bytes = QByteArray::fromBase64(base64.toLatin1());
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "JPEG");
-    const QSize declared = reader.size();
+    const QByteArray bytes = QByteArray::fromBase64(base64.toLatin1());
+    const QSize declared = ReadServerImageHeader(bytes, "JPEG").size;
     if (!declared.isValid() || declared.width() > kMaxSnapshotSide || declared.height() > kMaxSnapshotSide)
         return QImage();
-    return reader.read();
+    return DecodeServerImage(bytes, QSize(), Qt::IgnoreAspectRatio, "JPEG");
 }
 
 QString TabIndent()

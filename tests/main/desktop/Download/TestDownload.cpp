@@ -168,14 +168,70 @@ private slots:
         QCOMPARE(int(LoadDownloadRecords().size()), kept.size());
     }
 
-    // A history longer than the settings reader takes (edited by hand) reads as empty and
-    // is neither parsed nor written at start.
-    void HistoryPastTheBoundIsKeptAsStored()
+    // A history past the bound keeps its newest records: one near the bound whose records
+    // the start-up repair lengthens (each record without a status gains one), and one
+    // stored past it by an earlier client or by hand. Either reads back, and the start
+    // stores it within the bound.
+    void HistoryPastTheBoundKeepsItsNewest_data()
     {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("status"); // the records' "Status" member, empty: none
+        QTest::addColumn<int>("repairedStatus");
+
+        // 0: as many records as the bound takes, which the eleven characters of
+        // ',"Status":5' that the repair adds to each push past it.
+        QTest::newRow("near the bound, repaired past it") << 0 << QString() << 5;
+        QTest::newRow("stored past the bound, unfinished") << 30000 << QStringLiteral(",\"Status\":1") << 5;
+        QTest::newRow("stored past the bound, finished") << 30000 << QStringLiteral(",\"Status\":2") << 2;
+    }
+    void HistoryPastTheBoundKeepsItsNewest()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, status);
+        QFETCH(int, repairedStatus);
+        const QString name(80, QLatin1Char('n'));
+        const auto text = [](int maximumId, const QString& records) {
+            return QStringLiteral("{\"maximum_id\":%1,\"record_list\":[%2]}").arg(maximumId).arg(records);
+        };
         QString records;
-        for (int id = 1; id <= 100000; ++id)
-            records += QStringLiteral("%1{\"Id\":%2,\"Status\":1}").arg(id > 1 ? "," : "").arg(id);
-        const QString history = QStringLiteral("{\"maximum_id\":100000,\"record_list\":[%1]}").arg(records);
+        for (int id = 1; count == 0 || id <= count; ++id) {
+            const QString record =
+                QStringLiteral("%1{\"FileName\":\"%2\",\"Id\":%3%4}").arg(id > 1 ? "," : "", name).arg(id).arg(status);
+            if (count == 0 && records.size() + record.size() + 64 > kMaxDownloadHistoryChars) {
+                count = id - 1;
+                break;
+            }
+            records += record;
+        }
+        const QString history = text(count, records);
+        StoreHistory(history);
+
+        RepairDownloadHistory();
+
+        const QString stored = StoredHistory();
+        QVERIFY2(stored.size() <= kMaxDownloadHistoryChars, qPrintable(QString::number(stored.size())));
+        const Json::Value read = LoadDownloadRecords();
+        QCOMPARE(int(read.size()), Records(stored).size());
+        QVERIFY2(read.size() > 8000, qPrintable(QString::number(read.size())));
+        QCOMPARE(read[read.size() - 1]["Id"].asInt(), count);
+        QCOMPARE(read[0]["Id"].asInt(), count - int(read.size()) + 1);
+        QCOMPARE(read[0]["Status"].asInt(), repairedStatus);
+        QCOMPARE(GetMaximumDownloadId(), count);
+    }
+
+    // A history past even what is read of a stored one reads as empty and is neither
+    // parsed nor written at start.
+    void HistoryFarPastTheBoundIsKeptAsStored()
+    {
+        const QString name(100, QLatin1Char('n'));
+        QString records;
+        for (int id = 1; id <= 45000; ++id)
+            records += QStringLiteral("%1{\"Id\":%2,\"FileName\":\"%3\",\"Status\":1}")
+                           .arg(id > 1 ? "," : "")
+                           .arg(id)
+                           .arg(name);
+        const QString history = QStringLiteral("{\"maximum_id\":45000,\"record_list\":[%1]}").arg(records);
+        QVERIFY(history.size() > 4 * kMaxDownloadHistoryChars);
         StoreHistory(history);
 
         RepairDownloadHistory();

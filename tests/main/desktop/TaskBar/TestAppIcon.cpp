@@ -2,6 +2,7 @@
 // pressed look, the click
 // record and the drag threshold.
 #include "BadgeFigures.h"
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
@@ -11,6 +12,7 @@
 #include "main/desktop/TaskBar/ShortcutIcon.h"
 #include "main/desktop/TaskBar/Module/TwoLineLabel.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -71,6 +73,7 @@ private slots:
     void ShortcutTitles();
     void ItemPictureFromRecord();
     void ItemPictureFromServer();
+    void ItemPictureOfAHugeMapRefused();
     void ItemIconStaysOnTheServer_data();
     void ItemIconStaysOnTheServer();
 };
@@ -393,7 +396,7 @@ void TestAppIcon::ItemPictureFromRecord()
         "param": {"blIconPathInModule": false, "itemId": 4}})");
     record["icon"] = "data:image/jpeg;base64," + PngOf(30, 20).toBase64().toStdString();
     ShortcutIcon icon(host.m_pArea, PW_CAMERA, record, 136, 116, false);
-    QCOMPARE(icon.GetImageBox()->GetImage().size(), QSize(64, 48));
+    QTRY_COMPARE(icon.GetImageBox()->GetImage().size(), QSize(64, 48));
     QCOMPARE(icon.GetImageBox()->size(), QSize(66, 50));
     QVERIFY(icon.toolTip().endsWith(QStringLiteral("-Gate")));
 
@@ -435,6 +438,31 @@ void TestAppIcon::ItemPictureFromServer()
     delete gone;
     QTest::qWait(500);
     delete icon;
+}
+
+// An e-map's shortcut on the desktop: a map picture whose header declares 20,000 x 20,000
+// pixels is refused before it is decoded, and the shortcut shows no picture of it.
+void TestAppIcon::ItemPictureOfAHugeMapRefused()
+{
+    UlvoTestServer server;
+    QVERIFY2(server.Start(), server.ErrorText());
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("tester"),
+                                              QString(), false);
+    QVERIFY(server.AddFixture({{"path", "/icons/map.png"},
+                               {"handler", "solid_png"},
+                               {"width", 16},
+                               {"height", 16},
+                               {"declare_width", 20000},
+                               {"declare_height", 20000}}));
+    TestDesktopHost host;
+    UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_WARN);
+    ShortcutIcon icon(host.m_pArea, PW_EMAP, Record(R"({"className": "ULVO.TQ.App.Emap.Instance", "title": "Plan",
+        "icon": "/icons/map.png", "param": {"blIconPathInModule": false,
+        "iconError": {"SZ_1X": "/emap/icon_shortcut_emap_error.png"}}})"),
+                      136, 116, false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.Text().contains(QStringLiteral("Picture of 20000 x 20000 refused")), 10000);
+    QVERIFY(!log.Text().contains(QStringLiteral("not decoded")));
+    QVERIFY(icon.GetImageBox()->GetImage().size() != QSize(64, 48));
 }
 
 void TestAppIcon::ItemIconStaysOnTheServer_data()

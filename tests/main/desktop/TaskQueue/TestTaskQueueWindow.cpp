@@ -1,5 +1,6 @@
 // The Messages column: replies in, panels out in the right order and number, read
 // marking, Clear All, closing on an outside click; the message texts and pop-ups.
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
@@ -11,6 +12,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
 #include "main/desktop/TaskQueue/IntercomCallPopups.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/CMS/State/CMSInfo.h"
 #include "gui/Grid/UlvoTable.h"
@@ -198,6 +200,8 @@ private slots:
     void UniqueKeys_data();
     void UniqueKeys();
     void AddedPanelsRegisterUniqueKeys();
+    void DoorBellSnapshotAtItsButton_data();
+    void DoorBellSnapshotAtItsButton();
 
 private:
     // The store's cameras: `count` intercoms with ids from 1.
@@ -690,6 +694,48 @@ void TestTaskQueueWindow::InstallCallHooks()
                         .arg(camId));
     });
     IntercomAnimatedPanel::SetCallingSoundHook([this](IntercomAnimatedPanel*, int, int) { ++m_callingSounds; });
+}
+
+// The snapshot of a ringing door bell is decoded at its button's size, off the GUI thread; a
+// picture whose header declares 20,000 x 20,000 pixels is refused before it is decoded.
+void TestTaskQueueWindow::DoorBellSnapshotAtItsButton_data()
+{
+    QTest::addColumn<QSize>("declared"); // invalid: the picture's own size
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("camera snapshot") << QSize() << true;
+    QTest::newRow("declares 20000 x 20000") << QSize(20000, 20000) << false;
+}
+
+void TestTaskQueueWindow::DoorBellSnapshotAtItsButton()
+{
+    QFETCH(QSize, declared);
+    QFETCH(bool, shown);
+    QJsonObject fixture{{"api", "ULVO.Tarnwatch.Camera"},
+                        {"method", "GetSnapshot"},
+                        {"handler", "solid_png"},
+                        {"width", 320},
+                        {"height", 240},
+                        {"color", "#40a060"}};
+    if (declared.isValid()) {
+        fixture["declare_width"] = declared.width();
+        fixture["declare_height"] = declared.height();
+    }
+    QVERIFY(m_server.AddFixture(fixture));
+    InstallCallHooks();
+    UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_WARN);
+    auto* call = new IntercomAnimatedPanel(0, 5, QStringLiteral("Calling"), 60000);
+    auto removeCall = qScopeGuard([call] { delete call; });
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.Requests("ULVO.Tarnwatch.Camera", "GetSnapshot").size(), 1, 10000);
+    QPushButton* button = call->GetSnapshotButton();
+    if (!shown) {
+        QTRY_VERIFY_WITH_TIMEOUT(log.Text().contains(QStringLiteral("Picture of 20000 x 20000 refused")), 10000);
+        QVERIFY(button->icon().isNull());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!button->icon().isNull(), 10000);
+    QCOMPARE(button->icon().availableSizes(), QList<QSize>{QSize(75, 60)});
+    const QImage picture = button->icon().pixmap(QSize(75, 60)).toImage();
+    QCOMPARE(picture.pixelColor(37, 30).name(), QStringLiteral("#40a060"));
 }
 
 void TestTaskQueueWindow::RingingCameraKeepsOnePopUp()

@@ -1,0 +1,182 @@
+// Pictures of the server: judged by their header before a pixel is decoded, decoded at the
+// size shown, and decoded off the GUI thread for a receiver that may be gone.
+#include "UlvoTestLog.h"
+#include "lib/Tools/UlvoServerImage.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+quint32 Crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBigEndian(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (24 - 8 * i)) & 0xff);
+}
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A small grey PNG whose header declares `declared`: a huge picture in a few hundred bytes.
+QByteArray PngDeclaring(const QSize& declared)
+{
+    QImage grey(16, 16, QImage::Format_Grayscale8);
+    grey.fill(128);
+    QByteArray png = Encoded(grey, "PNG");
+    // The IHDR chunk follows the 8-byte signature: length (4), "IHDR", width, height, 5 bytes, CRC.
+    PutBigEndian(png, 16, quint32(declared.width()));
+    PutBigEndian(png, 20, quint32(declared.height()));
+    PutBigEndian(png, 29, Crc32(png.mid(12, 17)));
+    return png;
+}
+
+QByteArray Picture(int width, int height, const char* format)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(200, 60, 40));
+    return Encoded(image, format);
+}
+} // namespace
+
+class TestServerImage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void HeaderJudgedBeforeDecoding_data();
+    void HeaderJudgedBeforeDecoding();
+    void DecodedAtTheShownSize_data();
+    void DecodedAtTheShownSize();
+    void DecodedOffTheGuiThread();
+    void NothingDeliveredToAGoneReceiver();
+};
+
+void TestServerImage::HeaderJudgedBeforeDecoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("20000 x 20000 grey PNG") << PngDeclaring(QSize(20000, 20000)) << false;
+    QTest::newRow("40000 x 40000 grey PNG") << PngDeclaring(QSize(40000, 40000)) << false;
+    QTest::newRow("one side past the bound") << PngDeclaring(QSize(kMaxServerImageSide + 1, 10)) << false;
+    QTest::newRow("at the bound") << PngDeclaring(QSize(kMaxServerImageSide, 10)) << true;
+    QTest::newRow("not a picture") << QByteArray("not a picture") << false;
+}
+
+void TestServerImage::HeaderJudgedBeforeDecoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, allowed);
+    QCOMPARE(ReadServerImageHeader(bytes).allowed, allowed);
+    if (allowed)
+        return;
+    UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_WARN);
+    QVERIFY(DecodeServerImage(bytes, QSize(64, 48)).isNull());
+    const QSize declared = ReadServerImageHeader(bytes).size;
+    // Refused at the header: the decoder never ran (it would have said why it failed).
+    if (declared.isValid()) {
+        QVERIFY2(log.Text().contains(QStringLiteral("Picture of %1 x %2 refused: more than 16384 pixels a side")
+                                         .arg(declared.width())
+                                         .arg(declared.height())),
+                 qPrintable(log.Text()));
+        QVERIFY(!log.Text().contains(QStringLiteral("not decoded")));
+    }
+}
+
+void TestServerImage::DecodedAtTheShownSize_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("JPEG snapshot at a door-bell button")
+        << Picture(1920, 1080, "JPG") << QSize(75, 60) << int(Qt::IgnoreAspectRatio) << QSize(75, 60);
+    QTest::newRow("PNG map at a shortcut icon")
+        << Picture(800, 600, "PNG") << QSize(64, 48) << int(Qt::IgnoreAspectRatio) << QSize(64, 48);
+    QTest::newRow("aspect kept inside the box")
+        << Picture(800, 400, "PNG") << QSize(100, 100) << int(Qt::KeepAspectRatio) << QSize(100, 50);
+    QTest::newRow("own size when none is shown")
+        << Picture(40, 20, "PNG") << QSize() << int(Qt::IgnoreAspectRatio) << QSize(40, 20);
+}
+
+void TestServerImage::DecodedAtTheShownSize()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, shown);
+    QFETCH(int, mode);
+    QFETCH(QSize, expected);
+    const QImage image = DecodeServerImage(bytes, shown, Qt::AspectRatioMode(mode));
+    QCOMPARE(image.size(), expected);
+    const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+    QVERIFY2(qAbs(middle.red() - 200) < 16 && qAbs(middle.green() - 60) < 16, qPrintable(middle.name()));
+}
+
+void TestServerImage::DecodedOffTheGuiThread()
+{
+    QObject receiver;
+    QImage delivered;
+    QThread* deliveredOn = nullptr;
+    int calls = 0;
+    DecodeServerImageLater(&receiver, Picture(640, 480, "JPG"), QSize(64, 48), [&](const QImage& image) {
+        delivered = image;
+        deliveredOn = QThread::currentThread();
+        ++calls;
+    });
+    // Not in the call: in an event of its own once the pool thread is done.
+    QCOMPARE(calls, 0);
+    QTRY_COMPARE(calls, 1);
+    QCOMPARE(deliveredOn, QThread::currentThread());
+    QCOMPARE(delivered.size(), QSize(64, 48));
+
+    // A refused picture is delivered as a null one, so the receiver can show its error look.
+    DecodeServerImageLater(&receiver, PngDeclaring(QSize(20000, 20000)), QSize(64, 48), [&](const QImage& image) {
+        delivered = image;
+        ++calls;
+    });
+    QTRY_COMPARE(calls, 2);
+    QVERIFY(delivered.isNull());
+}
+
+void TestServerImage::NothingDeliveredToAGoneReceiver()
+{
+    auto calls = std::make_shared<int>(0);
+    auto* receiver = new QObject;
+    DecodeServerImageLater(receiver, Picture(640, 480, "PNG"), QSize(64, 48), [calls](const QImage&) { ++*calls; });
+    delete receiver;
+    QObject kept;
+    int keptCalls = 0;
+    DecodeServerImageLater(&kept, Picture(64, 48, "PNG"), QSize(), [&keptCalls](const QImage&) { ++keptCalls; });
+    // Both decodes done and their deliveries posted; then every posted event handled.
+    QThreadPool::globalInstance()->waitForDone();
+    QTRY_COMPARE(keptCalls, 1);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(*calls, 0);
+}
+
+QObject* MakeServerImageTests()
+{
+    return new TestServerImage;
+}
+
+#include "TestServerImage.moc"
