@@ -56,6 +56,9 @@ ClientSettingsDialog::ClientSettingsDialog(QWidget* parent) : QDialog(parent)
 
 void ClientSettingsDialog::SlotStoredSettingsChanged()
 {
+    // The dialog's own save: its fields show what it saved, as the user left them.
+    if (m_saving)
+        return;
     const ClientSettings stored;
     if (stored == m_snapshot)
         return;
@@ -89,7 +92,9 @@ void ClientSettingsDialog::SlotSaveSettings()
     m_pHwAcc->StoreSettings(record);
     if (record == m_snapshot)
         return;
+    m_saving = true;
     SaveClientSettings(record);
+    m_saving = false;
     m_snapshot = record;
 }
 

@@ -34,6 +34,7 @@ public slots:
 
 private:
     ClientSettings m_snapshot;
+    bool m_saving = false;
     UlvoTabWidget* m_pTabs;
     GeneralTab* m_pGeneral;
     DownloadTab* m_pDownload;
