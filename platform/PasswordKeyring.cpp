@@ -1,34 +1,70 @@
 #include "platform/PasswordKeyring.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QTimer>
+#include <QSemaphore>
+#include <QThread>
 #include <qt5keychain/keychain.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 
 namespace {
 const char kService[] = "Tarnwatch Client";
 const char kKeyName[] = "password-protection-key";
 constexpr int kAnswerMs = 5000;
 
-// Runs one job to its end on the calling thread, bounded in time. False when the
-// keyring did not answer in time (the job is then left to finish on its own).
-bool RunJob(QKeychain::Job* job)
+// The thread the keyring's jobs run on, with an event loop of its own: the caller waits for
+// the answer without running any event of its own thread, so nothing that a signal or a
+// posted event would do (deleting the caller's caller, say) happens under a reader of a
+// setting. Started on first use, ended with the application.
+QThread* KeyringThread()
 {
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
+    static QThread* thread = [] {
+        auto* made = new QThread;
+        made->setObjectName(QStringLiteral("Keyring"));
+        made->start();
+        QObject::connect(
+            QCoreApplication::instance(), &QObject::destroyed, made,
+            [made] {
+                made->quit();
+                made->wait(kAnswerMs);
+            },
+            Qt::DirectConnection);
+        return made;
+    }();
+    return thread;
+}
+
+// What one job reports: filled on the keyring thread, read by the waiting caller.
+struct JobAnswer
+{
+    QSemaphore done;
+    QKeychain::Error error = QKeychain::OtherError;
+    QByteArray data;
+};
+
+// Runs a job made by `make` on the keyring thread and waits for its end, bounded in time.
+// False when the keyring did not answer in time (the job then ends on its own, unheard).
+bool RunJob(std::function<QKeychain::Job*()> make, std::shared_ptr<JobAnswer> answer)
+{
+    QObject* context = new QObject;
+    context->moveToThread(KeyringThread());
+    QMetaObject::invokeMethod(context, [context, make, answer] {
+        QKeychain::Job* job = make();
+        job->setAutoDelete(true);
+        QObject::connect(job, &QKeychain::Job::finished, context, [context, job, answer] {
+            answer->error = job->error();
+            if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job))
+                answer->data = read->binaryData();
+            answer->done.release();
+            context->deleteLater();
+        });
+        job->start();
     });
-    QTimer::singleShot(kAnswerMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return finished;
+    return answer->done.tryAcquire(1, kAnswerMs);
 }
 
 class DesktopKeyring : public PasswordKeyring
@@ -41,20 +77,22 @@ public:
         // asked once, not at every password.
         if (m_unavailable.load() || !QCoreApplication::instance())
             return Result::Unavailable;
-        auto* job = new QKeychain::ReadPasswordJob(QString::fromLatin1(kService));
-        job->setAutoDelete(false);
-        job->setKey(QString::fromLatin1(kKeyName));
-        if (!RunJob(job)) {
-            job->setAutoDelete(true);
+        const auto answer = std::make_shared<JobAnswer>();
+        const bool answered = RunJob(
+            [] {
+                auto* job = new QKeychain::ReadPasswordJob(QString::fromLatin1(kService));
+                job->setKey(QString::fromLatin1(kKeyName));
+                return job;
+            },
+            answer);
+        if (!answered) {
             m_unavailable.store(true);
             return Result::Unavailable;
         }
-        const QKeychain::Error error = job->error();
-        *key = job->binaryData();
-        delete job;
-        if (error == QKeychain::NoError)
+        *key = answer->data;
+        if (answer->error == QKeychain::NoError)
             return Result::Found;
-        if (error == QKeychain::EntryNotFound)
+        if (answer->error == QKeychain::EntryNotFound)
             return Result::NotFound;
         m_unavailable.store(true);
         return Result::Unavailable;
@@ -64,17 +102,16 @@ public:
     {
         if (m_unavailable.load() || !QCoreApplication::instance())
             return false;
-        auto* job = new QKeychain::WritePasswordJob(QString::fromLatin1(kService));
-        job->setAutoDelete(false);
-        job->setKey(QString::fromLatin1(kKeyName));
-        job->setBinaryData(key);
-        if (!RunJob(job)) {
-            job->setAutoDelete(true);
-            return false;
-        }
-        const bool ok = job->error() == QKeychain::NoError;
-        delete job;
-        return ok;
+        const auto answer = std::make_shared<JobAnswer>();
+        const bool answered = RunJob(
+            [key] {
+                auto* job = new QKeychain::WritePasswordJob(QString::fromLatin1(kService));
+                job->setKey(QString::fromLatin1(kKeyName));
+                job->setBinaryData(key);
+                return job;
+            },
+            answer);
+        return answered && answer->error == QKeychain::NoError;
     }
 
 private:

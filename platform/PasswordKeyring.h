@@ -6,7 +6,8 @@
 // the Secret Service or KWallet over D-Bus). A keyring that does not answer within a
 // few seconds, or that the desktop lacks, is unavailable; the key then lives in a
 // file (PasswordProtection). Replaceable, so tests run the keyring path without a
-// desktop. Any thread may call; a call waits for the keyring's answer.
+// desktop. Any thread may call; a call waits for the keyring's answer, which the desktop's
+// keyring gives on a thread of its own: the caller runs no event meanwhile.
 class PasswordKeyring
 {
 public:

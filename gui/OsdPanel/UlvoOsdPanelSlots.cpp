@@ -20,6 +20,7 @@
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <QApplication>
 #include <QCursor>
@@ -120,8 +121,8 @@ void UlvoOsdPanel::SlotPtzHome()
 void UlvoOsdPanel::SlotUpdateRenderType(int type)
 {
     m_nRenderType = type;
-    const ClientSettings settings;
-    SetIconVisible(ICON_HW_ACC, type == 1 && settings.ShowHwLabel);
+    const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
+    SetIconVisible(ICON_HW_ACC, type == 1 && settings->ShowHwLabel);
 }
 
 void UlvoOsdPanel::SlotUpdateBtnPanel()

@@ -23,7 +23,8 @@ struct ReplyBodyReader::Stream
     }
 };
 
-ReplyBodyReader::ReplyBodyReader(const QByteArray& contentEncoding, qint64 limit) : m_limit(limit)
+ReplyBodyReader::ReplyBodyReader(const QByteArray& contentEncoding, qint64 limit)
+    : m_limit(limit <= 0 || limit > kMaxBodyBytes ? kMaxBodyBytes : limit)
 {
     const QByteArray encoding = contentEncoding.trimmed().toLower();
     if (encoding.isEmpty() || encoding == "identity")

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "lib/Utils/ClientSettingsDeclaration.h"
+
 #include <memory>
 
 // Collects a web-API reply's body as its bytes arrive and inflates a "gzip" or
@@ -14,7 +16,8 @@ public:
     enum class Result { Ok, TooLarge, Undecodable };
 
     // contentEncoding: the reply's Content-Encoding ("", "identity", "gzip", "x-gzip"
-    // or "deflate"; any other cannot be read). limit: of the decoded body; 0 none.
+    // or "deflate"; any other cannot be read). limit: of the decoded body; 0, as any limit
+    // past kMaxBodyBytes, is kMaxBodyBytes.
     ReplyBodyReader(const QByteArray& contentEncoding, qint64 limit);
     ~ReplyBodyReader();
     ReplyBodyReader(const ReplyBodyReader&) = delete;
@@ -28,6 +31,9 @@ public:
 
     // The size of one inflated piece: the most a body grows past its limit.
     static constexpr int kPieceBytes = 64 * 1024;
+    // The largest body read: one byte array holds it, and cannot grow past 2 GB; this keeps
+    // it, with the room its growth takes, well below. The top of "ReplyBodyLimitMB".
+    static constexpr qint64 kMaxBodyBytes = qint64(kMaxReplyBodyLimitMB) << 20;
 
 private:
     Result Inflate(const QByteArray& raw);

@@ -1,6 +1,7 @@
 #include "lib/Network/UlvoRequestLimits.h"
 
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -15,12 +16,19 @@ UlvoRequestLimits GetRequestLimits()
 {
     QMutexLocker lock(&g_limitsMutex);
     if (!g_loaded) {
-        const ClientSettings settings;
-        g_limits.TimeLimitMs = qMax(0, settings.RequestTimeLimitSec) * 1000;
-        g_limits.BodyLimitBytes = qint64(qMax(0, settings.ReplyBodyLimitMB)) << 20;
+        const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
+        g_limits.TimeLimitMs = qMax(0, settings->RequestTimeLimitSec) * 1000;
+        g_limits.BodyLimitBytes = ReplyBodyLimitBytes(settings->ReplyBodyLimitMB);
         g_loaded = true;
     }
     return g_limits;
+}
+
+qint64 ReplyBodyLimitBytes(int megabytes)
+{
+    // One byte array holds a body: "no limit" is the most it holds with room to spare.
+    const int bounded = megabytes <= 0 ? kMaxReplyBodyLimitMB : qMin(megabytes, kMaxReplyBodyLimitMB);
+    return qint64(bounded) << 20;
 }
 
 void SetRequestLimits(const UlvoRequestLimits& limits)

@@ -26,5 +26,8 @@ struct UlvoRequestLimits
 };
 
 UlvoRequestLimits GetRequestLimits();
+// The body limit of a "ReplyBodyLimitMB" value: 0 and values past the top of its range are
+// the top (kMaxReplyBodyLimitMB), which one byte array holds with room to spare.
+qint64 ReplyBodyLimitBytes(int megabytes);
 // Replaces the limits for requests started from now on (the settings dialog, tests).
 void SetRequestLimits(const UlvoRequestLimits& limits);

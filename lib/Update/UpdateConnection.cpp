@@ -1,6 +1,7 @@
 #include "lib/Update/UpdateConnection.h"
 
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 
 #include <QMutex>
 #include <QNetworkRequest>
@@ -16,8 +17,8 @@ namespace UpdateConnection {
 
 QString GetUpdateServerUrl()
 {
-    const ClientSettings settings;
-    return settings.UseTestUpdateServer ? settings.TestUpdateServerUrl : settings.UpdateServerUrl;
+    const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
+    return settings->UseTestUpdateServer ? settings->TestUpdateServerUrl : settings->UpdateServerUrl;
 }
 
 void SetExtraCaCertificates(const QList<QSslCertificate>& certificates)

@@ -1,5 +1,6 @@
 #include "lib/Utils/ClientSettings.h"
 
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/ClientSettingsStore.h"
 #include "lib/Utils/UlvoSettingsReader.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -15,6 +16,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -28,58 +30,26 @@
 namespace {
 const QString kLoginLang = QStringLiteral("LoginLang");
 
-QString EmptyDownloadHistory()
-{
-    QJsonObject history;
-    history.insert(QStringLiteral("maximum_id"), 0);
-    history.insert(QStringLiteral("record_list"), QJsonArray());
-    return QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact));
-}
-
 QJsonDocument ParseConfig(const QString& text)
 {
     return QJsonDocument::fromJson(text.toUtf8());
 }
 
-// How one key is read, written and told changed.
+// How one declared key is read, written and compared.
 struct StoredKey
 {
-    QString name;
+    ClientSettingDeclaration declaration;
     // Reads the key over its field; the field's value is the fallback.
-    std::function<void(UlvoSettingsReader& reader, const QString& name, ClientSettings& s)> read;
+    std::function<void(UlvoSettingsReader& reader, ClientSettings& s)> read;
     // The field as the store holds it.
     std::function<QVariant(const ClientSettings& s)> stored;
+    // Whether two records hold the same value.
+    std::function<bool(const ClientSettings& a, const ClientSettings& b)> same;
     // The field itself, to tell whether it changed since a refused value was read.
     std::function<QVariant(const ClientSettings& s)> value;
 };
 
-StoredKey BoolKey(const QString& name, bool ClientSettings::*field)
-{
-    return {name,
-            [field](UlvoSettingsReader& r, const QString& key, ClientSettings& s) { s.*field = r.Bool(key, s.*field); },
-            [field](const ClientSettings& s) { return QVariant(s.*field); },
-            [field](const ClientSettings& s) { return QVariant(s.*field); }};
-}
-
-StoredKey IntKey(const QString& name, int ClientSettings::*field, int lowest, int highest)
-{
-    return {name,
-            [field, lowest, highest](UlvoSettingsReader& r, const QString& key, ClientSettings& s) {
-                s.*field = r.Int(key, s.*field, lowest, highest);
-            },
-            [field](const ClientSettings& s) { return QVariant(s.*field); },
-            [field](const ClientSettings& s) { return QVariant(s.*field); }};
-}
-
-StoredKey TextKey(const QString& name, QString ClientSettings::*field, int maxChars)
-{
-    return {name,
-            [field, maxChars](UlvoSettingsReader& r, const QString& key, ClientSettings& s) {
-                s.*field = r.Text(key, s.*field, maxChars);
-            },
-            [field](const ClientSettings& s) { return QVariant(s.*field); },
-            [field](const ClientSettings& s) { return QVariant(s.*field); }};
-}
+using Kind = ClientSettingDeclaration::Kind;
 
 QMutex g_screenAreaMutex;
 QRect g_screenArea;
@@ -90,99 +60,194 @@ QRect ScreenArea()
     return g_screenArea;
 }
 
-const StoredKey& DisplayZoomKey()
+template <typename T>
+StoredKey PlainKey(ClientSettingDeclaration declaration, T ClientSettings::*field,
+                   std::function<void(UlvoSettingsReader&, const ClientSettingDeclaration&, T&)> read)
 {
-    static const StoredKey key{QStringLiteral("DisplayZoom"),
-                               [](UlvoSettingsReader& r, const QString& name, ClientSettings& s) {
-                                   s.DisplayZoom = r.OneOf(name, s.DisplayZoom, DisplayZoomLevels());
-                               },
-                               [](const ClientSettings& s) { return QVariant(QVariant(s.DisplayZoom).toString()); },
-                               [](const ClientSettings& s) { return QVariant(s.DisplayZoom); }};
+    return {declaration,
+            [declaration, field, read](UlvoSettingsReader& r, ClientSettings& s) { read(r, declaration, s.*field); },
+            [field](const ClientSettings& s) { return QVariant::fromValue(s.*field); },
+            [field](const ClientSettings& a, const ClientSettings& b) { return a.*field == b.*field; },
+            [field](const ClientSettings& s) { return QVariant::fromValue(s.*field); }};
+}
+
+StoredKey MakeKey(Kind kind, const QString& name, bool ClientSettings::*field, int lowest, int highest)
+{
+    return PlainKey<bool>(
+        {name, kind, lowest, highest}, field,
+        [](UlvoSettingsReader& r, const ClientSettingDeclaration& d, bool& v) { v = r.Bool(d.key, v); });
+}
+
+StoredKey MakeKey(Kind kind, const QString& name, int ClientSettings::*field, int lowest, int highest)
+{
+    return PlainKey<int>({name, kind, lowest, highest}, field,
+                         [](UlvoSettingsReader& r, const ClientSettingDeclaration& d, int& v) {
+                             v = r.Int(d.key, v, d.lowest, d.highest);
+                         });
+}
+
+StoredKey MakeKey(Kind kind, const QString& name, QString ClientSettings::*field, int lowest, int highest)
+{
+    return PlainKey<QString>(
+        {name, kind, lowest, highest}, field,
+        [](UlvoSettingsReader& r, const ClientSettingDeclaration& d, QString& v) { v = r.Text(d.key, v, d.highest); });
+}
+
+StoredKey MakeKey(Kind kind, const QString& name, float ClientSettings::*field, int lowest, int highest)
+{
+    StoredKey key = PlainKey<float>({name, kind, lowest, highest}, field,
+                                    [](UlvoSettingsReader& r, const ClientSettingDeclaration& d, float& v) {
+                                        v = r.OneOf(d.key, v, DisplayZoomLevels());
+                                    });
+    // The float converted to text through a variant.
+    key.stored = [field](const ClientSettings& s) { return QVariant(QVariant(s.*field).toString()); };
     return key;
 }
 
-const StoredKey& WinGeometryKey()
+StoredKey MakeKey(Kind kind, const QString& name, QRect ClientSettings::*field, int lowest, int highest)
 {
-    static const StoredKey key{QStringLiteral("WinGeometry"),
-                               [](UlvoSettingsReader& r, const QString& name, ClientSettings& s) {
-                                   s.WinGeometry = r.Geometry(name, s.WinGeometry, ScreenArea());
-                               },
-                               [](const ClientSettings& s) { return QVariant(RectToString(s.WinGeometry)); },
-                               [](const ClientSettings& s) { return QVariant(RectToString(s.WinGeometry)); }};
+    StoredKey key = PlainKey<QRect>({name, kind, lowest, highest}, field,
+                                    [](UlvoSettingsReader& r, const ClientSettingDeclaration& d, QRect& v) {
+                                        v = r.Geometry(d.key, v, ScreenArea());
+                                    });
+    key.stored = [field](const ClientSettings& s) { return QVariant(RectToString(s.*field)); };
+    key.value = [field](const ClientSettings& s) { return QVariant(RectToString(s.*field)); };
     return key;
 }
 
-const StoredKey& ProxyAuthPasswdKey()
+StoredKey MakeKey(Kind kind, const QString& name, ProtectedSetting ClientSettings::*field, int lowest, int highest)
 {
-    static const StoredKey key{QStringLiteral("ProxyAuthPasswd"),
-                               [](UlvoSettingsReader& r, const QString& name, ClientSettings& s) {
-                                   const QString stored = r.Text(name, QString(), kMaxSettingTextChars);
-                                   QString plain;
-                                   // A value that does not unprotect is an old plain-text one: keep it, the next save
-                                   // stores it protected.
-                                   s.ProxyAuthPasswd = TryDecryptPassword(stored, &plain) ? plain : stored;
-                               },
-                               [](const ClientSettings& s) {
-                                   return QVariant(s.ProxyAuthPasswd.isEmpty() ? QString()
-                                                                               : EncryptPassword(s.ProxyAuthPasswd));
-                               },
-                               [](const ClientSettings& s) { return QVariant(s.ProxyAuthPasswd); }};
-    return key;
+    return {{name, kind, lowest, highest},
+            [name, highest, field](UlvoSettingsReader& r, ClientSettings& s) {
+                (s.*field).SetStored(r.Text(name, QString(), highest));
+            },
+            [field](const ClientSettings& s) { return QVariant((s.*field).ToStore()); },
+            [field](const ClientSettings& a, const ClientSettings& b) { return a.*field == b.*field; },
+            [field](const ClientSettings& s) { return QVariant((s.*field).ToStore()); }};
 }
 
-// Every key of the store with its kind and range, in the order a save writes them. Built
-// on first use, so a record loaded while other files' statics start up still finds it.
+// Every declared key, in the order a save writes them. Built on first use, so a record
+// loaded while other files' statics start up still finds it.
 const std::vector<StoredKey>& StoredKeys()
 {
-    using S = ClientSettings;
-    // Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowActive.
-    constexpr int kAllWindowStates = 0x0F;
-    constexpr int kMaxInt = std::numeric_limits<int>::max();
-    static const std::vector<StoredKey> keys = {
-        TextKey(kLoginLang, &S::LoginLang, kMaxSettingTextChars),
-        DisplayZoomKey(),
-        BoolKey(QStringLiteral("AutoLogin"), &S::AutoLogin),
-        BoolKey(QStringLiteral("RememberPassword"), &S::RememberPassword),
-        BoolKey(QStringLiteral("RunOnStartup"), &S::RunOnStartup),
-        BoolKey(QStringLiteral("AlwaysAskDownloadLocation"), &S::AlwaysAskDownloadLocation),
-        BoolKey(QStringLiteral("ClearDownload"), &S::ClearDownload),
-        TextKey(QStringLiteral("DownloadLocation"), &S::DownloadLocation, kMaxSettingTextChars),
-        TextKey(QStringLiteral("DownloadHistory"), &S::DownloadHistory, kMaxDownloadHistoryChars),
-        TextKey(QStringLiteral("LoginHistory"), &S::LoginHistory, kMaxLoginHistoryChars),
-        TextKey(QStringLiteral("LoggingConfig"), &S::LoggingConfig, kMaxConfigChars),
-        TextKey(QStringLiteral("DebugConfig"), &S::DebugConfig, kMaxConfigChars),
-        BoolKey(QStringLiteral("UseTestUpdateServer"), &S::UseTestUpdateServer),
-        TextKey(QStringLiteral("UpdateServerUrl"), &S::UpdateServerUrl, kMaxSettingTextChars),
-        TextKey(QStringLiteral("TestUpdateServerUrl"), &S::TestUpdateServerUrl, kMaxSettingTextChars),
-        WinGeometryKey(),
-        IntKey(QStringLiteral("WinStates"), &S::WinStates, 0, kAllWindowStates),
-        IntKey(QStringLiteral("ProxyType"), &S::ProxyType, 0, 2),
-        TextKey(QStringLiteral("ProxyIP"), &S::ProxyIP, kMaxSettingTextChars),
-        // Any whole number: its readers take the low 16 bits.
-        IntKey(QStringLiteral("ProxyPort"), &S::ProxyPort, std::numeric_limits<int>::min(), kMaxInt),
-        BoolKey(QStringLiteral("ProxyAuthEnabled"), &S::ProxyAuthEnabled),
-        TextKey(QStringLiteral("ProxyAuthUserName"), &S::ProxyAuthUserName, kMaxSettingTextChars),
-        ProxyAuthPasswdKey(),
-        BoolKey(QStringLiteral("EnableGpuDecoder"), &S::EnableGpuDecoder),
-        BoolKey(QStringLiteral("AutoBalance"), &S::AutoBalance),
-        // The settings dialog's range.
-        IntKey(QStringLiteral("MaxGpuDecoderNum"), &S::MaxGpuDecoderNum, 1, 500),
-        IntKey(QStringLiteral("LowestResolution"), &S::LowestResolution, 0, kMaxInt),
-        BoolKey(QStringLiteral("ShowHwLabel"), &S::ShowHwLabel),
-        // 0 means no limit; a day in seconds still fits the milliseconds in an int.
-        IntKey(QStringLiteral("RequestTimeLimitSec"), &S::RequestTimeLimitSec, 0, 86400),
-        IntKey(QStringLiteral("ReplyBodyLimitMB"), &S::ReplyBodyLimitMB, 0, 65536),
-    };
+#define ULVO_SETTING_KEY(kind, type, name, fallback, lowest, highest)                                                  \
+    MakeKey(Kind::kind, QStringLiteral(#name), &ClientSettings::name, lowest, highest),
+    static const std::vector<StoredKey> keys = {ULVO_CLIENT_SETTINGS(ULVO_SETTING_KEY)};
+#undef ULVO_SETTING_KEY
     return keys;
+}
+
+// The secrets the store held, each with its plain text, as unprotected this run: a reader
+// that sends the password again does not ask the keyring again.
+QMutex g_unprotectedMutex;
+QHash<QString, QString>& Unprotected()
+{
+    static QHash<QString, QString> unprotected;
+    return unprotected;
+}
+
+// The plain text of a stored secret; false when it does not unprotect.
+bool UnprotectStored(const QString& stored, QString* plain)
+{
+    {
+        QMutexLocker locker(&g_unprotectedMutex);
+        const auto found = Unprotected().constFind(stored);
+        if (found != Unprotected().constEnd()) {
+            *plain = *found;
+            return true;
+        }
+    }
+    if (!TryDecryptPassword(stored, plain))
+        return false;
+    QMutexLocker locker(&g_unprotectedMutex);
+    // A run meets one or two stored forms; a bound keeps a hand-edited loop from growing it.
+    if (Unprotected().size() >= 8)
+        Unprotected().clear();
+    Unprotected().insert(stored, *plain);
+    return true;
 }
 } // namespace
 
-ClientSettings::ClientSettings()
+QString ProtectSettingText(const QString& plain)
 {
-    ProxyIP = QStringLiteral("0.0.0.0");
-    DownloadHistory = EmptyDownloadHistory();
+    const QString stored = EncryptPassword(plain);
+    if (!stored.isEmpty()) {
+        QMutexLocker locker(&g_unprotectedMutex);
+        if (Unprotected().size() >= 8)
+            Unprotected().clear();
+        Unprotected().insert(stored, plain);
+    }
+    return stored;
+}
+
+QString EmptyDownloadHistoryText()
+{
+    QJsonObject history;
+    history.insert(QStringLiteral("maximum_id"), 0);
+    history.insert(QStringLiteral("record_list"), QJsonArray());
+    return QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact));
+}
+
+QString ProtectedSetting::Plain() const
+{
+    if (m_hasPlain)
+        return m_plain;
+    QString plain;
+    // A value that does not unprotect is an old plain-text one: kept, the next save stores
+    // it protected.
+    return UnprotectStored(m_stored, &plain) ? plain : m_stored;
+}
+
+void ProtectedSetting::SetPlain(const QString& plain)
+{
+    m_plain = plain;
+    m_stored.clear();
+    m_hasPlain = true;
+}
+
+void ProtectedSetting::SetStored(const QString& stored)
+{
+    m_stored = stored;
+    m_plain.clear();
+    m_hasPlain = stored.isEmpty();
+}
+
+QString ProtectedSetting::ToStore() const
+{
+    if (!m_hasPlain)
+        return m_stored;
+    return m_plain.isEmpty() ? QString() : ProtectSettingText(m_plain);
+}
+
+bool ProtectedSetting::NeedsProtecting() const
+{
+    if (m_hasPlain)
+        return false;
+    // Told by its form alone, so that a save asks no keyring: base64 of a version byte, a
+    // nonce and a tag at least.
+    static const QRegularExpression kBase64(QStringLiteral("^[A-Za-z0-9+/]+=*$"));
+    constexpr int kSmallestProtected = 1 + 12 + 16;
+    const QByteArray blob = QByteArray::fromBase64(m_stored.toLatin1());
+    return !kBase64.match(m_stored).hasMatch() || blob.size() < kSmallestProtected || blob.at(0) != 1;
+}
+
+bool ProtectedSetting::operator==(const ProtectedSetting& other) const
+{
+    if (!m_hasPlain && !other.m_hasPlain && m_stored == other.m_stored)
+        return true;
+    return Plain() == other.Plain();
+}
+
+ClientSettings::ClientSettings() : ClientSettings(*CurrentClientSettings()) {}
+
+ClientSettings::ClientSettings(DefaultsOnly)
+{
     ApplyHardwareDefaults();
-    LoadClientSettingsFromSys(*this);
+}
+
+ClientSettings ClientSettings::Defaults()
+{
+    return ClientSettings(DefaultsOnly());
 }
 
 void ClientSettings::ApplyHardwareDefaults()
@@ -194,27 +259,47 @@ void ClientSettings::ApplyHardwareDefaults()
 
 bool ClientSettings::operator==(const ClientSettings& o) const
 {
-    return AutoLogin == o.AutoLogin && RememberPassword == o.RememberPassword && RunOnStartup == o.RunOnStartup &&
-           AlwaysAskDownloadLocation == o.AlwaysAskDownloadLocation && ClearDownload == o.ClearDownload &&
-           UseTestUpdateServer == o.UseTestUpdateServer && DisplayZoom == o.DisplayZoom && LoginLang == o.LoginLang &&
-           DownloadLocation == o.DownloadLocation && LoginHistory == o.LoginHistory &&
-           LoggingConfig == o.LoggingConfig && DebugConfig == o.DebugConfig && DownloadHistory == o.DownloadHistory &&
-           WinGeometry.x() == o.WinGeometry.x() && WinGeometry.y() == o.WinGeometry.y() &&
-           WinGeometry.width() == o.WinGeometry.width() && WinGeometry.height() == o.WinGeometry.height() &&
-           WinStates == o.WinStates && ProxyType == o.ProxyType && ProxyIP == o.ProxyIP && ProxyPort == o.ProxyPort &&
-           ProxyAuthEnabled == o.ProxyAuthEnabled && ProxyAuthUserName == o.ProxyAuthUserName &&
-           ProxyAuthPasswd == o.ProxyAuthPasswd && EnableGpuDecoder == o.EnableGpuDecoder &&
-           AutoBalance == o.AutoBalance && MaxGpuDecoderNum == o.MaxGpuDecoderNum &&
-           LowestResolution == o.LowestResolution && ShowHwLabel == o.ShowHwLabel &&
-           RequestTimeLimitSec == o.RequestTimeLimitSec && ReplyBodyLimitMB == o.ReplyBodyLimitMB &&
-           UpdateServerUrl == o.UpdateServerUrl && TestUpdateServerUrl == o.TestUpdateServerUrl;
+    for (const StoredKey& key : StoredKeys()) {
+        if (!key.same(*this, o))
+            return false;
+    }
+    return true;
 }
 
-void ReadClientSettings(const QSettings& store, ClientSettings& s)
+const QVector<ClientSettingDeclaration>& ClientSettingDeclarations()
 {
-    UlvoSettingsReader reader(store);
+    static const QVector<ClientSettingDeclaration> declarations = [] {
+        QVector<ClientSettingDeclaration> all;
+        for (const StoredKey& key : StoredKeys())
+            all.append(key.declaration);
+        return all;
+    }();
+    return declarations;
+}
+
+ClientSettingDeclaration FindClientSettingDeclaration(const QString& name)
+{
+    for (const ClientSettingDeclaration& declaration : ClientSettingDeclarations()) {
+        if (declaration.key == name)
+            return declaration;
+    }
+    return {QString(), Kind::Bool, 0, 0};
+}
+
+QVariant ClientSettingValue(const ClientSettings& s, const QString& name)
+{
+    for (const StoredKey& key : StoredKeys()) {
+        if (key.declaration.key == name)
+            return key.value(s);
+    }
+    return QVariant();
+}
+
+void ReadClientSettings(const SettingValues& values, const QString& fileName, ClientSettings& s)
+{
+    UlvoSettingsReader reader(values, fileName);
     for (const StoredKey& key : StoredKeys())
-        key.read(reader, key.name, s);
+        key.read(reader, s);
 
     if (s.LoginLang.isEmpty()) {
         const QString derived =
@@ -225,24 +310,34 @@ void ReadClientSettings(const QSettings& store, ClientSettings& s)
     s.RefusedKeys.clear();
     for (const QString& name : reader.Refused()) {
         for (const StoredKey& key : StoredKeys()) {
-            if (key.name == name)
+            if (key.declaration.key == name)
                 s.RefusedKeys.insert(name, key.value(s));
         }
     }
 }
 
-void LoadClientSettingsFromSys(ClientSettings& s)
+void ReadClientSettings(const QSettings& store, ClientSettings& s)
 {
-    ClientSettingsStore store;
+    ReadClientSettings(ValuesOfStore(store), store.fileName(), s);
+}
 
-    const bool firstRun = !store.contains(kLoginLang);
-
+ClientSettings ClientSettingsFromValues(const SettingValues& values, const QString& fileName)
+{
+    ClientSettings s = ClientSettings::Defaults();
     // An absent key keeps the record's value; the download folder's stands in for it here.
     s.DownloadLocation = DefaultDownloadFolder();
-    ReadClientSettings(store, s);
+    ReadClientSettings(values, fileName, s);
+    return s;
+}
 
-    if (firstRun)
-        SaveClientSettings(s);
+bool IsFirstRun(const SettingValues& values)
+{
+    return !values.contains(kLoginLang);
+}
+
+void LoadClientSettingsFromSys(ClientSettings& s)
+{
+    s = *CurrentClientSettings();
 }
 
 QString DefaultDownloadFolder()
@@ -263,19 +358,36 @@ QString DefaultDownloadFolder()
 void WriteClientSettings(QSettings& store, const ClientSettings& s)
 {
     for (const StoredKey& key : StoredKeys()) {
-        const auto refused = s.RefusedKeys.constFind(key.name);
+        const auto refused = s.RefusedKeys.constFind(key.declaration.key);
         if (refused != s.RefusedKeys.constEnd() && *refused == key.value(s))
             continue;
-        store.setValue(key.name, key.stored(s));
+        store.setValue(key.declaration.key, key.stored(s));
     }
+}
+
+QStringList WriteChangedClientSettings(QSettings& store, const ClientSettings& s, const ClientSettings& before)
+{
+    QStringList written;
+    for (const StoredKey& key : StoredKeys()) {
+        const bool secretToProtect = key.declaration.kind == Kind::Secret && s.ProxyAuthPasswd.NeedsProtecting();
+        if (key.same(s, before) && !secretToProtect)
+            continue;
+        const auto refused = s.RefusedKeys.constFind(key.declaration.key);
+        if (refused != s.RefusedKeys.constEnd() && *refused == key.value(s))
+            continue;
+        QVariant stored = key.stored(s);
+        // An old plain-text password is stored protected.
+        if (secretToProtect)
+            stored = ProtectSettingText(s.ProxyAuthPasswd.Plain());
+        store.setValue(key.declaration.key, stored);
+        written.append(key.declaration.key);
+    }
+    return written;
 }
 
 void SaveClientSettings(const ClientSettings& s)
 {
-    {
-        ClientSettingsStore store;
-        WriteClientSettings(store, s);
-    }
+    StoreClientSettings(s);
     // Failures of the start-up entry are not reported: the setting itself is saved.
     if (s.RunOnStartup)
         StartupEntry::Create(QCoreApplication::applicationFilePath());
@@ -302,12 +414,6 @@ void KeepSettingsFilePrivate(const QString& path)
         ::close(fd);
 }
 
-void ClearAllClientSettings()
-{
-    ClientSettingsStore store;
-    store.clear();
-}
-
 const QVector<float>& DisplayZoomLevels()
 {
     static const QVector<float> levels = {0.0f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f};
@@ -316,23 +422,29 @@ const QVector<float>& DisplayZoomLevels()
 
 void SetSettingsScreenArea(const QRect& area)
 {
-    QMutexLocker locker(&g_screenAreaMutex);
-    g_screenArea = area;
+    {
+        QMutexLocker locker(&g_screenAreaMutex);
+        if (g_screenArea == area)
+            return;
+        g_screenArea = area;
+    }
+    // The stored geometry is checked against the screens again, from the values in memory.
+    RecheckClientSettings();
 }
 
 float GetDisplayZoom()
 {
-    return ClientSettings().DisplayZoom;
+    return CurrentClientSettings()->DisplayZoom;
 }
 
 QJsonDocument GetDebugConfig()
 {
-    return ParseConfig(ClientSettings().DebugConfig);
+    return ParseConfig(CurrentClientSettings()->DebugConfig);
 }
 
 QJsonDocument GetLoggingConfig()
 {
-    return ParseConfig(ClientSettings().LoggingConfig);
+    return ParseConfig(CurrentClientSettings()->LoggingConfig);
 }
 
 QJsonDocument GetDebugConfigJson()

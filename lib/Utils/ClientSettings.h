@@ -5,57 +5,57 @@
 #include <QVariant>
 #include <QVector>
 
+#include "lib/Utils/ClientSettingsDeclaration.h"
 #include "lib/Utils/PasswordCrypt.h"
 #include "lib/Utils/SettingsConversions.h"
+#include "lib/Utils/UlvoSettingsReader.h"
 
 class QJsonDocument;
 class QSettings;
 
-// The longest texts the JSON keys may hold. The download manager keeps its history within
-// its bound (dropping its oldest finished records), the login history keeps 50 entries.
-constexpr int kMaxDownloadHistoryChars = 1 << 20;
-constexpr int kMaxLoginHistoryChars = 1 << 20;
-constexpr int kMaxConfigChars = 1 << 16;
+QString EmptyDownloadHistoryText();
+
+// A secret setting (the proxy password) as the store holds it: protected. Its plain text is
+// unprotected only where it is used (a proxy that sends it, the field that shows it), never
+// for every record, since unprotecting may have to ask the desktop's keyring. A stored value
+// that does not unprotect is an old plain-text one and is taken as it stands. Any thread.
+class ProtectedSetting
+{
+public:
+    ProtectedSetting() = default;
+
+    // The plain text: the one set, else the stored form unprotected (once a run for each
+    // stored form).
+    QString Plain() const;
+    void SetPlain(const QString& plain);
+    // As the store holds it; empty for an empty password.
+    void SetStored(const QString& stored);
+    // The text a save writes: the stored form as read, or the plain text set, protected.
+    QString ToStore() const;
+    // Whether a save must write it although it is unchanged: a stored plain-text value (one
+    // not of the protected form) is stored protected by the next save.
+    bool NeedsProtecting() const;
+
+    bool operator==(const ProtectedSetting& other) const;
+    bool operator!=(const ProtectedSetting& other) const { return !(*this == other); }
+
+private:
+    QString m_stored;
+    QString m_plain;
+    bool m_hasPlain = true;
+};
 
 // This client's local per-user settings: one field per key of the settings store
-// (QSettings, organisation "Ulvomark", application "Tarnwatch Client").
-// Nothing is cached: construct a record where a value is needed (any thread may), and
-// to change a value load a fresh record, change it and save all of it.
+// (QSettings, organisation "Ulvomark", application "Tarnwatch Client"), each declared once in
+// ClientSettingsDeclaration.h. The file is read once, at first use, into one record in memory
+// (ClientSettingsMemory.h); readers take that record (CurrentClientSettings), and a
+// constructed record is a copy of it. To change a value, change a copy and save it: the save
+// writes the keys that changed and tells every window that shows a setting.
 struct ClientSettings
 {
-    bool AutoLogin = false;
-    bool RememberPassword = true;
-    bool RunOnStartup = false;
-    bool AlwaysAskDownloadLocation = false;
-    bool ClearDownload = false;
-    bool UseTestUpdateServer = false;
-    // The production and the test endpoint of the maker's update service (HTTPS).
-    QString UpdateServerUrl = QStringLiteral("https://update.ulvomark.com/tarnwatch/client/query");
-    QString TestUpdateServerUrl = QStringLiteral("https://update-test.ulvomark.com/tarnwatch/client/query");
-    float DisplayZoom = 0; // 0 = the screen scale measured at start-up
-    QString LoginLang;
-    QString DownloadLocation;
-    QString LoginHistory;    // compact JSON array
-    QString LoggingConfig;   // compact JSON object of the logger
-    QString DebugConfig;     // compact JSON object of the debug window
-    QString DownloadHistory; // JSON object of the download manager
-    QRect WinGeometry;
-    int WinStates = 0;
-    int ProxyType = 0;
-    QString ProxyIP;
-    int ProxyPort = 0;
-    bool ProxyAuthEnabled = false;
-    QString ProxyAuthUserName;
-    QString ProxyAuthPasswd; // plain text in memory only; stored protected
-    bool EnableGpuDecoder = false;
-    bool AutoBalance = false;
-    int MaxGpuDecoderNum = 16;
-    int LowestResolution = 0;
-    bool ShowHwLabel = false;
-    // Limits of one web-API request: its whole time (above the server's long-poll
-    // hold) and its reply body after decompression (far above the largest list).
-    int RequestTimeLimitSec = 120;
-    int ReplyBodyLimitMB = 128;
+#define ULVO_SETTING_FIELD(kind, type, name, fallback, lowest, highest) type name = fallback;
+    ULVO_CLIENT_SETTINGS(ULVO_SETTING_FIELD)
+#undef ULVO_SETTING_FIELD
 
     // The keys whose stored value was refused when this record was read (UlvoSettingsReader),
     // each with the value its field was given instead. A save leaves such a key as it is
@@ -63,26 +63,52 @@ struct ClientSettings
     // replaced only by one that somebody chose. Not a setting: equality ignores it.
     QHash<QString, QVariant> RefusedKeys;
 
-    // Defaults, hardware defaults, then every stored key over them.
+    // A copy of the record in memory (the settings as last read or saved).
     ClientSettings();
+
+    // The declared defaults and the hardware defaults, nothing read.
+    static ClientSettings Defaults();
 
     void ApplyHardwareDefaults();
 
     bool operator==(const ClientSettings& other) const;
     bool operator!=(const ClientSettings& other) const { return !(*this == other); }
+
+private:
+    struct DefaultsOnly
+    {
+    };
+    explicit ClientSettings(DefaultsOnly);
 };
 
-// Reads every key over the record's current values; a first run (no LoginLang stored)
-// writes the whole record back at once.
+// Every setting as declared, in the order a save writes them.
+const QVector<ClientSettingDeclaration>& ClientSettingDeclarations();
+// The declaration of one key; a null key for a key that is none of them.
+ClientSettingDeclaration FindClientSettingDeclaration(const QString& key);
+// The field of a declared key as a variant (a window geometry as its text, a secret in its
+// stored form); invalid for a key that is none of them.
+QVariant ClientSettingValue(const ClientSettings& settings, const QString& key);
+
+// Fills the record from the settings in memory (read from the store once).
 void LoadClientSettingsFromSys(ClientSettings& settings);
 
-// Writes every key, then creates (RunOnStartup) or removes the start-up entry.
+// Writes the keys that changed since the settings in memory were read or saved, then creates
+// (RunOnStartup) or removes the start-up entry.
 void SaveClientSettings(const ClientSettings& settings);
 
-// The halves of a load and a save that work on a given store: every key read through its
-// kind and range, and every key written but those refused and unchanged since.
+// The halves of a load and a save that work on a given store or its values: every key read
+// through its kind and range, and every key written but those refused and unchanged since
+// (WriteChangedClientSettings: only those that differ from `before`; it returns their names).
 void ReadClientSettings(const QSettings& store, ClientSettings& settings);
+void ReadClientSettings(const SettingValues& values, const QString& fileName, ClientSettings& settings);
 void WriteClientSettings(QSettings& store, const ClientSettings& settings);
+QStringList WriteChangedClientSettings(QSettings& store, const ClientSettings& settings, const ClientSettings& before);
+// The defaults with the stored values read over them; a first run is one without LoginLang.
+ClientSettings ClientSettingsFromValues(const SettingValues& values, const QString& fileName);
+bool IsFirstRun(const SettingValues& values);
+// The protected form of a secret setting's plain text (EncryptPassword), remembered with it so
+// that it is not unprotected again this run.
+QString ProtectSettingText(const QString& plain);
 
 // The zoom levels the settings dialog offers, the only ones "DisplayZoom" may hold; 0 is
 // the scale measured at start-up.

@@ -1,6 +1,7 @@
 #include "lib/Utils/ClientSettingsLogConfig.h"
 
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/Debug/LogConfigStore.h"
 
@@ -8,7 +9,7 @@ namespace {
 class ClientSettingsLogConfig : public LogConfigStore
 {
 public:
-    QString LoadLogConfig() override { return ClientSettings().LoggingConfig; }
+    QString LoadLogConfig() override { return CurrentClientSettings()->LoggingConfig; }
     void SaveLogConfig(const QString& config) override
     {
         ClientSettings settings;

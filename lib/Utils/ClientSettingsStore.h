@@ -15,26 +15,31 @@ QString ClientSettingsFilePath();
 // value of the file as it is made.
 struct ScreenedClientSettingsFile
 {
-    ScreenedClientSettingsFile() { ScreenUndecodableSettingLines(ClientSettingsFilePath()); }
+    ScreenedClientSettingsFile();
 };
 
-// The per-user settings store of this client, opened afresh by each load or save.
+// The per-user settings store of this client, as a file. The program reads and writes it
+// only through the settings in memory (ClientSettingsMemory.h), which open it once at start
+// and once per save; a store opened elsewhere (tests, tools) hands what it holds to the
+// settings in memory when it closes, so that they read what it wrote.
 class ClientSettingsStore : private ScreenedClientSettingsFile, public QSettings
 {
 public:
-    ClientSettingsStore()
+    enum class Opening { Outside, OfMemory };
+
+    explicit ClientSettingsStore(Opening opening = Opening::Outside)
         : QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ulvomark"),
-                    QStringLiteral("Tarnwatch Client"))
+                    QStringLiteral("Tarnwatch Client")),
+          m_opening(opening)
     {
         KeepSettingsFilePrivate(fileName());
     }
     // Writes what was set, then puts back the values of unknown types that the write
     // marked "@Invalid()".
-    ~ClientSettingsStore() override
-    {
-        sync();
-        RestoreUnreadableSettingLines(fileName());
-    }
+    ~ClientSettingsStore() override;
+
+private:
+    const Opening m_opening;
 };
 
 // Where the key that protects stored passwords lives when the desktop has no keyring:

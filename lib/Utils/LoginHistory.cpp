@@ -1,6 +1,7 @@
 #include "lib/Utils/LoginHistory.h"
 
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 
 #include <QJsonDocument>
 
@@ -20,7 +21,7 @@ void StoreLoginHistory(const QJsonArray& history)
 
 QJsonArray GetLoginHistory()
 {
-    QJsonArray history = QJsonDocument::fromJson(ClientSettings().LoginHistory.toUtf8()).array();
+    QJsonArray history = QJsonDocument::fromJson(CurrentClientSettings()->LoginHistory.toUtf8()).array();
     // Only a hand-edited history holds more; the window that lists it stays small.
     while (history.size() > kMaxLoginHistory)
         history.removeLast();

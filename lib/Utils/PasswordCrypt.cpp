@@ -87,8 +87,7 @@ QString GetPasswordKeyFilePath()
 
 QString GetLegacyPasswordKeyFilePath()
 {
-    const ClientSettingsStore store;
-    const QFileInfo storeFile(store.fileName());
+    const QFileInfo storeFile(ClientSettingsFilePath());
     return storeFile.absolutePath() + QLatin1Char('/') + storeFile.completeBaseName() + QStringLiteral(".key");
 }
 

@@ -1,5 +1,6 @@
 #include "lib/Utils/UlvoSettingsReader.h"
 
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/ClientSettingsStore.h"
 #include "lib/Utils/SettingsConversions.h"
 #include "lib/Utils/UnreadableSettingLines.h"
@@ -52,16 +53,33 @@ QString KindRefused(const QVariant& value, const char* wanted)
 }
 } // namespace
 
-UlvoSettingsReader::UlvoSettingsReader(const QSettings& store) : m_store(store) {}
+SettingValues ValuesOfStore(const QSettings& store)
+{
+    SettingValues values;
+    for (const QString& key : store.allKeys())
+        values.insert(key, store.value(key));
+    return values;
+}
+
+UlvoSettingsReader::UlvoSettingsReader(const QSettings& store)
+    : m_ownValues(ValuesOfStore(store)), m_values(m_ownValues), m_fileName(store.fileName())
+{
+}
+
+UlvoSettingsReader::UlvoSettingsReader(const SettingValues& values, const QString& fileName)
+    : m_values(values), m_fileName(fileName)
+{
+}
 
 bool UlvoSettingsReader::Find(const QString& key, QVariant& value) const
 {
-    if (!m_store.contains(key))
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd())
         return false;
-    value = m_store.value(key);
+    value = *found;
     // A value of a type this client does not know: its line must outlive the next write.
-    if (!value.isValid())
-        KeepUnreadableSettingLine(m_store.fileName(), key);
+    if (!value.isValid() && !m_fileName.isEmpty())
+        KeepUnreadableSettingLine(m_fileName, key);
     return true;
 }
 
@@ -185,6 +203,6 @@ QRect UlvoSettingsReader::Geometry(const QString& key, const QRect& fallback, co
 
 QString ReadSettingText(const QString& key, int maxChars, const QString& fallback)
 {
-    const ClientSettingsStore store;
-    return UlvoSettingsReader(store).Text(key, fallback, maxChars);
+    const std::shared_ptr<const SettingValues> values = CurrentSettingValues();
+    return UlvoSettingsReader(*values, QString()).Text(key, fallback, maxChars);
 }

@@ -1,11 +1,20 @@
 #pragma once
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
+#include "lib/Utils/ClientSettingsDeclaration.h"
+
 class QSettings;
-class QVariant;
+
+// The keys and values of a settings file as the store read them (a value of a type this
+// client does not know is an invalid variant).
+using SettingValues = QHash<QString, QVariant>;
+// Every key of a store with its value.
+SettingValues ValuesOfStore(const QSettings& store);
 
 // The one road by which this client reads its settings store. The store is outside input,
 // a file the user may edit by hand or one cut short by a crash, so every value is checked
@@ -23,6 +32,9 @@ class UlvoSettingsReader
 public:
     // The store must outlive the reader.
     explicit UlvoSettingsReader(const QSettings& store);
+    // The values as read from the file at `fileName` (empty: their unreadable lines are kept
+    // already); they must outlive the reader.
+    UlvoSettingsReader(const SettingValues& values, const QString& fileName);
 
     // A boolean, or a text "true", "false", "1" or "0" in any case.
     bool Bool(const QString& key, bool fallback);
@@ -49,13 +61,13 @@ private:
     bool Find(const QString& key, QVariant& value) const;
     void Refuse(const QString& key, const QString& why);
 
-    const QSettings& m_store;
+    SettingValues m_ownValues;
+    const SettingValues& m_values;
+    QString m_fileName;
     QStringList m_refused;
 };
 
-// One text of the client settings store read on its own through the reader, for the keys
-// kept outside the ClientSettings record (service addresses and keys of single parts).
+// One text of the client settings read on its own through the reader, for the keys kept
+// outside the ClientSettings record (service addresses and keys of single parts): from the
+// settings in memory, never from the file.
 QString ReadSettingText(const QString& key, int maxChars, const QString& fallback = QString());
-
-// The longest plain text a key holds: an address, a folder, a name.
-constexpr int kMaxSettingTextChars = 4096;

@@ -21,6 +21,7 @@
 #include "lib/Tools/UlvoHelpOpener.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/Login/Window/LoginWindow.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
@@ -127,7 +128,7 @@ MainDialog::~MainDialog()
 
 void MainDialog::InitLanguage()
 {
-    const ClientSettings settings;
+    const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
     if (m_pTranslator) {
         QCoreApplication::removeTranslator(m_pTranslator);
         delete m_pTranslator;
@@ -135,7 +136,7 @@ void MainDialog::InitLanguage()
     // The language files are bundled in a static library: they must be registered before the
     // translator looks for them, or every text shows as its key.
     InitTranslationResources();
-    m_pTranslator = new LanguageTranslator(settings.LoginLang);
+    m_pTranslator = new LanguageTranslator(settings->LoginLang);
     QCoreApplication::installTranslator(m_pTranslator);
 }
 
@@ -455,11 +456,11 @@ void MainDialog::ShowMainWindow()
         return;
     }
     setMinimumSize(kMinWidth, kMinHeight);
-    const ClientSettings settings;
+    const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
     Qt::WindowStates state;
-    if (settings.WinGeometry.width() >= kMinWidth && settings.WinGeometry.height() >= kMinHeight) {
-        setGeometry(settings.WinGeometry);
-        state = Qt::WindowStates(settings.WinStates);
+    if (settings->WinGeometry.width() >= kMinWidth && settings->WinGeometry.height() >= kMinHeight) {
+        setGeometry(settings->WinGeometry);
+        state = Qt::WindowStates(settings->WinStates);
     } else {
         QRect frame(QPoint(0, 0), QSize(kMinWidth, kMinHeight));
         if (const QScreen* screen = this->screen())

@@ -16,6 +16,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "lib/Tools/UlvoCmsRole.h"
@@ -212,7 +213,7 @@ bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, co
     if (m_hooks.stopAllDownloads)
         m_hooks.stopAllDownloads();
     RepairDownloadHistory();
-    if (ClientSettings().ClearDownload)
+    if (CurrentClientSettings()->ClearDownload)
         ClearDownloadHistory();
     TaskQueueMgr::Instance()->Stop();
     WebSocketNotifier::Instance()->Disconnect();

@@ -13,6 +13,7 @@
 #include "main/desktop/QtMessageRouting.h"
 #include "main/desktop/Restart.h"
 #include "main/desktop/ScreenArea.h"
+#include "main/desktop/SettingsFileNotice.h"
 #include "main/desktop/StartupMode.h"
 #include "main/desktop/StartupOptions.h"
 #include "main/desktop/TerminationSignals.h"
@@ -178,6 +179,7 @@ int TarnClient::Exec(int argc, char** argv)
     ApplyLoginOptions(options);
     // Only the program itself asks the update service (its address is a client setting).
     InstallDailyUpdateQuery(mainDialog.data());
+    TellSettingsFileProblems();
 
     switch (ChooseStartupMode(options)) {
     case StartupMode::Refused:

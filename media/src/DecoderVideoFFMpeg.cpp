@@ -2,6 +2,7 @@
 #include "main/desktop/Gpu/Common/FrameExtractorBase.h"
 #include "main/desktop/Gpu/Common/SpsSizeReader.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "platform/D3d9Device.h"
 #include "media/src/Block.h"
@@ -170,15 +171,15 @@ bool DecoderVideoFFMpeg::TryHardwareDecoder()
 {
     if (!HardwareDeviceUsable() || !m_SourceInfo.hardware || !m_State.context)
         return false;
-    const ClientSettings settings;
-    if (!settings.EnableGpuDecoder || !D3d9Device::IsHwCodecId(m_State.context->codec_id))
+    const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
+    if (!settings->EnableGpuDecoder || !D3d9Device::IsHwCodecId(m_State.context->codec_id))
         return false;
     int width = m_SourceInfo.width;
     int height = m_SourceInfo.height;
     PassSizeFromSPS(&width, &height);
     if (width <= 0 || height <= 0)
         return false;
-    if (!settings.AutoBalance && static_cast<long long>(width) * height < settings.LowestResolution)
+    if (!settings->AutoBalance && static_cast<long long>(width) * height < settings->LowestResolution)
         return false;
     m_State.context->width = width;
     m_State.context->height = height;

@@ -1,6 +1,6 @@
 #include "lib/Network/Base/RelayServiceHost.h"
 
-#include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/UlvoSettingsReader.h"
 
 namespace {
@@ -14,11 +14,7 @@ QString GetRelayGlobalHost()
 
 void SetRelayGlobalHost(const QString& host)
 {
-    ClientSettingsStore store;
-    if (host.isEmpty())
-        store.remove(kGlobalHostKey);
-    else
-        store.setValue(kGlobalHostKey, host);
+    StoreSettingValue(kGlobalHostKey, host.isEmpty() ? QVariant() : QVariant(host));
 }
 
 QString MakeRelayServiceUrl(const QString& host)

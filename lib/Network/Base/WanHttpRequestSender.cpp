@@ -1,6 +1,7 @@
 #include "lib/Network/Base/WanHttpRequestSender.h"
 
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "platform/SystemProxy.h"
 
@@ -29,13 +30,13 @@ bool IsHttpScheme(const QString& scheme)
 
 void InstallClientProxy()
 {
-    const ClientSettings settings;
-    if (settings.ProxyType == 0) {
+    const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
+    if (settings->ProxyType == 0) {
         QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
         return;
     }
     QNetworkProxy proxy(QNetworkProxy::HttpProxy);
-    if (settings.ProxyType == 1) {
+    if (settings->ProxyType == 1) {
         QNetworkProxy system;
         if (!SystemProxy::FindHttpProxy(system)) {
             // An HTTP proxy without host or port would break every request of the
@@ -46,12 +47,12 @@ void InstallClientProxy()
         proxy.setHostName(system.hostName());
         proxy.setPort(system.port());
     } else {
-        proxy.setHostName(settings.ProxyIP);
-        proxy.setPort(static_cast<quint16>(settings.ProxyPort));
+        proxy.setHostName(settings->ProxyIP);
+        proxy.setPort(static_cast<quint16>(settings->ProxyPort));
     }
-    if (settings.ProxyAuthEnabled) {
-        proxy.setUser(settings.ProxyAuthUserName);
-        proxy.setPassword(settings.ProxyAuthPasswd);
+    if (settings->ProxyAuthEnabled) {
+        proxy.setUser(settings->ProxyAuthUserName);
+        proxy.setPassword(settings->ProxyAuthPasswd.Plain());
     }
     QNetworkProxy::setApplicationProxy(proxy);
 }

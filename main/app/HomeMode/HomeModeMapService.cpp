@@ -3,7 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
-#include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/UlvoSettingsReader.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -47,8 +47,8 @@ QUrl ServiceUrl(const QString& host, const QString& path)
 HomeModeMapService HomeModeMapService::Load()
 {
     HomeModeMapService service;
-    const ClientSettingsStore store;
-    UlvoSettingsReader settings(store);
+    const std::shared_ptr<const SettingValues> values = CurrentSettingValues();
+    UlvoSettingsReader settings(*values, QString());
     service.scriptHost = CheckedHost(
         settings.Text(QStringLiteral("HomeMode/MapScriptHost"), QString(), kMaxSettingTextChars), service.scriptHost);
     service.geocodeHost = CheckedHost(

@@ -18,6 +18,7 @@
 #include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "lib/WebSocket/UlvoPushReload.h"
@@ -434,9 +435,8 @@ void IOModuleHistoryWidget::SlotDownload()
     const bool all = sender() == m_pButtons[BTN_DOWNLOAD_ALL];
     Json::Value params = MakeFilterParam(all ? Json::Value() : m_pCategory->GetSelectedEntryJson());
     params["timezoneOffset"] = GetUtcOffsetMinutes(GetServerClockNow(), true);
-    ClientSettings settings;
-    LoadClientSettingsFromSys(settings);
-    params["lang"] = settings.LoginLang.toStdString();
+    const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
+    params["lang"] = settings->LoginLang.toStdString();
     DownloadTaskInfo task;
     task.FileType = DOWNLOAD_FILE_IOMODULE;
     task.FileName = QStringLiteral("tarn_iomodulelog.html");

@@ -11,6 +11,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "main/app/Log/LogListRules.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
@@ -104,13 +105,12 @@ void LogListWidget::SlotDownloadCateg()
 
 void LogListWidget::StartDownload(Json::Value params)
 {
-    ClientSettings settings;
-    LoadClientSettingsFromSys(settings);
+    const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
     const int userId = GlobalStore::GetTqInfo() ? GlobalStore::GetTqInfo()->GetInt(QStringLiteral("uid"), 0) : 0;
     DownloadTaskInfo task;
     task.FileType = DOWNLOAD_FILE_LOG;
     task.FileName = QStringLiteral("tarnlog") + QStringLiteral(".html");
-    task.JsonParams = LogDownloadParams(params, settings.LoginLang, userId);
+    task.JsonParams = LogDownloadParams(params, settings->LoginLang, userId);
     if (FileDownloadMgr* manager = FileDownloadMgr::Instance())
         manager->InsertTask(task);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/Tab/UlvoTabWidget.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsHooks.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsTabs.h"
 #include "main/desktop/ApplicationMenu/GeneralTab.h"
@@ -48,6 +49,24 @@ ClientSettingsDialog::ClientSettingsDialog(QWidget* parent) : QDialog(parent)
     connect(m_pDownload, &DownloadTab::SigSettingsChanged, this, &ClientSettingsDialog::SlotSaveSettings);
     connect(m_pProxy, &ProxyTab::SigSettingsChanged, this, &ClientSettingsDialog::SlotSaveSettings);
     connect(m_pHwAcc, &HwAccTab::SigSettingsChanged, this, &ClientSettingsDialog::SlotSaveSettings);
+    // A setting saved elsewhere (the login's history, another window) shows here too.
+    connect(ClientSettingsNotifier::Instance(), &ClientSettingsNotifier::SigClientSettingsChanged, this,
+            &ClientSettingsDialog::SlotStoredSettingsChanged);
+}
+
+void ClientSettingsDialog::SlotStoredSettingsChanged()
+{
+    // The dialog's own save: its fields show what it saved, as the user left them.
+    if (m_saving)
+        return;
+    const ClientSettings stored;
+    if (stored == m_snapshot)
+        return;
+    m_snapshot = stored;
+    m_pGeneral->LoadSettings(m_snapshot);
+    m_pDownload->LoadSettings(m_snapshot);
+    m_pProxy->LoadSettings(m_snapshot);
+    m_pHwAcc->LoadSettings(m_snapshot);
 }
 
 void ClientSettingsDialog::Retranslate()
@@ -64,7 +83,8 @@ void ClientSettingsDialog::Retranslate()
 
 void ClientSettingsDialog::SlotSaveSettings()
 {
-    // A fresh record carries whatever other parts of the program stored meanwhile.
+    // A copy of the record in memory carries whatever other parts of the program stored
+    // meanwhile.
     ClientSettings record;
     m_pGeneral->StoreSettings(record);
     m_pDownload->StoreSettings(record);
@@ -72,7 +92,9 @@ void ClientSettingsDialog::SlotSaveSettings()
     m_pHwAcc->StoreSettings(record);
     if (record == m_snapshot)
         return;
+    m_saving = true;
     SaveClientSettings(record);
+    m_saving = false;
     m_snapshot = record;
 }
 

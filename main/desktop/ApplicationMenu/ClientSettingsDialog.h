@@ -11,8 +11,9 @@ class UlvoTabWidget;
 
 // The client's own options: language and zoom, login conveniences, the download folder,
 // the proxy and GPU decoding, all kept in the local settings store. There is no OK or
-// Cancel: every change writes the whole record at once, and only when it differs from
-// the last one written. Deleted on close.
+// Cancel: every change saves the record at once (the keys that changed), and only when it
+// differs from the last one written; a setting saved elsewhere shows at once. Deleted on
+// close.
 class ClientSettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -29,9 +30,11 @@ public:
 
 public slots:
     void SlotSaveSettings();
+    void SlotStoredSettingsChanged();
 
 private:
     ClientSettings m_snapshot;
+    bool m_saving = false;
     UlvoTabWidget* m_pTabs;
     GeneralTab* m_pGeneral;
     DownloadTab* m_pDownload;

@@ -176,7 +176,7 @@ void ProxyTab::LoadSettings(const ClientSettings& settings)
         m_pPort->setText(settings.ProxyPort >= 1 ? QString::number(settings.ProxyPort) : QString());
         m_pAuth->setChecked(settings.ProxyAuthEnabled);
         m_pUserName->setText(settings.ProxyAuthUserName);
-        m_pPassword->setText(settings.ProxyAuthPasswd);
+        m_pPassword->setText(settings.ProxyAuthPasswd.Plain());
     }
     SlotUpdateStatus();
 }
@@ -190,7 +190,7 @@ void ProxyTab::StoreSettings(ClientSettings& settings) const
     settings.ProxyPort = ok ? port : 0;
     settings.ProxyAuthEnabled = m_pAuth->isChecked();
     settings.ProxyAuthUserName = m_pUserName->text();
-    settings.ProxyAuthPasswd = m_pPassword->text();
+    settings.ProxyAuthPasswd.SetPlain(m_pPassword->text());
 }
 
 void ProxyTab::Retranslate()
@@ -256,7 +256,8 @@ HwAccTab::HwAccTab(QWidget* parent) : QWidget(parent)
     adjustment->addButton(m_pManual);
     m_pCountCaption = new UlvoElideLabel(this);
     m_pCount = new UlvoLineEdit(this, 7, false, -1);
-    m_pCount->SetRange(1, 500, false);
+    const ClientSettingDeclaration count = FindClientSettingDeclaration(QStringLiteral("MaxGpuDecoderNum"));
+    m_pCount->SetRange(count.lowest, count.highest, false);
     m_pResolutionCaption = new UlvoElideLabel(this);
     m_pResolution = new UlvoComboBox(this);
     m_pShowLabel = new QCheckBox(this);

@@ -3,7 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Utils/ClientSettings.h"
-#include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/UlvoSettingsReader.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -28,9 +28,7 @@ QString StoredHistory()
 
 void StoreHistory(const QString& text)
 {
-    ClientSettingsStore store;
-    store.setValue(kHistoryKey, text);
-    store.sync();
+    StoreSettingValue(kHistoryKey, text);
 }
 
 // The stored history as an object with a "record_list" array, or false.

@@ -8,6 +8,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "main/desktop/Download/DownloadFileName.h"
 #include "main/desktop/Download/DownloadRecords.h"
 #include "main/desktop/Download/FileDownloader.h"
@@ -92,9 +93,9 @@ void FileDownloadMgr::InsertTask(DownloadTaskInfo task)
 
 bool FileDownloadMgr::SetupDownloadPath(DownloadTaskInfo& task)
 {
-    const ClientSettings settings;
-    const QString location = settings.DownloadLocation;
-    if (!settings.AlwaysAskDownloadLocation && !location.isEmpty() && QDir().mkpath(location)) {
+    const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
+    const QString location = settings->DownloadLocation;
+    if (!settings->AlwaysAskDownloadLocation && !location.isEmpty() && QDir().mkpath(location)) {
         task.DownloadPath = location;
         task.NameFromDialog = false;
         return !task.DownloadPath.isEmpty();

@@ -22,6 +22,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/LogMasking.h"
 #include "lib/Utils/LoginHistory.h"
 #include "lib/Utils/PasswordCrypt.h"
@@ -267,7 +268,7 @@ void LoginController::SaveLoginHistory()
         // The device token skips the one-time password: it is stored protected.
         entry.insert(QStringLiteral("DeviceId"), EncryptPassword(info->GetDeviceId()));
     }
-    if (ClientSettings().RememberPassword)
+    if (CurrentClientSettings()->RememberPassword)
         entry.insert(QStringLiteral("Password"), info->GetPassword());
     // Replaces the entry of the same host, port and user (letter case aside) and
     // keeps the newest fifty.

@@ -17,6 +17,7 @@
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/Camera/Intercom/IntercomLogPanel.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -361,13 +362,12 @@ void PreviewPlayerWidget::OnCameraLoaded(bool ok, const Json::Value& data)
     }
     RegisterHwDecoding(false);
     if (D3d9Device* device = D3d9Device::GetInstance(); device && device->IsInitialized()) {
-        ClientSettings settings;
-        LoadClientSettingsFromSys(settings);
+        const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
         const HwLoadInfo load = GetHwDecodeLoad(info);
         const bool admitted =
-            settings.AutoBalance
+            settings->AutoBalance
                 ? qint64(load.area) * load.fps + device->GetCurHwLoad() <= device->GetMaxHwLoad()
-                : device->GetCurHwCount() + 1 <= settings.MaxGpuDecoderNum && settings.LowestResolution <= load.area;
+                : device->GetCurHwCount() + 1 <= settings->MaxGpuDecoderNum && settings->LowestResolution <= load.area;
         info.blHwAcc = admitted;
         if (admitted) {
             device->UpdateHwAccCnt(m_pTile, &load, true);

@@ -17,6 +17,7 @@
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "main/misc/RecordingPlayer/RecPlayerHwAdmission.h"
 #include "platform/D3d9Device.h"
 
@@ -205,12 +206,11 @@ void RecPlayerMainWin::AdmitHwDecoding()
     if (!device || !device->IsInitialized())
         return;
     for (int i = 0; i < SECTION_COUNT; ++i) {
-        ClientSettings settings;
-        LoadClientSettingsFromSys(settings);
+        const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
         HwDecoderBudget budget;
-        budget.autoBalance = settings.AutoBalance;
-        budget.maxDecoderNum = settings.MaxGpuDecoderNum;
-        budget.lowestResolution = settings.LowestResolution;
+        budget.autoBalance = settings->AutoBalance;
+        budget.maxDecoderNum = settings->MaxGpuDecoderNum;
+        budget.lowestResolution = settings->LowestResolution;
         budget.maxLoad = device->GetMaxHwLoad();
         budget.curLoad = device->GetCurHwLoad();
         budget.curCount = device->GetCurHwCount();

@@ -17,6 +17,7 @@
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "lib/Tools/Server/UlvoServerState.h"
 #include "main/misc/View/CameraAppOpener.h"
@@ -102,9 +103,9 @@ void LiveviewView::SlotShowHwAccIcon(bool blShow)
 void LiveviewView::SlotUpdateRenderType(int Type)
 {
     m_nRenderType = Type;
-    const ClientSettings settings;
+    const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
     if (UlvoOsdPanel* osd = GetOsdPanel())
-        osd->SetIconVisible(UlvoOsdPanel::ICON_HW_ACC, Type == 1 && settings.ShowHwLabel);
+        osd->SetIconVisible(UlvoOsdPanel::ICON_HW_ACC, Type == 1 && settings->ShowHwLabel);
 }
 
 void LiveviewView::SlotInstantPlayback()

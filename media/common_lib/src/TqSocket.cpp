@@ -3,6 +3,7 @@
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -45,14 +46,14 @@ void TqSocket::Init()
 {
     m_TcpSocket = new QTcpSocket();
     m_SslSocket = new QSslSocket();
-    const ClientSettings settings;
-    if (settings.ProxyType == 1) {
+    const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
+    if (settings->ProxyType == 1) {
         m_Proxy = QNetworkProxy::applicationProxy();
-    } else if (settings.ProxyType == 2) {
-        m_Proxy = QNetworkProxy(QNetworkProxy::HttpProxy, settings.ProxyIP, static_cast<quint16>(settings.ProxyPort));
-        if (settings.ProxyAuthEnabled) {
-            m_Proxy.setUser(settings.ProxyAuthUserName);
-            m_Proxy.setPassword(settings.ProxyAuthPasswd);
+    } else if (settings->ProxyType == 2) {
+        m_Proxy = QNetworkProxy(QNetworkProxy::HttpProxy, settings->ProxyIP, static_cast<quint16>(settings->ProxyPort));
+        if (settings->ProxyAuthEnabled) {
+            m_Proxy.setUser(settings->ProxyAuthUserName);
+            m_Proxy.setPassword(settings->ProxyAuthPasswd.Plain());
         }
     } else {
         m_Proxy = QNetworkProxy(QNetworkProxy::NoProxy);

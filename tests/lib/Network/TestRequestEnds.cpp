@@ -14,6 +14,7 @@
 #include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/UlvoSimpleCallback.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/WebApiUrl.h"
 
 #include <QApplication>
@@ -74,6 +75,8 @@ private slots:
     void StalledRepliesFailWithinTheTimeLimit();
     void ElevenStalledRequestsDoNotBlockTheTwelfth();
     void InflatedReplyFailsAtTheBodyLimit();
+    void EndlessReplyEndsAtEitherEndOfTheSetting_data();
+    void EndlessReplyEndsAtEitherEndOfTheSetting();
     void AnnouncedBodyPastTheLimitRefusedAtItsHeaders_data();
     void AnnouncedBodyPastTheLimitRefusedAtItsHeaders();
     void BodyReaderBoundsWhatItHolds_data();
@@ -213,6 +216,37 @@ void TestRequestEnds::InflatedReplyFailsAtTheBodyLimit()
     QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 2, 30000);
     QVERIFY(receiver.Calls.at(1).Ok);
     QCOMPARE(receiver.Calls.at(1).Data.asString().size(), size_t(2 << 20));
+}
+
+void TestRequestEnds::EndlessReplyEndsAtEitherEndOfTheSetting_data()
+{
+    QTest::addColumn<int>("settingMB"); // "ReplyBodyLimitMB"
+    QTest::addColumn<qint64>("refusedAt");
+    const ClientSettingDeclaration setting = FindClientSettingDeclaration(QStringLiteral("ReplyBodyLimitMB"));
+    QCOMPARE(setting.lowest, 0);
+    QTest::newRow("0, no limit") << 0 << (qint64(setting.highest) << 20);
+    QTest::newRow("1 MB") << 1 << qint64(1 << 20);
+    QTest::newRow("at its top") << setting.highest << (qint64(setting.highest) << 20);
+}
+
+// A reply that never ends, of blanks that no length announced: at either end of the
+// setting's range it ends in a reply refused for its size, well before one byte array
+// could no longer hold it.
+void TestRequestEnds::EndlessReplyEndsAtEitherEndOfTheSetting()
+{
+    QFETCH(int, settingMB);
+    QFETCH(qint64, refusedAt);
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"handler", "endless_blanks"}}));
+    UlvoRequestLimits limits;
+    limits.TimeLimitMs = 0;
+    limits.BodyLimitBytes = ReplyBodyLimitBytes(settingMB);
+    SetRequestLimits(limits);
+    ReplyReceiver receiver;
+    SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 120000);
+    QVERIFY(!receiver.Calls.first().Ok);
+    QVERIFY(IsRefusedLongReply(receiver.Calls.first().Data));
+    QCOMPARE(receiver.Calls.first().Data["error"]["refusedBytes"].asInt64(), Json::Int64(refusedAt));
 }
 
 void TestRequestEnds::AnnouncedBodyPastTheLimitRefusedAtItsHeaders_data()

@@ -13,6 +13,7 @@
 #include "lib/Utils/LoginHistory.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "UlvoTestLog.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/ClientSettingsStore.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -103,7 +104,7 @@ ClientSettings EveryFieldChanged()
     settings.ProxyPort = 3128;
     settings.ProxyAuthEnabled = true;
     settings.ProxyAuthUserName = "proxy";
-    settings.ProxyAuthPasswd = "pa$$ wörd";
+    settings.ProxyAuthPasswd.SetPlain("pa$$ wörd");
     settings.EnableGpuDecoder = true;
     settings.AutoBalance = true;
     settings.MaxGpuDecoderNum = 4;
@@ -125,6 +126,8 @@ void WriteSettingsFile(const QByteArray& lines, bool withLoginLang = true)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[General]\n" + QByteArray(withLoginLang ? "LoginLang=enu\n" : "") + lines);
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(++writes), QFileDevice::FileModificationTime));
+    // The settings in memory read the file at their next reader, as at a start.
+    ForgetClientSettings();
 }
 
 // The field of a record that a key fills.
@@ -299,7 +302,7 @@ private slots:
     void SavedFileHoldsEveryKeyAsWritten()
     {
         ClientSettings settings = EveryFieldChanged();
-        settings.ProxyAuthPasswd.clear(); // a protected one differs on every save
+        settings.ProxyAuthPasswd.SetPlain(QString()); // a protected one differs on every save
         SaveClientSettings(settings);
 
         QFile file(ClientSettingsStore().fileName());
@@ -344,15 +347,15 @@ private slots:
     void ProxyPasswordIsStoredProtected()
     {
         ClientSettings settings;
-        settings.ProxyAuthPasswd = "proxy-secret";
+        settings.ProxyAuthPasswd.SetPlain("proxy-secret");
         SaveClientSettings(settings);
         const QString stored = ClientSettingsStore().value("ProxyAuthPasswd").toString();
         QVERIFY(!stored.isEmpty());
         QVERIFY(!stored.contains("proxy-secret"));
         QVERIFY(!QByteArray::fromBase64(stored.toLatin1()).contains("proxy-secret"));
-        QCOMPARE(ClientSettings().ProxyAuthPasswd, QString("proxy-secret"));
+        QCOMPARE(ClientSettings().ProxyAuthPasswd.Plain(), QString("proxy-secret"));
 
-        settings.ProxyAuthPasswd.clear();
+        settings.ProxyAuthPasswd.SetPlain(QString());
         SaveClientSettings(settings);
         QCOMPARE(ClientSettingsStore().value("ProxyAuthPasswd").toString(), QString());
     }
@@ -362,7 +365,7 @@ private slots:
         ClientSettings().LoginLang;
         ClientSettingsStore().setValue("ProxyAuthPasswd", "plain-old");
         ClientSettings settings;
-        QCOMPARE(settings.ProxyAuthPasswd, QString("plain-old"));
+        QCOMPARE(settings.ProxyAuthPasswd.Plain(), QString("plain-old"));
         SaveClientSettings(settings);
         const QString stored = ClientSettingsStore().value("ProxyAuthPasswd").toString();
         QVERIFY(stored != "plain-old");

@@ -14,6 +14,7 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
@@ -23,7 +24,10 @@
 
 #include <QJsonObject>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -75,6 +79,9 @@ class TestBigSite : public QObject
     UlvoTestServer m_server;
     TestSite m_site{m_server};
     QPointer<MainDialog> m_dialog;
+    // The settings file's openings before the login, and every change of the settings since.
+    int m_settingsOpenings = 0;
+    std::unique_ptr<QSignalSpy> m_settingsChanges;
 
     // Logs in once; the rows share the session.
     MainDialog* LoggedIn(BigSiteMeter& meter)
@@ -112,6 +119,9 @@ private slots:
         InstallProgramHooks();
         GlobalStore::ConnectSignals();
         QVERIFY(BigSiteRestoreWindows(m_site, {}));
+        m_settingsOpenings = SettingsFileOpenings();
+        m_settingsChanges = std::make_unique<QSignalSpy>(ClientSettingsNotifier::Instance(),
+                                                         &ClientSettingsNotifier::SigClientSettingsChanged);
     }
 
     void init()
@@ -172,6 +182,18 @@ private slots:
         QVERIFY2(figures.layoutPasses <= kLayoutPassesPerApp,
                  qPrintable(QStringLiteral("%1 layout passes").arg(figures.layoutPasses)));
         QVERIFY(m_dialog && m_dialog->IsUserLoggedIn());
+    }
+
+    // The login and every app opened and closed while the pushes stormed: the settings file was
+    // opened by the saves alone (each tells a change), never by a reader.
+    void SettingsFileOpenedOnlyBySaves()
+    {
+        BigSiteMeter meter;
+        QVERIFY2(LoggedIn(meter), "the login on the big site did not finish");
+        const int openings = SettingsFileOpenings() - m_settingsOpenings;
+        qInfo("settings file opened %d times, settings changed %d times", openings, m_settingsChanges->count());
+        QVERIFY2(openings <= m_settingsChanges->count(),
+                 qPrintable(QStringLiteral("%1 openings, %2 changes").arg(openings).arg(m_settingsChanges->count())));
     }
 
     void SigtermAtAnyMoment_data()

@@ -7,9 +7,11 @@
 
 #include <QByteArrayList>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -31,6 +33,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("SettingsFileProblem")) {
+            std::printf("settings problem shown\n");
+            std::fflush(stdout);
+        }
         auto* login = event->type() == QEvent::Paint ? qobject_cast<LoginWindow*>(watched) : nullptr;
         if (login && !m_reported && login->isVisible()) {
             m_reported = true;
@@ -94,6 +100,30 @@ QByteArray CutFile()
            R"(DownloadHistory="{\"maximum_id\":3,\"record_list\":[{\"Id\":1,\"Sta)";
 }
 
+// What a file is: its size, its time and the digest of its first megabyte.
+QByteArray FileState(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("none");
+    return QByteArray::number(file.size()) + ' ' +
+           QByteArray::number(QFileInfo(path).lastModified().toMSecsSinceEpoch()) + ' ' +
+           QCryptographicHash::hash(file.read(1 << 20), QCryptographicHash::Sha256).toHex();
+}
+
+// The bytes a process has read so far, from any file.
+qint64 BytesReadBy(qint64 pid)
+{
+    QFile io(QStringLiteral("/proc/%1/io").arg(pid));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
 // The lines of this process in a log that two processes share (the client and its
 // measuring child).
 QStringList LinesOfProcess(const QString& log, qint64 pid)
@@ -114,26 +144,34 @@ private slots:
         QTest::addColumn<QByteArray>("lines");
         QTest::addColumn<QString>("refusedKey");
         QTest::addColumn<QByteArray>("kept");
-        QTest::newRow("zoom 400") << QByteArray("DisplayZoom=400\n") << "DisplayZoom" << QByteArray("DisplayZoom=400");
+        // The size the file is then grown to, with a hole of zeros (0: as written): a file past
+        // the bound is not read, is told once, and is the same file when the client has ended.
+        QTest::addColumn<qint64>("grownTo");
+        QTest::newRow("zoom 400") << QByteArray("DisplayZoom=400\n") << "DisplayZoom" << QByteArray("DisplayZoom=400")
+                                  << qint64(0);
         QTest::newRow("zoom 100000") << QByteArray("DisplayZoom=100000\n") << "DisplayZoom"
-                                     << QByteArray("DisplayZoom=100000");
+                                     << QByteArray("DisplayZoom=100000") << qint64(0);
         QTest::newRow("zoom 150 as a percentage")
-            << QByteArray("DisplayZoom=150\n") << "DisplayZoom" << QByteArray("DisplayZoom=150");
+            << QByteArray("DisplayZoom=150\n") << "DisplayZoom" << QByteArray("DisplayZoom=150") << qint64(0);
         QTest::newRow("value of an unknown type") << "AutoLogin=" + kUnknownType + "\n"
                                                   << "AutoLogin"
-                                                  << "AutoLogin=" + kUnknownType;
+                                                  << "AutoLogin=" + kUnknownType << qint64(0);
         QTest::newRow("geometry of 999,999,999 pixels")
             << QByteArray("WinGeometry=\"0,0,999999999,999999999\"\nWinStates=0\n") << "WinGeometry"
-            << QByteArray("WinGeometry=\"0,0,999999999,999999999\"");
+            << QByteArray("WinGeometry=\"0,0,999999999,999999999\"") << qint64(0);
         QTest::newRow("download history of 100,000 records")
-            << DownloadHistoryLine(100000) << "DownloadHistory" << QByteArray(R"({\"Id\":100000,\"Status\":2}]})");
+            << DownloadHistoryLine(100000) << "DownloadHistory" << QByteArray(R"({\"Id\":100000,\"Status\":2}]})")
+            << qint64(0);
         QTest::newRow("login history of 100,000 entries")
-            << LoginHistoryLine(100000) << "LoginHistory" << QByteArray(R"(nvr99999\")");
-        QTest::newRow("garbage") << Garbage() << QString() << QByteArray();
-        QTest::newRow("cut file") << CutFile() << QString() << QByteArray("DisplayZoom=1.25");
+            << LoginHistoryLine(100000) << "LoginHistory" << QByteArray(R"(nvr99999\")") << qint64(0);
+        QTest::newRow("garbage") << Garbage() << QString() << QByteArray() << qint64(0);
+        QTest::newRow("cut file") << CutFile() << QString() << QByteArray("DisplayZoom=1.25") << qint64(0);
         QTest::newRow("wrong kinds") << QByteArray("MaxGpuDecoderNum=@Rect(1 2 3 4)\nWinStates=maximized\n"
                                                    "ProxyPort=@Size(1 2)\nLoginLang=@Point(1 2)\nDisplayZoom=1.25,2\n")
-                                     << "MaxGpuDecoderNum" << QByteArray("MaxGpuDecoderNum=@Rect(1 2 3 4)");
+                                     << "MaxGpuDecoderNum" << QByteArray("MaxGpuDecoderNum=@Rect(1 2 3 4)")
+                                     << qint64(0);
+        QTest::newRow("key of 200 MB") << QByteArray("Junk=") << QString() << QByteArray() << (qint64(200) << 20);
+        QTest::newRow("file of 1 GB") << QByteArray("Junk=") << QString() << QByteArray() << (qint64(1) << 30);
     }
 
     void HandEditedFileStartsAndEnds()
@@ -141,6 +179,7 @@ private slots:
         QFETCH(QByteArray, lines);
         QFETCH(QString, refusedKey);
         QFETCH(QByteArray, kept);
+        QFETCH(qint64, grownTo);
         ClientHome home;
         home.EnableLogging();
         {
@@ -148,6 +187,9 @@ private slots:
             QVERIFY(file.open(QIODevice::Append));
             file.write(lines);
         }
+        if (grownTo > 0)
+            QVERIFY(QFile::resize(home.SettingsFile(), grownTo));
+        const QByteArray before = FileState(home.SettingsFile());
         QProcessEnvironment environment = home.Environment();
         environment.insert(QLatin1String(kReportLoginVariable), QStringLiteral("1"));
         QProcess client;
@@ -177,6 +219,13 @@ private slots:
         const float shownScale = scale.captured(1).toFloat();
         QVERIFY2(shownScale == 1.0f || DisplayZoomLevels().contains(shownScale), out.constData());
 
+        if (grownTo > 0) {
+            // Told once, and the file never read whole.
+            QTRY_VERIFY_WITH_TIMEOUT((out += client.readAllStandardOutput()).contains("settings problem shown"), 30000);
+            const qint64 read = BytesReadBy(pid);
+            QVERIFY2(read >= 0 && read < grownTo / 2, qPrintable(QString::number(read)));
+        }
+
         QElapsedTimer sinceSignal;
         sinceSignal.start();
         client.terminate();
@@ -185,6 +234,12 @@ private slots:
         QVERIFY2(sinceSignal.elapsed() < 20000, qPrintable(QString::number(sinceSignal.elapsed())));
         QVERIFY2(client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0, describe().constData());
 
+        if (grownTo > 0) {
+            out += client.readAllStandardOutput();
+            QCOMPARE(out.count("settings problem shown"), 1);
+            QCOMPARE(FileState(home.SettingsFile()), before);
+            return;
+        }
         const QStringList ownLines = LinesOfProcess(home.LogText(), pid);
         QVERIFY(!ownLines.isEmpty());
         if (!refusedKey.isEmpty()) {

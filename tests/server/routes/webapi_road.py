@@ -19,6 +19,10 @@ the server itself never waits for good):
                                        most "hold_s" seconds
   fixture "handler": "gzip_bomb"       a gzip-encoded success whose body inflates to
                                        "inflated_mb" MiB (default 512) from about 1 MB
+  fixture "handler": "endless_blanks"   the start of a JSON reply, then blanks as fast
+                                       as the client takes them, no length announced,
+                                       for at most "max_mb" MiB (default 3072) or until
+                                       the client leaves; the record gets "sent_mb"
   fixture "handler": "announced_length" headers announcing a body of "announce" bytes
                                        (default 2147483648), the start of a JSON reply,
                                        then nothing more for at most "hold_s" seconds
@@ -108,6 +112,25 @@ async def announced_length(ctx):
     except (ConnectionResetError, asyncio.CancelledError):
         pass
     ctx.record["held_s"] = round(loop.time() - started, 3)
+    return response
+
+
+@registry.handler("endless_blanks")
+async def endless_blanks(ctx):
+    response = web.StreamResponse(status=200, headers={"Content-Type": "application/json"})
+    response.enable_chunked_encoding()
+    await response.prepare(ctx.request)
+    block = b" " * (1 << 20)
+    sent = 0
+    try:
+        await response.write(b'{"success": true, "data": "')
+        transport = ctx.request.transport
+        while sent < int(ctx.entry.get("max_mb", 3072)) and transport is not None and not transport.is_closing():
+            await response.write(block)
+            sent += 1
+    except (ConnectionResetError, asyncio.CancelledError):
+        pass
+    ctx.record["sent_mb"] = sent
     return response
 
 

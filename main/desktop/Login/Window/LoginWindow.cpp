@@ -10,6 +10,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/LoginHistory.h"
 #include "lib/Utils/PasswordCrypt.h"
 #include "main/desktop/Login/LoginController.h"
@@ -514,8 +515,8 @@ void LoginWindow::ShowLogin(int screen, bool allowAutoLogin, bool forceAutoLogin
         OpenInNewWinDialog();
     else
         ShowOnScreen(screen);
-    const ClientSettings settings;
-    const bool autoLogin = forceAutoLogin || (allowAutoLogin && settings.AutoLogin && m_blSavedPassword);
+    const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
+    const bool autoLogin = forceAutoLogin || (allowAutoLogin && settings->AutoLogin && m_blSavedPassword);
     if (autoLogin) {
         SetInputEnabled(false);
         m_pInputPanel->GetInfoLabel()->ShowLoading();
@@ -546,7 +547,7 @@ void LoginWindow::HideLogin()
         return;
     hide();
     m_pInputPanel->GetInfoLabel()->hide();
-    if (!ClientSettings().RememberPassword)
+    if (!CurrentClientSettings()->RememberPassword)
         SetPassword(QString());
     SetPage(LoginInputPanel::PAGE_INPUT);
 }

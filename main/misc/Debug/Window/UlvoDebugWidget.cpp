@@ -6,6 +6,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/ClientSettingsStore.h"
 #include "main/misc/Debug/Window/DebugKeys.h"
 #include "main/misc/Debug/Window/TetrixWindow.h"
@@ -339,16 +340,16 @@ void UlvoDebugWidget::SlotLoadLogConfig()
 
 void UlvoDebugWidget::SlotLoadRegistry()
 {
-    const ClientSettings record;
-    m_pAutoLogin->setChecked(record.AutoLogin);
-    m_pRememberPassword->setChecked(record.RememberPassword);
-    m_pRunOnStartup->setChecked(record.RunOnStartup);
-    m_pAskLocation->setChecked(record.AlwaysAskDownloadLocation);
-    m_pTestUpdateServer->setChecked(record.UseTestUpdateServer);
-    m_pLanguage->setText(record.LoginLang);
-    m_pLocation->setText(record.DownloadLocation);
-    m_pLoginHistory->setPlainText(IndentedJson(record.LoginHistory));
-    m_pDownloadHistory->setPlainText(IndentedJson(record.DownloadHistory));
+    const std::shared_ptr<const ClientSettings> record = CurrentClientSettings();
+    m_pAutoLogin->setChecked(record->AutoLogin);
+    m_pRememberPassword->setChecked(record->RememberPassword);
+    m_pRunOnStartup->setChecked(record->RunOnStartup);
+    m_pAskLocation->setChecked(record->AlwaysAskDownloadLocation);
+    m_pTestUpdateServer->setChecked(record->UseTestUpdateServer);
+    m_pLanguage->setText(record->LoginLang);
+    m_pLocation->setText(record->DownloadLocation);
+    m_pLoginHistory->setPlainText(IndentedJson(record->LoginHistory));
+    m_pDownloadHistory->setPlainText(IndentedJson(record->DownloadHistory));
 }
 
 void UlvoDebugWidget::SlotSaveRegistry()

@@ -3,6 +3,7 @@
 #include "lib/Json/JsonGuard.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/Layout/ChannelJsonReader.h"
@@ -92,11 +93,11 @@ void AssignGpuDecoders(LayoutConf& conf, bool allowHwWithAnalytics)
     D3d9Device* device = D3d9Device::GetInstance();
     if (!device || !device->IsInitialized())
         return;
-    const ClientSettings settings;
+    const std::shared_ptr<const ClientSettings> settings = CurrentClientSettings();
     HwDecoderBudget budget;
-    budget.autoBalance = settings.AutoBalance;
-    budget.maxDecoderNum = settings.MaxGpuDecoderNum;
-    budget.lowestResolution = settings.LowestResolution;
+    budget.autoBalance = settings->AutoBalance;
+    budget.maxDecoderNum = settings->MaxGpuDecoderNum;
+    budget.lowestResolution = settings->LowestResolution;
     budget.maxLoad = device->GetMaxHwLoad();
     budget.curLoad = device->GetCurHwLoad();
     budget.curCount = device->GetCurHwCount();

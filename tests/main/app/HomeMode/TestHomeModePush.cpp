@@ -13,6 +13,7 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/misc/Schedule/SchedulePicker.h"
 #include "main/app/HomeMode/GeofenceEditWin.h"
@@ -109,6 +110,8 @@ void TestHomeModePush::cleanupTestCase()
 {
     QSettings settings(QStringLiteral("Ulvomark"), QStringLiteral("Tarnwatch Client"));
     settings.remove(QStringLiteral("HomeMode"));
+    settings.sync();
+    ReloadClientSettings();
     Start();
 }
 
@@ -264,6 +267,8 @@ void TestHomeModePush::MapServiceCertificate()
     else
         settings.setValue(QStringLiteral("HomeMode/MapServiceCertificate"), QString::fromLatin1(value));
     settings.sync();
+    // Written behind the settings in memory, as by another program: read again.
+    ReloadClientSettings();
     HomeModeMapService::ClearOverride();
     Open();
     QVERIFY(WaitFor([&] {

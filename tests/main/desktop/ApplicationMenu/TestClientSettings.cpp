@@ -102,6 +102,7 @@ private slots:
     void ControlsStoreTheirKeys_data();
     void ControlsStoreTheirKeys();
     void SavesCarryValuesStoredMeanwhile();
+    void ShowsSettingsSavedElsewhere();
     void RememberPasswordCascadesToAutoLogin();
     void ProxyFieldsFollowTheChoice();
     void StoredLanguageCodesMatchTheList_data();
@@ -216,6 +217,27 @@ void TestClientSettings::SavesCarryValuesStoredMeanwhile()
     const ClientSettings stored;
     QCOMPARE(stored.ClearDownload, true);
     QCOMPARE(stored.DebugConfig, QStringLiteral("{\"level\":3}"));
+}
+
+// A setting saved by another part of the program while the dialog is open shows in it, and
+// its next save keeps it.
+void TestClientSettings::ShowsSettingsSavedElsewhere()
+{
+    ResetStore();
+    Hooks hooks;
+    auto dialog = OpenDialog();
+    ClientSettings other;
+    other.ProxyType = 2;
+    other.ProxyIP = QStringLiteral("10.1.2.3");
+    other.ProxyPort = 3128;
+    SaveClientSettings(other);
+    QCOMPARE(dialog->GetProxyTab()->GetAddress()->text(), QStringLiteral("10.1.2.3"));
+    QCOMPARE(dialog->GetProxyTab()->GetPort()->text(), QStringLiteral("3128"));
+    dialog->GetDownloadTab()->GetClearDownload()->click();
+    const ClientSettings stored;
+    QCOMPARE(stored.ClearDownload, true);
+    QCOMPARE(stored.ProxyIP, QStringLiteral("10.1.2.3"));
+    QCOMPARE(stored.ProxyType, 2);
 }
 
 void TestClientSettings::RememberPasswordCascadesToAutoLogin()
