@@ -70,19 +70,25 @@ void UlvoReplyListCounter::Step(char c)
             m_lex = Lex::Escape;
         } else if (c == '"') {
             m_lex = Lex::Structure;
+            if (m_stringIsKey && m_highSurrogate != 0)
+                m_keyWellFormed = false; // half a pair: the parser refuses it
             if (m_skipped == 0 && m_stringIsKey)
                 m_frames.back().phase = Phase::Colon;
             else if (m_skipped == 0)
                 EndValue();
-        } else if (m_stringIsKey && m_key.size() <= m_longestKey) {
-            m_key.push_back(c);
+        } else if (m_stringIsKey) {
+            AddKeyChar(c);
         }
         return;
     case Lex::Escape:
         m_lex = Lex::String;
-        // A key written with escapes is left to the parser: it matches no step here.
+        // A key is matched as the parser reads it ("l\u0061yout" is "layout"), so that an
+        // escape does not pass a list by its bound; the escapes of a value are only skipped.
         if (m_stringIsKey)
-            m_keyPlain = false;
+            StepKeyEscape(c);
+        return;
+    case Lex::UnicodeEscape:
+        StepKeyUnicode(c);
         return;
     case Lex::Scalar:
         if (c != ',' && c != ']' && c != '}' && c != '/' && !IsSpace(c))
@@ -137,7 +143,8 @@ void UlvoReplyListCounter::Step(char c)
     case Phase::Key:
         if (c == '"') {
             m_key.clear();
-            m_keyPlain = true;
+            m_keyWellFormed = true;
+            m_highSurrogate = 0;
             m_stringIsKey = true;
             m_lex = Lex::String;
         } else if (c == close) {
@@ -213,7 +220,7 @@ void UlvoReplyListCounter::OpenContainer(bool array)
     frame.counted = counted;
     frame.bound = counted >= 0 ? m_bounds[std::size_t(counted)].bound : m_default.bound;
     if (depth > 0)
-        frame.step = inArray ? ReplyListBound::kEachElement : m_keyPlain ? m_key : std::string("?");
+        frame.step = inArray ? ReplyListBound::kEachElement : m_keyWellFormed ? m_key : std::string("?");
     m_frames.push_back(std::move(frame));
 }
 
@@ -244,11 +251,111 @@ void UlvoReplyListCounter::Exceed(const Frame& list)
     }
 }
 
+void UlvoReplyListCounter::StepKeyEscape(char c)
+{
+    switch (c) {
+    case '"':
+    case '\\':
+    case '/':
+        AddKeyChar(c);
+        break;
+    case 'b':
+        AddKeyChar('\b');
+        break;
+    case 'f':
+        AddKeyChar('\f');
+        break;
+    case 'n':
+        AddKeyChar('\n');
+        break;
+    case 'r':
+        AddKeyChar('\r');
+        break;
+    case 't':
+        AddKeyChar('\t');
+        break;
+    case 'u':
+        m_lex = Lex::UnicodeEscape;
+        m_unit = 0;
+        m_unitDigits = 0;
+        break;
+    default:
+        m_keyWellFormed = false; // not an escape the parser knows
+        break;
+    }
+}
+
+void UlvoReplyListCounter::StepKeyUnicode(char c)
+{
+    unsigned digit = 0;
+    if (c >= '0' && c <= '9') {
+        digit = unsigned(c - '0');
+    } else if (c >= 'a' && c <= 'f') {
+        digit = unsigned(c - 'a' + 10);
+    } else if (c >= 'A' && c <= 'F') {
+        digit = unsigned(c - 'A' + 10);
+    } else {
+        // Not four hex digits: the parser refuses the body. The character is read again as
+        // a character of the key, so a quote still ends it.
+        m_keyWellFormed = false;
+        m_lex = Lex::String;
+        Step(c);
+        return;
+    }
+    m_unit = m_unit * 16 + digit;
+    if (++m_unitDigits < 4)
+        return;
+    m_lex = Lex::String;
+    if (m_highSurrogate != 0) {
+        if (m_unit >= 0xDC00 && m_unit <= 0xDFFF)
+            AddKeyCodePoint(0x10000 + ((m_highSurrogate - 0xD800) << 10) + (m_unit - 0xDC00));
+        else
+            m_keyWellFormed = false;
+        m_highSurrogate = 0;
+    } else if (m_unit >= 0xD800 && m_unit <= 0xDBFF) {
+        m_highSurrogate = m_unit;
+    } else {
+        // A second half alone is written as it stands, as the parser does.
+        AddKeyCodePoint(m_unit);
+    }
+}
+
+void UlvoReplyListCounter::AddKeyChar(char c)
+{
+    if (m_highSurrogate != 0) {
+        m_keyWellFormed = false; // a first half not followed by its second
+        m_highSurrogate = 0;
+    }
+    if (m_key.size() <= m_longestKey)
+        m_key.push_back(c);
+}
+
+void UlvoReplyListCounter::AddKeyCodePoint(unsigned point)
+{
+    if (m_key.size() > m_longestKey)
+        return;
+    if (point < 0x80) {
+        m_key.push_back(char(point));
+    } else if (point < 0x800) {
+        m_key.push_back(char(0xC0 | (point >> 6)));
+        m_key.push_back(char(0x80 | (point & 0x3F)));
+    } else if (point < 0x10000) {
+        m_key.push_back(char(0xE0 | (point >> 12)));
+        m_key.push_back(char(0x80 | ((point >> 6) & 0x3F)));
+        m_key.push_back(char(0x80 | (point & 0x3F)));
+    } else {
+        m_key.push_back(char(0xF0 | (point >> 18)));
+        m_key.push_back(char(0x80 | ((point >> 12) & 0x3F)));
+        m_key.push_back(char(0x80 | ((point >> 6) & 0x3F)));
+        m_key.push_back(char(0x80 | (point & 0x3F)));
+    }
+}
+
 bool UlvoReplyListCounter::StepReaches(const std::string& step, bool inArray) const
 {
     if (step == ReplyListBound::kEachElement)
         return inArray;
     if (step == ReplyListBound::kEachMember)
         return !inArray;
-    return !inArray && m_keyPlain && m_key == step;
+    return !inArray && m_keyWellFormed && m_key == step;
 }

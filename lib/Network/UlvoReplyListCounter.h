@@ -36,7 +36,8 @@ struct ReplyListBound
 // so that a reply of short rows far past a bound is ended at the first row past it instead of
 // being read and parsed whole. A list a bound's path leads to holds at most that bound; every
 // other list, at any depth, at most the default bound. It follows only the structure
-// (strings, comments, brackets); whatever lies past the counted row is never looked at. A
+// (strings, comments, brackets) and reads keys as the parser does, escapes decoded, so that
+// a key written with escapes is held to its bound; whatever lies past the counted row is never looked at. A
 // valid body is counted exactly; on a malformed one it may miss a list, never find one too
 // long that the parser would not see so: the reader's own check after the parse stays the
 // judge of the rest. Containers nested past the parser's own depth limit are not counted.
@@ -72,7 +73,17 @@ private:
         int counted = -1; // the bound this array is the list of, or -1 for the default
         std::string step; // the step that led here, for the log
     };
-    enum class Lex : unsigned char { Structure, String, Escape, Scalar, Slash, LineComment, BlockComment, BlockStar };
+    enum class Lex : unsigned char {
+        Structure,
+        String,
+        Escape,
+        UnicodeEscape,
+        Scalar,
+        Slash,
+        LineComment,
+        BlockComment,
+        BlockStar
+    };
 
     void Step(char c);
     void StartValue(char c);
@@ -80,6 +91,12 @@ private:
     void CloseContainer();
     void EndValue();
     void Exceed(const Frame& list);
+    // Reads one character of an escape of a key (past its backslash) into the key as the
+    // parser decodes it.
+    void StepKeyEscape(char c);
+    void StepKeyUnicode(char c);
+    void AddKeyChar(char c);
+    void AddKeyCodePoint(unsigned point);
     // Whether the container being opened is reached by that step of a path: by its key in an
     // object, as any member for kEachMember, or as any element of a list for kEachElement.
     bool StepReaches(const std::string& step, bool inArray) const;
@@ -90,7 +107,10 @@ private:
     int m_skipped = 0;           // containers open below the last frame, past the depth followed
     Lex m_lex = Lex::Structure;
     bool m_stringIsKey = false;
-    bool m_keyPlain = true; // the key being read has no escapes (an escaped one matches no step)
+    bool m_keyWellFormed = true; // the key being read is well formed (a broken escape matches no step)
+    unsigned m_unit = 0;         // the \u escape being read, its digits so far
+    int m_unitDigits = 0;
+    unsigned m_highSurrogate = 0; // the first half of a pair, waiting for its second
     bool m_rootDone = false;
     std::string m_key; // the key being read, cut past the longest step kept
     std::size_t m_longestKey = 0;

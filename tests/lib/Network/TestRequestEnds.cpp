@@ -5,6 +5,7 @@
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/Json/JsonReader.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/ReplyBodyReader.h"
 #include "lib/Network/UlvoReplyListCounter.h"
@@ -80,6 +81,8 @@ private slots:
     void BodyReaderBoundsWhatItHolds();
     void ListCounterFindsOnlyBoundedListsPastTheirBound_data();
     void ListCounterFindsOnlyBoundedListsPastTheirBound();
+    void ListCounterMatchesKeysAsTheParserReadsThem_data();
+    void ListCounterMatchesKeysAsTheParserReadsThem();
     void ListPastItsBoundIsRefusedUnparsed_data();
     void ListPastItsBoundIsRefusedUnparsed();
     void ListCounterHoldsEveryOtherListToTheDefault_data();
@@ -338,8 +341,8 @@ void TestRequestEnds::ListCounterFindsOnlyBoundedListsPastTheirBound_data()
     QTest::newRow("the same name deeper") << QByteArray(R"({"data":{"x":{"Account":[1,2,3]}}})") << QString();
     QTest::newRow("the same name inside a row") << QByteArray(R"({"data":[{"Account":[1,2,3]}]})") << QString();
     QTest::newRow("the same name at the top") << QByteArray(R"({"Account":[1,2,3],"data":{}})") << QString();
-    QTest::newRow("a key written with escapes is left to the parser")
-        << QByteArray(R"({"data":{"Acc\u006funt":[1,2,3]}})") << QString();
+    QTest::newRow("a key written with escapes is the key the parser reads")
+        << QByteArray(R"({"data":{"Acc\u006funt":[1,2,3]}})") << "users";
     QTest::newRow("text after the body") << QByteArray(R"({"data":{}} {"data":[1,2,3,4]})") << QString();
     // Found at the row past the bound, whatever follows it.
     QTest::newRow("rows past the bound malformed")
@@ -381,16 +384,84 @@ void TestRequestEnds::ListCounterFindsOnlyBoundedListsPastTheirBound()
     }
 }
 
+void TestRequestEnds::ListCounterMatchesKeysAsTheParserReadsThem_data()
+{
+    // The key of a list of three rows, as written in the body.
+    QTest::addColumn<QByteArray>("key");
+    // The bound it is held to: "layouts" (layout), "slashes" (a/b"c\d), "accented" (an e with an
+    // acute accent), "faces" (a face beyond the first plane); "default" for none.
+    QTest::addColumn<QString>("found");
+    QTest::newRow("plain") << QByteArray(R"("layout")") << "layouts";
+    QTest::newRow("one letter escaped") << QByteArray(R"("l\u0061yout")") << "layouts";
+    QTest::newRow("every letter escaped, upper-case digits")
+        << QByteArray(R"("\u006C\u0061\u0079\u006F\u0075\u0074")") << "layouts";
+    QTest::newRow("a near key escaped") << QByteArray(R"("l\u0062yout")") << "default";
+    QTest::newRow("a longer key escaped") << QByteArray(R"("layout\u0073")") << "default";
+    QTest::newRow("short escapes") << QByteArray(R"("a\/b\"c\\d")") << "slashes";
+    QTest::newRow("a control escape") << QByteArray(R"("lay\tout")") << "default";
+    QTest::newRow("two bytes escaped") << QByteArray(R"("\u00e9")") << "accented";
+    QTest::newRow("two bytes written") << QByteArray("\"\xc3\xa9\"") << "accented";
+    QTest::newRow("a surrogate pair") << QByteArray(R"("\ud83d\ude00")") << "faces";
+    QTest::newRow("four bytes written") << QByteArray("\"\xf0\x9f\x98\x80\"") << "faces";
+    // Escapes the parser refuses match nothing; the parse fails on its own.
+    QTest::newRow("half a pair") << QByteArray(R"("\ud83dlayout")") << "default";
+    QTest::newRow("half a pair, then an escape") << QByteArray(R"("\ud83d\u0061")") << "default";
+    QTest::newRow("a digit short") << QByteArray(R"("\u061yout")") << "default";
+    QTest::newRow("an unknown escape") << QByteArray(R"("\layout")") << "default";
+}
+
+// Fed whole and a byte at a time; every key the parser reads is checked against the table
+// too, so that the counter and the parser agree.
+void TestRequestEnds::ListCounterMatchesKeysAsTheParserReadsThem()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QString, found);
+    const std::vector<ReplyListBound> bounds{{{"data", "layout"}, 2, "layouts"},
+                                             {{"data", "a/b\"c\\d"}, 2, "slashes"},
+                                             {{"data", "\xc3\xa9"}, 2, "accented"},
+                                             {{"data", "\xf0\x9f\x98\x80"}, 2, "faces"}};
+    const QByteArray body = R"({"data":{"other":[1],)" + key + R"(:[1,2,3]}})";
+    for (const int piece : {1, int(body.size())}) {
+        UlvoReplyListCounter counter(bounds, 2);
+        QByteArray arrived;
+        bool past = false;
+        for (int at = 0; at < body.size() && !past; at += piece) {
+            arrived += body.mid(at, piece);
+            past = counter.Add(arrived);
+        }
+        QVERIFY(past);
+        const QString what = QString::fromLatin1(counter.Exceeded()->what);
+        QCOMPARE(what == QLatin1String("a list no call bounds") ? QStringLiteral("default") : what, found);
+    }
+    Json::Value parsed;
+    if (!Json::Reader().parse(body.constData(), body.constData() + body.size(), parsed, false))
+        return;
+    for (const std::string& name : parsed["data"].getMemberNames()) {
+        if (name == "other")
+            continue;
+        QString named = QStringLiteral("default");
+        for (const ReplyListBound& bound : bounds)
+            if (bound.path[1] == name)
+                named = QString::fromLatin1(bound.what);
+        QCOMPARE(named, found);
+    }
+}
+
 void TestRequestEnds::ListPastItsBoundIsRefusedUnparsed_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<QByteArray>("rest");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("at the bound") << 100 << QByteArray("]}}") << false;
-    QTest::newRow("one row past") << 101 << QByteArray("]}}") << true;
+    QTest::addColumn<QByteArray>("key"); // the list's key as written
+    const QByteArray plain = "rows";
+    QTest::newRow("at the bound") << 100 << QByteArray("]}}") << false << plain;
+    QTest::newRow("one row past") << 101 << QByteArray("]}}") << true << plain;
     // A megabyte of broken rows after the bound: the refusal is the bound's, so nothing
     // past the bound was parsed.
-    QTest::newRow("broken rows past the bound") << 101 << QByteArray(1 << 20, '{') << true;
+    QTest::newRow("broken rows past the bound") << 101 << QByteArray(1 << 20, '{') << true << plain;
+    // The parser reads the same key: the bound holds.
+    QTest::newRow("far past under an escaped key")
+        << 9999 << QByteArray(1 << 16, '{') << true << QByteArray("r\\u006fws");
 }
 
 void TestRequestEnds::ListPastItsBoundIsRefusedUnparsed()
@@ -398,7 +469,8 @@ void TestRequestEnds::ListPastItsBoundIsRefusedUnparsed()
     QFETCH(int, rows);
     QFETCH(QByteArray, rest);
     QFETCH(bool, refused);
-    QByteArray body = R"({"success":true,"data":{"total":1,"rows":[)";
+    QFETCH(QByteArray, key);
+    QByteArray body = R"({"success":true,"data":{"total":1,")" + key + R"(":[)";
     for (int i = 0; i < rows; ++i)
         body += (i ? ",{\"id\":" : "{\"id\":") + QByteArray::number(i) + "}";
     body += rest;
@@ -451,8 +523,11 @@ void TestRequestEnds::ListCounterHoldsEveryOtherListToTheDefault_data()
         << "data/feRegion/7";
     QTest::newRow("the same name elsewhere keeps the default")
         << QByteArray(R"({"other":{"cameras":[1,2,3,4]}})") << byDefault << "other/cameras";
-    QTest::newRow("a key written with escapes keeps the default")
-        << QByteArray(R"({"data":{"c\u0061meras":[1,2,3,4]}})") << byDefault << "data/?";
+    QTest::newRow("a key written with escapes is the key the parser reads")
+        << QByteArray(R"({"data":{"c\u0061meras":[1,2,3,4,5,6]}})") << "cameras"
+        << "data/cameras";
+    QTest::newRow("a broken escape in a key matches no step")
+        << QByteArray(R"({"data":{"c\u00zameras":[1,2,3,4]}})") << byDefault << "data/?";
     QTest::newRow("lists in texts are not counted")
         << QByteArray(R"({"data":{"x":"[1,2,3,4,5]","y":["[1,2,3,4]","]]"]}})") << QString() << QString();
     QTest::newRow("lists at the depth followed are counted")
