@@ -12,8 +12,11 @@
 // lawfully be longer (cameras, their groups, POS devices, pages of more rows) declares them.
 constexpr Json::ArrayIndex kDefaultReplyListBound = 10000;
 // The rows of a list that grows with a site's cameras (its cameras, a group's members, its
-// POS devices, the entries of each camera a call lists): the cameras of the largest site.
-constexpr Json::ArrayIndex kSiteListBound = 100000;
+// POS devices, the entries of each camera a call lists): twice the cameras of the largest site
+// the client supports (100,000), so that such a site is never refused for its size, with the
+// deleted records a list holds beside the live ones (100,008 camera rows on the big demo site)
+// and room to grow. A bound stops a hostile reply, not the site.
+constexpr Json::ArrayIndex kSiteListBound = 200000;
 
 // A list of a reply that holds at most bound rows: the steps that lead to it from the body's
 // top, member names ("data", "Account"), kEachElement for every element of a list on the way

@@ -164,6 +164,8 @@ private slots:
     void unreadDisplaySettingsAreNotSaved_data();
     void unreadDisplaySettingsAreNotSaved();
     void analyticsTriggersBatchedPerServer();
+    void analyticsSettingsOfTheSiteReachTheLayout_data();
+    void analyticsSettingsOfTheSiteReachTheLayout();
     void alertsFollowLayout();
     void camerasMergedWalkChannelsOnce_data();
     void camerasMergedWalkChannelsOnce();
@@ -832,6 +834,37 @@ void TestLiveviewWidget::analyticsTriggersBatchedPerServer()
     }
     QCOMPARE(lists.value(3), QStringLiteral("7,8"));
     QCOMPARE(lists.value(4), QStringLiteral("7"));
+}
+
+void TestLiveviewWidget::analyticsSettingsOfTheSiteReachTheLayout_data()
+{
+    QTest::addColumn<int>("cameras");
+    QTest::newRow("a few cameras") << 4;
+    // Past the bound of a list no call declares: the settings list every camera of the site.
+    QTest::newRow("20,000 cameras") << 20000;
+}
+
+// On activation the window reads the analytics settings of every camera of the site; the shown
+// layout's camera takes its tracking frame from them, however many cameras the site has.
+void TestLiveviewWidget::analyticsSettingsOfTheSiteReachTheLayout()
+{
+    QFETCH(int, cameras);
+    QJsonArray listed;
+    for (int id = 1; id <= 4; ++id)
+        listed.append(QJsonObject{{"id", id}, {"analyticsType", id == 3 ? 1 : 0}, {"analyticsFrame", id == 3}});
+    QVERIFY(
+        m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"},
+                             {"method", "List"},
+                             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", listed}}}}}}));
+    QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Camera"},
+                             {"method", "List"},
+                             {"grow", QJsonObject{{"member", "cameras"}, {"rows", cameras}}}}));
+    auto window = NewWindow(List({Layout(4, 1, {3}, true)}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetLayoutList()[0]["Channels"][0]["analyticsFrame"].asBool(), 20000);
+    QCOMPARE(window->GetLayoutList()[0]["Channels"][0]["analyticsType"].asInt(), 1);
+    window->Deactivate();
 }
 
 void TestLiveviewWidget::camerasMergedWalkChannelsOnce_data()
