@@ -15,9 +15,16 @@ bool IsSpace(char c)
 }
 } // namespace
 
-UlvoReplyListCounter::UlvoReplyListCounter(std::vector<ReplyListBound> bounds, Json::ArrayIndex defaultBound)
+UlvoReplyListCounter::UlvoReplyListCounter(std::vector<ReplyListBound> bounds, Json::ArrayIndex defaultBound,
+                                           Json::ArrayIndex memberBound, Json::ArrayIndex textBytes)
     : m_bounds(std::move(bounds)), m_longestKey(kKeptKeyChars)
 {
+    m_defaultMembers.bound = memberBound;
+    m_defaultMembers.what = "an object no call bounds";
+    m_defaultMembers.unit = "members";
+    m_defaultText.bound = textBytes;
+    m_defaultText.what = "a text no call bounds";
+    m_defaultText.unit = "bytes";
     if (m_bounds.size() > kMostBounds)
         m_bounds.resize(kMostBounds);
     for (const ReplyListBound& list : m_bounds)
@@ -41,9 +48,10 @@ bool UlvoReplyListCounter::Add(const char* begin, const char* end)
     for (const char* at = begin; at < end && !m_exceeded && !m_rootDone; ++at) {
         // Most of a body is the text of its values: skipped to the next quote or escape at once.
         if (m_lex == Lex::String && !m_stringIsKey) {
+            const char* from = at;
             while (at < end && *at != '"' && *at != '\\')
                 ++at;
-            if (at == end)
+            if (CountText(std::size_t(at - from)) || at == end)
                 break;
         }
         Step(*at);
@@ -66,6 +74,8 @@ void UlvoReplyListCounter::Step(char c)
 {
     switch (m_lex) {
     case Lex::String:
+        if (c != '"' && CountText(1))
+            return;
         if (c == '\\') {
             m_lex = Lex::Escape;
         } else if (c == '"') {
@@ -81,6 +91,8 @@ void UlvoReplyListCounter::Step(char c)
         }
         return;
     case Lex::Escape:
+        if (CountText(1))
+            return;
         m_lex = Lex::String;
         // A key is matched as the parser reads it ("l\u0061yout" is "layout"), so that an
         // escape does not pass a list by its bound; the escapes of a value are only skipped.
@@ -88,6 +100,8 @@ void UlvoReplyListCounter::Step(char c)
             StepKeyEscape(c);
         return;
     case Lex::UnicodeEscape:
+        if (CountText(1))
+            return;
         StepKeyUnicode(c);
         return;
     case Lex::Scalar:
@@ -124,8 +138,7 @@ void UlvoReplyListCounter::Step(char c)
     if (m_skipped > 0) {
         // Inside a container nested past the depth followed: only its end matters.
         if (c == '"') {
-            m_stringIsKey = false;
-            m_lex = Lex::String;
+            StartText(false);
         } else if (c == '{' || c == '[') {
             ++m_skipped;
         } else if ((c == '}' || c == ']') && --m_skipped == 0) {
@@ -142,11 +155,14 @@ void UlvoReplyListCounter::Step(char c)
     switch (frame.phase) {
     case Phase::Key:
         if (c == '"') {
+            if (++frame.rows > frame.bound) {
+                Exceed(frame);
+                return;
+            }
             m_key.clear();
             m_keyWellFormed = true;
             m_highSurrogate = 0;
-            m_stringIsKey = true;
-            m_lex = Lex::String;
+            StartText(true);
         } else if (c == close) {
             CloseContainer();
         }
@@ -180,8 +196,7 @@ void UlvoReplyListCounter::StartValue(char c)
         }
     }
     if (c == '"') {
-        m_stringIsKey = false;
-        m_lex = Lex::String;
+        StartText(false);
     } else if (c == '{' || c == '[') {
         OpenContainer(c == '[');
     } else {
@@ -218,7 +233,9 @@ void UlvoReplyListCounter::OpenContainer(bool array)
     frame.phase = array ? Phase::Value : Phase::Key;
     frame.mask = mask;
     frame.counted = counted;
-    frame.bound = counted >= 0 ? m_bounds[std::size_t(counted)].bound : m_default.bound;
+    frame.bound = counted >= 0 ? m_bounds[std::size_t(counted)].bound
+                  : array      ? m_default.bound
+                               : m_defaultMembers.bound;
     if (depth > 0)
         frame.step = inArray ? ReplyListBound::kEachElement : m_keyWellFormed ? m_key : std::string("?");
     m_frames.push_back(std::move(frame));
@@ -246,9 +263,40 @@ void UlvoReplyListCounter::Exceed(const Frame& list)
     if (list.counted >= 0) {
         m_exceeded = &m_bounds[std::size_t(list.counted)];
     } else {
-        m_default.path = m_exceededPath;
-        m_exceeded = &m_default;
+        ReplyListBound& found = list.array ? m_default : m_defaultMembers;
+        found.path = m_exceededPath;
+        m_exceeded = &found;
     }
+}
+
+void UlvoReplyListCounter::StartText(bool key)
+{
+    m_stringIsKey = key;
+    m_lex = Lex::String;
+    m_textBytes = 0;
+}
+
+bool UlvoReplyListCounter::CountText(std::size_t bytes)
+{
+    m_textBytes += bytes;
+    if (m_textBytes <= m_defaultText.bound)
+        return false;
+    ExceedText();
+    return true;
+}
+
+void UlvoReplyListCounter::ExceedText()
+{
+    m_exceededPath.clear();
+    for (std::size_t i = 1; i < m_frames.size(); ++i)
+        m_exceededPath.push_back(m_frames[i].step);
+    // A value's text is named by its key, or as an element of its list.
+    if (!m_stringIsKey && m_skipped == 0 && !m_frames.empty())
+        m_exceededPath.push_back(m_frames.back().array ? ReplyListBound::kEachElement
+                                 : m_keyWellFormed     ? m_key
+                                                       : std::string("?"));
+    m_defaultText.path = m_exceededPath;
+    m_exceeded = &m_defaultText;
 }
 
 void UlvoReplyListCounter::StepKeyEscape(char c)

@@ -18,6 +18,14 @@ constexpr Json::ArrayIndex kDefaultReplyListBound = 10000;
 // and room to grow. A bound stops a hostile reply, not the site.
 constexpr Json::ArrayIndex kSiteListBound = 200000;
 
+// The most members of one object, and the most bytes of one text (a key or a value, as
+// written), of any reply: well above what a site's replies hold (an object keyed by the
+// 100,000 cameras of the largest site, a map's picture as base64 text of a few megabytes),
+// and far below what would hold the thread that reads it for seconds (an object of
+// 5,000,000 members, a message text of 100 MB, both under the body limit).
+constexpr Json::ArrayIndex kDefaultReplyMemberBound = 1000000;
+constexpr Json::ArrayIndex kDefaultReplyTextBytes = 64u << 20;
+
 // A list of a reply that holds at most bound rows: the steps that lead to it from the body's
 // top, member names ("data", "Account"), kEachElement for every element of a list on the way
 // ("data", "data", kEachElement, "idpoint": the id points of each controller, each list bounded
@@ -33,6 +41,7 @@ struct ReplyListBound
     std::vector<std::string> path;
     Json::ArrayIndex bound = 0;
     const char* what = "";
+    const char* unit = "rows"; // what the bound counts, for the log
 };
 
 // Counts the elements of every list in a JSON body as its bytes arrive, without parsing it,
@@ -44,19 +53,25 @@ struct ReplyListBound
 // valid body is counted exactly; on a malformed one it may miss a list, never find one too
 // long that the parser would not see so: the reader's own check after the parse stays the
 // judge of the rest. Containers nested past the parser's own depth limit are not counted.
+// Every object holds at most the default member bound, every text at most the default text
+// bound, counted as they arrive in the same pass: neither is a list, but one of either far
+// past what a site holds costs whoever reads it as much as a list that long.
 // Plain class, one per reply; not thread-safe.
 class UlvoReplyListCounter
 {
 public:
     explicit UlvoReplyListCounter(std::vector<ReplyListBound> bounds,
-                                  Json::ArrayIndex defaultBound = kDefaultReplyListBound);
+                                  Json::ArrayIndex defaultBound = kDefaultReplyListBound,
+                                  Json::ArrayIndex memberBound = kDefaultReplyMemberBound,
+                                  Json::ArrayIndex textBytes = kDefaultReplyTextBytes);
 
     // Looks at the bytes of body past those seen before (the body only grows); true once a
     // list is past its bound, and from then on.
     bool Add(const QByteArray& body);
     bool Add(const char* begin, const char* end);
     // The bound of the list found past it (for a list no path names, the default one, whose
-    // path is where the list was found), or null.
+    // path is where the list was found; for an object or a text, the default bound of its
+    // kind), or null.
     const ReplyListBound* Exceeded() const { return m_exceeded; }
     // Where the list found past its bound lies, its steps joined by "/" ("data/cameras/[]/streams").
     std::string ExceededPath() const;
@@ -94,6 +109,10 @@ private:
     void CloseContainer();
     void EndValue();
     void Exceed(const Frame& list);
+    void ExceedText();
+    void StartText(bool key);
+    // Counts bytes of the text being read; true once it is past its bound (then found).
+    bool CountText(std::size_t bytes);
     // Reads one character of an escape of a key (past its backslash) into the key as the
     // parser decodes it.
     void StepKeyEscape(char c);
@@ -106,6 +125,9 @@ private:
 
     std::vector<ReplyListBound> m_bounds;
     ReplyListBound m_default;
+    ReplyListBound m_defaultMembers;
+    ReplyListBound m_defaultText;
+    std::size_t m_textBytes = 0; // of the text being read
     std::vector<Frame> m_frames; // the containers open, from the top
     int m_skipped = 0;           // containers open below the last frame, past the depth followed
     Lex m_lex = Lex::Structure;

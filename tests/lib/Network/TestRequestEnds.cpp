@@ -87,6 +87,9 @@ private slots:
     void ListPastItsBoundIsRefusedUnparsed();
     void ListCounterHoldsEveryOtherListToTheDefault_data();
     void ListCounterHoldsEveryOtherListToTheDefault();
+    void ObjectsAndTextsHeldToTheirBounds_data();
+    void ObjectsAndTextsHeldToTheirBounds();
+    void ObjectPastTheMemberBoundIsRefusedUnparsed();
     void UndeclaredListPastTheDefaultIsRefusedUnparsed_data();
     void UndeclaredListPastTheDefaultIsRefusedUnparsed();
     void StalledCallsLeaveRoomForOthers();
@@ -564,6 +567,86 @@ void TestRequestEnds::ListCounterHoldsEveryOtherListToTheDefault()
         if (path != QLatin1String("*"))
             QCOMPARE(QString::fromStdString(counter.ExceededPath()), path);
     }
+}
+
+void TestRequestEnds::ObjectsAndTextsHeldToTheirBounds_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    // What was found past its bound (objects hold 4 members here, texts 40 bytes; empty for
+    // none) and where it lies.
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("path");
+    const QString object = QStringLiteral("an object no call bounds");
+    const QString text = QStringLiteral("a text no call bounds");
+    const QByteArray forty(40, 'x');
+    QTest::newRow("an object at its bound") << QByteArray(R"({"data":{"a":1,"b":{},"c":[],"d":"4"}})") << QString()
+                                            << QString();
+    QTest::newRow("an object past its bound")
+        << QByteArray(R"({"data":{"a":1,"b":2,"c":3,"d":4,"e":5}})") << object << "data";
+    QTest::newRow("the root past its bound") << QByteArray(R"({"a":1,"b":2,"c":3,"d":4,"e":5})") << object
+                                             << QString();
+    QTest::newRow("an object in a list past its bound")
+        << QByteArray(R"({"data":[{"a":1},{"a":1,"b":2,"c":3,"d":4,"e":5}]})") << object << "data/[]";
+    QTest::newRow("the members of two objects counted apart")
+        << QByteArray(R"({"data":{"x":{"a":1,"b":2,"c":3},"y":{"a":1,"b":2,"c":3,"d":4}}})") << QString() << QString();
+    QTest::newRow("keys in a text are not members")
+        << QByteArray(R"({"data":{"a":""b":1,"c":2,"d":3,"e":4"}})") << QString() << QString();
+    QTest::newRow("a text at its bound") << QByteArray(R"({"data":{"t":")" + forty + R"("}})") << QString()
+                                         << QString();
+    QTest::newRow("a text past its bound") << QByteArray(R"({"data":{"t":")" + forty + R"(x"}})") << text
+                                           << "data/t";
+    QTest::newRow("a text of a list past its bound")
+        << QByteArray(R"({"data":["short",")" + forty + R"(x"]})") << text << "data/[]";
+    QTest::newRow("a key past its bound") << QByteArray(R"({"data":{")" + forty + R"(x":1}})") << text << "data";
+    // Counted as written: the parser's text may be shorter.
+    QTest::newRow("escapes counted as written")
+        << QByteArray(R"({"data":{"t":"\u0041\u0041\u0041\u0041\u0041\u0041\u0041"}})") << text << "data/t";
+    QTest::newRow("a text in a comment is not counted")
+        << QByteArray("{\"data\":{/* " + forty + forty + " */\"t\":1}}") << QString() << QString();
+    // Found at the byte past the bound, whatever follows.
+    QTest::newRow("a text past its bound, never ended")
+        << QByteArray(R"({"data":{"t":")" + QByteArray(5000, 'x')) << text << "data/t";
+}
+
+// Fed as the wire delivers, in pieces of one, two and seven bytes and whole.
+void TestRequestEnds::ObjectsAndTextsHeldToTheirBounds()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, found);
+    QFETCH(QString, path);
+    for (const int piece : {1, 2, 7, int(body.size())}) {
+        UlvoReplyListCounter counter({}, 3, 4, 40);
+        QByteArray arrived;
+        bool past = false;
+        for (int at = 0; at < body.size() && !past; at += piece) {
+            arrived += body.mid(at, piece);
+            past = counter.Add(arrived);
+        }
+        QCOMPARE(past, !found.isEmpty());
+        QCOMPARE(QString::fromLatin1(counter.Exceeded() ? counter.Exceeded()->what : ""), found);
+        QCOMPARE(QString::fromStdString(counter.ExceededPath()), path);
+    }
+}
+
+// A reply of one object of members past the default bound (short ones: the body stays under
+// its limit) is refused as a list too long would be, before the parse: its members past the
+// bound are broken.
+void TestRequestEnds::ObjectPastTheMemberBoundIsRefusedUnparsed()
+{
+    QByteArray body = R"({"success":true,"data":{"total":1,"byId":{)";
+    body.reserve(int(kDefaultReplyMemberBound) * 12 + 70000);
+    for (Json::ArrayIndex i = 0; i <= kDefaultReplyMemberBound; ++i)
+        body += (i ? ",\"" : "\"") + QByteArray::number(i) + "\":0";
+    body += QByteArray(1 << 16, '{');
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"body", QString::fromLatin1(body)}}));
+    body.clear();
+    ReplyReceiver receiver;
+    SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 60000);
+    const ReplyReceiver::Call& call = receiver.Calls.first();
+    QVERIFY(!call.Ok);
+    QVERIFY(IsRefusedLongReply(call.Data));
+    QCOMPARE(call.Data["error"]["refusedRows"].asUInt(), kDefaultReplyMemberBound + 1);
 }
 
 void TestRequestEnds::UndeclaredListPastTheDefaultIsRefusedUnparsed_data()
