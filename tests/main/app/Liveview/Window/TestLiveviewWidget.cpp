@@ -40,6 +40,7 @@
 #include "main/misc/PlayerController/MultiStreamController.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
+#include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/ManualRecord/ManualRecordConfirmWindow.h"
 #include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
@@ -154,6 +155,8 @@ private slots:
     void viewsReusedByKind();
     void doorAndIntercomCells();
     void missingAndEmptyLayouts();
+    void layoutListRefusedSaysSo_data();
+    void layoutListRefusedSaysSo();
     void launchLayoutCheck_data();
     void launchLayoutCheck();
     void twoByTwoLayoutPlays();
@@ -557,6 +560,44 @@ void TestLiveviewWidget::missingAndEmptyLayouts()
     QCOMPARE(first->GetUnsupportHintType(), 0);
     QCOMPARE(window->GetViewLayout().GetLayoutType(), 1);
     QVERIFY(window->GetActionButton(0)->isEnabled());
+}
+
+void TestLiveviewWidget::layoutListRefusedSaysSo_data()
+{
+    QTest::addColumn<int>("layouts");
+    QTest::addColumn<int>("hint");
+    QTest::newRow("no layout to see") << 0 << 4;
+    QTest::newRow("a layout list past its bound") << ViewLayoutFetcher::kMaxLayouts + 1 << 10;
+}
+
+// Without a layout to show, the first tile says why: the user sees none of the site's layouts,
+// or the site's list was refused for its length, which is not a lack of rights.
+void TestLiveviewWidget::layoutListRefusedSaysSo()
+{
+    QFETCH(int, layouts);
+    QFETCH(int, hint);
+    const QJsonObject layout{{"id", 1}, {"type", 1}, {"appType", 0}, {"name", "Gate"}, {"Channels", QJsonArray{}}};
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Layout"},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonObject{{"layout", layouts > 0 ? QJsonArray{layout} : QJsonArray{}}}}}}}));
+    if (layouts > 0)
+        QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Layout"},
+                                 {"method", "List"},
+                                 {"grow", QJsonObject{{"member", "layout"}, {"rows", layouts}}}}));
+    UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo();
+    store->Clear();
+    QSignalSpy fetched(store, &UlvoLayoutInfo::SigLoadLayoutFinished);
+    store->FetchLayoutList({0}, FETCH_REASON_LOGIN, {}, 0);
+    QVERIFY(fetched.wait(20000));
+    auto window = NewWindow(Json::Value());
+    window->ReloadLayoutList(false);
+    UlvoOsdPanelContainer* first = window->GetViews().at(0)->GetOsdContainer();
+    QCOMPARE(first->GetUnsupportHintType(), hint);
+    QVERIFY(first->GetUnsupportHint()->isVisibleTo(first));
+    QCOMPARE(first->GetUnsupportHint()->text(), UlvoUnsupportLabel::TypeText(hint));
+    store->Clear();
 }
 
 void TestLiveviewWidget::launchLayoutCheck_data()
