@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-// The most rows of any list of any reply that no call bounds itself: the longest list a page
-// or a store of a 100,000-camera site reads apart from those that grow with its cameras
-// (10,000 I/O modules, e-maps, task-queue messages or users). A call whose lists may
-// lawfully be longer (cameras, their groups, POS devices, pages of more rows) declares them.
-constexpr Json::ArrayIndex kDefaultReplyListBound = 10000;
+// The most rows of any list of any reply that no call bounds itself: twice the longest list a
+// page or a store of a 100,000-camera site reads apart from those that grow with its cameras
+// (10,000 I/O modules, e-maps, task-queue messages or users), so that such a site is never
+// refused at its size. A call whose lists may lawfully be longer (cameras, their groups, POS
+// devices, pages of more rows) declares them.
+constexpr Json::ArrayIndex kDefaultReplyListBound = 20000;
 // The rows of a list that grows with a site's cameras (its cameras, a group's members, its
 // POS devices, the entries of each camera a call lists): twice the cameras of the largest site
 // the client supports (100,000), so that such a site is never refused for its size, with the

@@ -579,22 +579,20 @@ void TestRequestEnds::ObjectsAndTextsHeldToTheirBounds_data()
     const QString object = QStringLiteral("an object no call bounds");
     const QString text = QStringLiteral("a text no call bounds");
     const QByteArray forty(40, 'x');
-    QTest::newRow("an object at its bound") << QByteArray(R"({"data":{"a":1,"b":{},"c":[],"d":"4"}})") << QString()
-                                            << QString();
+    QTest::newRow("an object at its bound")
+        << QByteArray(R"({"data":{"a":1,"b":{},"c":[],"d":"4"}})") << QString() << QString();
     QTest::newRow("an object past its bound")
         << QByteArray(R"({"data":{"a":1,"b":2,"c":3,"d":4,"e":5}})") << object << "data";
-    QTest::newRow("the root past its bound") << QByteArray(R"({"a":1,"b":2,"c":3,"d":4,"e":5})") << object
-                                             << QString();
+    QTest::newRow("the root past its bound") << QByteArray(R"({"a":1,"b":2,"c":3,"d":4,"e":5})") << object << QString();
     QTest::newRow("an object in a list past its bound")
         << QByteArray(R"({"data":[{"a":1},{"a":1,"b":2,"c":3,"d":4,"e":5}]})") << object << "data/[]";
     QTest::newRow("the members of two objects counted apart")
         << QByteArray(R"({"data":{"x":{"a":1,"b":2,"c":3},"y":{"a":1,"b":2,"c":3,"d":4}}})") << QString() << QString();
     QTest::newRow("keys in a text are not members")
-        << QByteArray(R"({"data":{"a":""b":1,"c":2,"d":3,"e":4"}})") << QString() << QString();
+        << QByteArray(R"({"data":{"a":"\"b\":1,\"c\":2,\"d\":3,\"e\":4"}})") << QString() << QString();
     QTest::newRow("a text at its bound") << QByteArray(R"({"data":{"t":")" + forty + R"("}})") << QString()
                                          << QString();
-    QTest::newRow("a text past its bound") << QByteArray(R"({"data":{"t":")" + forty + R"(x"}})") << text
-                                           << "data/t";
+    QTest::newRow("a text past its bound") << QByteArray(R"({"data":{"t":")" + forty + R"(x"}})") << text << "data/t";
     QTest::newRow("a text of a list past its bound")
         << QByteArray(R"({"data":["short",")" + forty + R"(x"]})") << text << "data/[]";
     QTest::newRow("a key past its bound") << QByteArray(R"({"data":{")" + forty + R"(x":1}})") << text << "data";
@@ -657,8 +655,9 @@ void TestRequestEnds::UndeclaredListPastTheDefaultIsRefusedUnparsed_data()
     const int past = int(kDefaultReplyListBound) + 1;
     QTest::newRow("undeclared at the default") << int(kDefaultReplyListBound) << 0 << false;
     QTest::newRow("undeclared past the default") << past << 0 << true;
-    QTest::newRow("past the default, declared larger") << past << 20000 << false;
-    QTest::newRow("past a declared larger bound") << 20001 << 20000 << true;
+    const int larger = 2 * int(kDefaultReplyListBound);
+    QTest::newRow("past the default, declared larger") << past << larger << false;
+    QTest::newRow("past a declared larger bound") << larger + 1 << larger << true;
 }
 
 // The list lies inside a record inside a list; a refused reply's rows past its bound are
