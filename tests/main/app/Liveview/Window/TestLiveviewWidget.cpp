@@ -905,6 +905,11 @@ void TestLiveviewWidget::analyticsSettingsOfTheSiteReachTheLayout()
     QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetLayoutList()[0]["Channels"][0]["analyticsFrame"].asBool(), 20000);
     QCOMPARE(window->GetLayoutList()[0]["Channels"][0]["analyticsType"].asInt(), 1);
+    // The window's other requests of its activation have reached the server: none of them is
+    // logged in the next test's place.
+    const QString settingApi = QStringLiteral("ULVO.Tarnwatch.Alert.Setting");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests(settingApi, "GetAdvSetting").isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests(settingApi, "GetCamSetting").isEmpty(), 10000);
     window->Deactivate();
 }
 
