@@ -261,8 +261,10 @@ for case, title in (("layouts1000", "login's layouts and a window, 1,000 layouts
     part = section(bigsite, case, "\n\n") if case in bigsite else None
     gap = re.search(r"largest GUI gap vs plain parse\s+ours\s+([\d.]+) ms\s+reference\s+([\d.]+) ms", part or "")
     ours = float(gap.group(1)) if gap else None
+    # A case that never ended (it waited out its ten minutes) meets no goal, whatever its gap.
+    ended = part is not None and "NOT DONE" not in part
     row("`bench_liveview_bigsite`, " + title + ": largest GUI gap (reference: plain parse of the replies)", ours,
-        float(gap.group(2)) if gap else None, "ms", None, "at most 200 ms", None if ours is None else ours <= 200)
+        float(gap.group(2)) if gap else None, "ms", None, "at most 200 ms", None if ours is None else ours <= 200 and ended)
 
 status = re.search(r"status reader \+ window \+ agent vs strtol\s+([\d.]+) us\s+reference\s+([\d.]+) us", alerts or "")
 ours = float(status.group(1)) if status else None

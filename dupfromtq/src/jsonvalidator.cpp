@@ -147,7 +147,12 @@ void JsonRuleChecker::CollectClasses(const Json::Value& rule, int depth)
 
 int JsonRuleChecker::Check(const Json::Value& value)
 {
-    m_maxChecks = kBaseChecks + kChecksPerValue * CountValues(value);
+    // The data's values are counted only once the checks pass the base: a rule that looks at a
+    // few members of a reply never walks the rest of it (an object of millions of members held
+    // the GUI thread for seconds at every poll only to be counted).
+    m_value = &value;
+    m_valuesCounted = false;
+    m_maxChecks = kBaseChecks;
     if (CheckByType(value, m_rule, 0, 0))
         return 0;
     if (m_exhausted)
@@ -163,7 +168,11 @@ bool JsonRuleChecker::CheckByType(const Json::Value& value, const Json::Value& r
 {
     if (m_exhausted)
         return false;
-    if (++m_checks > m_maxChecks) {
+    if (++m_checks > m_maxChecks && !m_valuesCounted) {
+        m_valuesCounted = true;
+        m_maxChecks = kBaseChecks + kChecksPerValue * CountValues(*m_value);
+    }
+    if (m_checks > m_maxChecks) {
         m_exhausted = true;
         return false;
     }

@@ -56,10 +56,19 @@ private:
     std::map<std::string, Json::Value> m_classes;
     JsonKindTable m_kinds;
     std::unordered_map<const Json::Value*, std::vector<std::string>> m_alternatives;
-    // The work of this run: checks allowed (set by the data's size) and made, frames
-    // open now, and whether the budget ran out.
+    // The work of this run: checks allowed (a base, then set by the data's size) and made,
+    // frames open now, and whether the budget ran out.
     long m_maxChecks = 0;
     long m_checks = 0;
+    // The data of the run, and whether its values were counted for the budget yet.
+    const Json::Value* m_value = nullptr;
+    bool m_valuesCounted = false;
+
+public:
+    // Whether the run counted the data's values (it does only past the base of its budget).
+    bool ValuesCounted() const { return m_valuesCounted; }
+
+private:
     int m_frames = 0;
     bool m_exhausted = false;
 };

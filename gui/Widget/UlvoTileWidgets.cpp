@@ -42,6 +42,8 @@ QString UlvoUnsupportLabel::TypeText(int type)
         return GetTextByKey(QStringLiteral("liveview_unplayable_setting"));
     case 9:
         return GetTextByKey(QStringLiteral("tq_common_error_system"));
+    case 10:
+        return GetTextByKey(QStringLiteral("tq_common_common_list_too_long"));
     default:
         return QString();
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/GlobalStore/SrcItemInfo.h"
 #include "lib/GlobalStore/UlvoCameraListIndex.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 
 #include <QList>
 #include <QString>
@@ -16,9 +17,10 @@ struct CameraLists
     QList<SrcItemInfo> deleted;
 };
 
-// The most cameras, and the most deleted cameras, one camera-list reply may hold: a central
-// server's group of recording servers with room to spare. A reply past either is refused.
-constexpr int kMaxSiteCameras = 100000;
+// The most cameras, and the most deleted cameras, one camera-list reply may hold: the rows of
+// a site's list, a central server's group of recording servers with room to spare. A reply
+// past either is refused.
+constexpr int kMaxSiteCameras = int(kSiteListBound);
 
 // The steps a push's camera data takes on each of the two lists, in order.
 struct CameraPushSteps

@@ -23,10 +23,11 @@ struct IOPortInfo
 // The ports of a device's "io_list", in order, with their pairing from "io_port_pairing".
 QList<IOPortInfo> ReadIOPortList(const Json::Value& device);
 
-// The most ports one I/O module has, and the most modules a site holds, with room to
-// spare: a reply past either is refused on the network thread, never read.
+// The most ports one I/O module has, and the most modules a site holds (10,000 on the
+// largest), with room to spare: a reply past either is refused on the network thread, never
+// read.
 constexpr int kMaxIOModulePorts = 256;
-constexpr int kMaxIOModules = 10000;
+constexpr int kMaxIOModules = 20000;
 struct ReplyReading;
 struct ReplyListBound;
 // The reader of an I/O module list reply ("modules", each with its "io_list"): refuses

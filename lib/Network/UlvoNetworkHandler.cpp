@@ -294,8 +294,8 @@ bool UlvoNetworkHandler::CountListRows()
         return m_listRefused;
     const ReplyListBound* list = m_listCounter->Exceeded();
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR,
-             "%s (%s): the reply holds more than the %u rows a site holds; refused while it arrived.", list->what,
-             m_listCounter->ExceededPath().c_str(), list->bound);
+             "%s (%s): the reply holds more than the %u %s a site holds; refused while it arrived.", list->what,
+             m_listCounter->ExceededPath().c_str(), list->bound, list->unit);
     m_listRefused = true;
     return true;
 }

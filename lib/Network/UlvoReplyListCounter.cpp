@@ -15,9 +15,16 @@ bool IsSpace(char c)
 }
 } // namespace
 
-UlvoReplyListCounter::UlvoReplyListCounter(std::vector<ReplyListBound> bounds, Json::ArrayIndex defaultBound)
+UlvoReplyListCounter::UlvoReplyListCounter(std::vector<ReplyListBound> bounds, Json::ArrayIndex defaultBound,
+                                           Json::ArrayIndex memberBound, Json::ArrayIndex textBytes)
     : m_bounds(std::move(bounds)), m_longestKey(kKeptKeyChars)
 {
+    m_defaultMembers.bound = memberBound;
+    m_defaultMembers.what = "an object no call bounds";
+    m_defaultMembers.unit = "members";
+    m_defaultText.bound = textBytes;
+    m_defaultText.what = "a text no call bounds";
+    m_defaultText.unit = "bytes";
     if (m_bounds.size() > kMostBounds)
         m_bounds.resize(kMostBounds);
     for (const ReplyListBound& list : m_bounds)
@@ -41,9 +48,10 @@ bool UlvoReplyListCounter::Add(const char* begin, const char* end)
     for (const char* at = begin; at < end && !m_exceeded && !m_rootDone; ++at) {
         // Most of a body is the text of its values: skipped to the next quote or escape at once.
         if (m_lex == Lex::String && !m_stringIsKey) {
+            const char* from = at;
             while (at < end && *at != '"' && *at != '\\')
                 ++at;
-            if (at == end)
+            if (CountText(std::size_t(at - from)) || at == end)
                 break;
         }
         Step(*at);
@@ -66,23 +74,35 @@ void UlvoReplyListCounter::Step(char c)
 {
     switch (m_lex) {
     case Lex::String:
+        if (c != '"' && CountText(1))
+            return;
         if (c == '\\') {
             m_lex = Lex::Escape;
         } else if (c == '"') {
             m_lex = Lex::Structure;
+            if (m_stringIsKey && m_highSurrogate != 0)
+                m_keyWellFormed = false; // half a pair: the parser refuses it
             if (m_skipped == 0 && m_stringIsKey)
                 m_frames.back().phase = Phase::Colon;
             else if (m_skipped == 0)
                 EndValue();
-        } else if (m_stringIsKey && m_key.size() <= m_longestKey) {
-            m_key.push_back(c);
+        } else if (m_stringIsKey) {
+            AddKeyChar(c);
         }
         return;
     case Lex::Escape:
+        if (CountText(1))
+            return;
         m_lex = Lex::String;
-        // A key written with escapes is left to the parser: it matches no step here.
+        // A key is matched as the parser reads it ("l\u0061yout" is "layout"), so that an
+        // escape does not pass a list by its bound; the escapes of a value are only skipped.
         if (m_stringIsKey)
-            m_keyPlain = false;
+            StepKeyEscape(c);
+        return;
+    case Lex::UnicodeEscape:
+        if (CountText(1))
+            return;
+        StepKeyUnicode(c);
         return;
     case Lex::Scalar:
         if (c != ',' && c != ']' && c != '}' && c != '/' && !IsSpace(c))
@@ -118,8 +138,7 @@ void UlvoReplyListCounter::Step(char c)
     if (m_skipped > 0) {
         // Inside a container nested past the depth followed: only its end matters.
         if (c == '"') {
-            m_stringIsKey = false;
-            m_lex = Lex::String;
+            StartText(false);
         } else if (c == '{' || c == '[') {
             ++m_skipped;
         } else if ((c == '}' || c == ']') && --m_skipped == 0) {
@@ -136,10 +155,14 @@ void UlvoReplyListCounter::Step(char c)
     switch (frame.phase) {
     case Phase::Key:
         if (c == '"') {
+            if (++frame.rows > frame.bound) {
+                Exceed(frame);
+                return;
+            }
             m_key.clear();
-            m_keyPlain = true;
-            m_stringIsKey = true;
-            m_lex = Lex::String;
+            m_keyWellFormed = true;
+            m_highSurrogate = 0;
+            StartText(true);
         } else if (c == close) {
             CloseContainer();
         }
@@ -173,8 +196,7 @@ void UlvoReplyListCounter::StartValue(char c)
         }
     }
     if (c == '"') {
-        m_stringIsKey = false;
-        m_lex = Lex::String;
+        StartText(false);
     } else if (c == '{' || c == '[') {
         OpenContainer(c == '[');
     } else {
@@ -211,9 +233,11 @@ void UlvoReplyListCounter::OpenContainer(bool array)
     frame.phase = array ? Phase::Value : Phase::Key;
     frame.mask = mask;
     frame.counted = counted;
-    frame.bound = counted >= 0 ? m_bounds[std::size_t(counted)].bound : m_default.bound;
+    frame.bound = counted >= 0 ? m_bounds[std::size_t(counted)].bound
+                  : array      ? m_default.bound
+                               : m_defaultMembers.bound;
     if (depth > 0)
-        frame.step = inArray ? ReplyListBound::kEachElement : m_keyPlain ? m_key : std::string("?");
+        frame.step = inArray ? ReplyListBound::kEachElement : m_keyWellFormed ? m_key : std::string("?");
     m_frames.push_back(std::move(frame));
 }
 
@@ -239,8 +263,139 @@ void UlvoReplyListCounter::Exceed(const Frame& list)
     if (list.counted >= 0) {
         m_exceeded = &m_bounds[std::size_t(list.counted)];
     } else {
-        m_default.path = m_exceededPath;
-        m_exceeded = &m_default;
+        ReplyListBound& found = list.array ? m_default : m_defaultMembers;
+        found.path = m_exceededPath;
+        m_exceeded = &found;
+    }
+}
+
+void UlvoReplyListCounter::StartText(bool key)
+{
+    m_stringIsKey = key;
+    m_lex = Lex::String;
+    m_textBytes = 0;
+}
+
+bool UlvoReplyListCounter::CountText(std::size_t bytes)
+{
+    m_textBytes += bytes;
+    if (m_textBytes <= m_defaultText.bound)
+        return false;
+    ExceedText();
+    return true;
+}
+
+void UlvoReplyListCounter::ExceedText()
+{
+    m_exceededPath.clear();
+    for (std::size_t i = 1; i < m_frames.size(); ++i)
+        m_exceededPath.push_back(m_frames[i].step);
+    // A value's text is named by its key, or as an element of its list.
+    if (!m_stringIsKey && m_skipped == 0 && !m_frames.empty())
+        m_exceededPath.push_back(m_frames.back().array ? ReplyListBound::kEachElement
+                                 : m_keyWellFormed     ? m_key
+                                                       : std::string("?"));
+    m_defaultText.path = m_exceededPath;
+    m_exceeded = &m_defaultText;
+}
+
+void UlvoReplyListCounter::StepKeyEscape(char c)
+{
+    switch (c) {
+    case '"':
+    case '\\':
+    case '/':
+        AddKeyChar(c);
+        break;
+    case 'b':
+        AddKeyChar('\b');
+        break;
+    case 'f':
+        AddKeyChar('\f');
+        break;
+    case 'n':
+        AddKeyChar('\n');
+        break;
+    case 'r':
+        AddKeyChar('\r');
+        break;
+    case 't':
+        AddKeyChar('\t');
+        break;
+    case 'u':
+        m_lex = Lex::UnicodeEscape;
+        m_unit = 0;
+        m_unitDigits = 0;
+        break;
+    default:
+        m_keyWellFormed = false; // not an escape the parser knows
+        break;
+    }
+}
+
+void UlvoReplyListCounter::StepKeyUnicode(char c)
+{
+    unsigned digit = 0;
+    if (c >= '0' && c <= '9') {
+        digit = unsigned(c - '0');
+    } else if (c >= 'a' && c <= 'f') {
+        digit = unsigned(c - 'a' + 10);
+    } else if (c >= 'A' && c <= 'F') {
+        digit = unsigned(c - 'A' + 10);
+    } else {
+        // Not four hex digits: the parser refuses the body. The character is read again as
+        // a character of the key, so a quote still ends it.
+        m_keyWellFormed = false;
+        m_lex = Lex::String;
+        Step(c);
+        return;
+    }
+    m_unit = m_unit * 16 + digit;
+    if (++m_unitDigits < 4)
+        return;
+    m_lex = Lex::String;
+    if (m_highSurrogate != 0) {
+        if (m_unit >= 0xDC00 && m_unit <= 0xDFFF)
+            AddKeyCodePoint(0x10000 + ((m_highSurrogate - 0xD800) << 10) + (m_unit - 0xDC00));
+        else
+            m_keyWellFormed = false;
+        m_highSurrogate = 0;
+    } else if (m_unit >= 0xD800 && m_unit <= 0xDBFF) {
+        m_highSurrogate = m_unit;
+    } else {
+        // A second half alone is written as it stands, as the parser does.
+        AddKeyCodePoint(m_unit);
+    }
+}
+
+void UlvoReplyListCounter::AddKeyChar(char c)
+{
+    if (m_highSurrogate != 0) {
+        m_keyWellFormed = false; // a first half not followed by its second
+        m_highSurrogate = 0;
+    }
+    if (m_key.size() <= m_longestKey)
+        m_key.push_back(c);
+}
+
+void UlvoReplyListCounter::AddKeyCodePoint(unsigned point)
+{
+    if (m_key.size() > m_longestKey)
+        return;
+    if (point < 0x80) {
+        m_key.push_back(char(point));
+    } else if (point < 0x800) {
+        m_key.push_back(char(0xC0 | (point >> 6)));
+        m_key.push_back(char(0x80 | (point & 0x3F)));
+    } else if (point < 0x10000) {
+        m_key.push_back(char(0xE0 | (point >> 12)));
+        m_key.push_back(char(0x80 | ((point >> 6) & 0x3F)));
+        m_key.push_back(char(0x80 | (point & 0x3F)));
+    } else {
+        m_key.push_back(char(0xF0 | (point >> 18)));
+        m_key.push_back(char(0x80 | ((point >> 12) & 0x3F)));
+        m_key.push_back(char(0x80 | ((point >> 6) & 0x3F)));
+        m_key.push_back(char(0x80 | (point & 0x3F)));
     }
 }
 
@@ -250,5 +405,5 @@ bool UlvoReplyListCounter::StepReaches(const std::string& step, bool inArray) co
         return inArray;
     if (step == ReplyListBound::kEachMember)
         return !inArray;
-    return !inArray && m_keyPlain && m_key == step;
+    return !inArray && m_keyWellFormed && m_key == step;
 }

@@ -6,14 +6,26 @@
 #include <string>
 #include <vector>
 
-// The most rows of any list of any reply that no call bounds itself: the longest list a page
-// or a store of a 100,000-camera site reads apart from those that grow with its cameras
-// (10,000 I/O modules, e-maps, task-queue messages or users). A call whose lists may
-// lawfully be longer (cameras, their groups, POS devices, pages of more rows) declares them.
-constexpr Json::ArrayIndex kDefaultReplyListBound = 10000;
+// The most rows of any list of any reply that no call bounds itself: twice the longest list a
+// page or a store of a 100,000-camera site reads apart from those that grow with its cameras
+// (10,000 I/O modules, e-maps, task-queue messages or users), so that such a site is never
+// refused at its size. A call whose lists may lawfully be longer (cameras, their groups, POS
+// devices, pages of more rows) declares them.
+constexpr Json::ArrayIndex kDefaultReplyListBound = 20000;
 // The rows of a list that grows with a site's cameras (its cameras, a group's members, its
-// POS devices, the entries of each camera a call lists): the cameras of the largest site.
-constexpr Json::ArrayIndex kSiteListBound = 100000;
+// POS devices, the entries of each camera a call lists): twice the cameras of the largest site
+// the client supports (100,000), so that such a site is never refused for its size, with the
+// deleted records a list holds beside the live ones (100,008 camera rows on the big demo site)
+// and room to grow. A bound stops a hostile reply, not the site.
+constexpr Json::ArrayIndex kSiteListBound = 200000;
+
+// The most members of one object, and the most bytes of one text (a key or a value, as
+// written), of any reply: well above what a site's replies hold (an object keyed by the
+// 100,000 cameras of the largest site, a map's picture as base64 text of a few megabytes),
+// and far below what would hold the thread that reads it for seconds (an object of
+// 5,000,000 members, a message text of 100 MB, both under the body limit).
+constexpr Json::ArrayIndex kDefaultReplyMemberBound = 1000000;
+constexpr Json::ArrayIndex kDefaultReplyTextBytes = 64u << 20;
 
 // A list of a reply that holds at most bound rows: the steps that lead to it from the body's
 // top, member names ("data", "Account"), kEachElement for every element of a list on the way
@@ -30,29 +42,37 @@ struct ReplyListBound
     std::vector<std::string> path;
     Json::ArrayIndex bound = 0;
     const char* what = "";
+    const char* unit = "rows"; // what the bound counts, for the log
 };
 
 // Counts the elements of every list in a JSON body as its bytes arrive, without parsing it,
 // so that a reply of short rows far past a bound is ended at the first row past it instead of
 // being read and parsed whole. A list a bound's path leads to holds at most that bound; every
 // other list, at any depth, at most the default bound. It follows only the structure
-// (strings, comments, brackets); whatever lies past the counted row is never looked at. A
+// (strings, comments, brackets) and reads keys as the parser does, escapes decoded, so that
+// a key written with escapes is held to its bound; whatever lies past the counted row is never looked at. A
 // valid body is counted exactly; on a malformed one it may miss a list, never find one too
 // long that the parser would not see so: the reader's own check after the parse stays the
 // judge of the rest. Containers nested past the parser's own depth limit are not counted.
+// Every object holds at most the default member bound, every text at most the default text
+// bound, counted as they arrive in the same pass: neither is a list, but one of either far
+// past what a site holds costs whoever reads it as much as a list that long.
 // Plain class, one per reply; not thread-safe.
 class UlvoReplyListCounter
 {
 public:
     explicit UlvoReplyListCounter(std::vector<ReplyListBound> bounds,
-                                  Json::ArrayIndex defaultBound = kDefaultReplyListBound);
+                                  Json::ArrayIndex defaultBound = kDefaultReplyListBound,
+                                  Json::ArrayIndex memberBound = kDefaultReplyMemberBound,
+                                  Json::ArrayIndex textBytes = kDefaultReplyTextBytes);
 
     // Looks at the bytes of body past those seen before (the body only grows); true once a
     // list is past its bound, and from then on.
     bool Add(const QByteArray& body);
     bool Add(const char* begin, const char* end);
     // The bound of the list found past it (for a list no path names, the default one, whose
-    // path is where the list was found), or null.
+    // path is where the list was found; for an object or a text, the default bound of its
+    // kind), or null.
     const ReplyListBound* Exceeded() const { return m_exceeded; }
     // Where the list found past its bound lies, its steps joined by "/" ("data/cameras/[]/streams").
     std::string ExceededPath() const;
@@ -72,7 +92,17 @@ private:
         int counted = -1; // the bound this array is the list of, or -1 for the default
         std::string step; // the step that led here, for the log
     };
-    enum class Lex : unsigned char { Structure, String, Escape, Scalar, Slash, LineComment, BlockComment, BlockStar };
+    enum class Lex : unsigned char {
+        Structure,
+        String,
+        Escape,
+        UnicodeEscape,
+        Scalar,
+        Slash,
+        LineComment,
+        BlockComment,
+        BlockStar
+    };
 
     void Step(char c);
     void StartValue(char c);
@@ -80,17 +110,33 @@ private:
     void CloseContainer();
     void EndValue();
     void Exceed(const Frame& list);
+    void ExceedText();
+    void StartText(bool key);
+    // Counts bytes of the text being read; true once it is past its bound (then found).
+    bool CountText(std::size_t bytes);
+    // Reads one character of an escape of a key (past its backslash) into the key as the
+    // parser decodes it.
+    void StepKeyEscape(char c);
+    void StepKeyUnicode(char c);
+    void AddKeyChar(char c);
+    void AddKeyCodePoint(unsigned point);
     // Whether the container being opened is reached by that step of a path: by its key in an
     // object, as any member for kEachMember, or as any element of a list for kEachElement.
     bool StepReaches(const std::string& step, bool inArray) const;
 
     std::vector<ReplyListBound> m_bounds;
     ReplyListBound m_default;
+    ReplyListBound m_defaultMembers;
+    ReplyListBound m_defaultText;
+    std::size_t m_textBytes = 0; // of the text being read
     std::vector<Frame> m_frames; // the containers open, from the top
     int m_skipped = 0;           // containers open below the last frame, past the depth followed
     Lex m_lex = Lex::Structure;
     bool m_stringIsKey = false;
-    bool m_keyPlain = true; // the key being read has no escapes (an escaped one matches no step)
+    bool m_keyWellFormed = true; // the key being read is well formed (a broken escape matches no step)
+    unsigned m_unit = 0;         // the \u escape being read, its digits so far
+    int m_unitDigits = 0;
+    unsigned m_highSurrogate = 0; // the first half of a pair, waiting for its second
     bool m_rootDone = false;
     std::string m_key; // the key being read, cut past the longest step kept
     std::size_t m_longestKey = 0;

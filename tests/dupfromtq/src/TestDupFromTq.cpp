@@ -51,6 +51,7 @@ private slots:
     void BadRulesNeverThrow();
     void WorkBoundGrowsWithTheData_data();
     void WorkBoundGrowsWithTheData();
+    void ValuesCountedOnlyPastTheBaseOfTheBudget();
     void ValidatorIsReusable();
     void ReasonsAreLogged_data();
     void ReasonsAreLogged();
@@ -499,6 +500,29 @@ void TestDupFromTq::WorkBoundGrowsWithTheData()
     UlvoTestLog log(DebugLogger::JSONVALIDATE, DebugLogger::LOG_ERROR);
     QCOMPARE(Validate(rule.toStdString(), list), expected);
     QVERIFY2(log.Text().contains(reason), qPrintable(log.Text().right(500)));
+}
+
+// A rule that looks at one member of an object of a million never walks the rest of it to
+// count its values (that walk held the GUI thread for seconds at each task-queue poll); a rule
+// that looks at every row of a long list still gets a budget as large as the list.
+void TestDupFromTq::ValuesCountedOnlyPastTheBaseOfTheBudget()
+{
+    const JsonKindTable kinds{{"object", [](const Json::Value& v) { return v.isObject(); }},
+                              {"array", [](const Json::Value& v) { return v.isArray(); }},
+                              {"int", [](const Json::Value& v) { return v.isInt(); }}};
+    Json::Value wide(Json::objectValue);
+    for (int i = 0; i < 1000000; ++i)
+        wide[std::to_string(i)] = i;
+    wide["a"] = 1;
+    JsonRuleChecker oneMember(J(R"({"type": "object", "required": {"a": "int"}})"), kinds);
+    QCOMPARE(oneMember.Check(wide), 0);
+    QVERIFY(!oneMember.ValuesCounted());
+    Json::Value rows(Json::arrayValue);
+    for (int i = 0; i < 300000; ++i)
+        rows.append(i);
+    JsonRuleChecker everyRow(J(R"({"type": "array", "element": "int"})"), kinds);
+    QCOMPARE(everyRow.Check(rows), 0);
+    QVERIFY(everyRow.ValuesCounted());
 }
 
 void TestDupFromTq::ValidatorIsReusable()

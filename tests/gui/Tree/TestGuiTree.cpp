@@ -329,7 +329,8 @@ void TestGuiTree::remoteFisheyeListPastItsBoundRefusedInWords()
     QVERIFY(box);
     QVERIFY2(box->GetTextLabel()->text().contains(GetText(3419)), qPrintable(box->GetTextLabel()->text()));
     QVERIFY2(log.Text().contains(QStringLiteral("(data/feRegion/3/[]/feRegionList): the reply holds more than the "
-                                                "10000 rows a site holds; refused while it arrived.")),
+                                                "%1 rows a site holds; refused while it arrived.")
+                                     .arg(kDefaultReplyListBound)),
              qPrintable(log.Text().right(400)));
     for (QTreeWidgetItem* item : tree->GetCollectedItems())
         if (item->text(SRC_COL_NAME) == QLatin1String("Dock"))

@@ -900,8 +900,9 @@ void TestSrcList::CameraListPastItsBoundIsRefused()
     QVERIFY(WaitFor([&] { return loaded.count() == 1; }, 60000));
     // Refused whole, while it arrived: the lists the site had stay.
     QCOMPARE(Src()->GetAllServers().cameras.size(), cameras);
-    QVERIFY2(log.Text().contains(QStringLiteral("camera list (data/delcam): the reply holds more than the 100000 rows "
-                                                "a site holds; refused while it arrived.")),
+    QVERIFY2(log.Text().contains(QStringLiteral("camera list (data/delcam): the reply holds more than the %1 rows "
+                                                "a site holds; refused while it arrived.")
+                                     .arg(kMaxSiteCameras)),
              qPrintable(log.Text().right(300)));
 }
 
@@ -1244,8 +1245,9 @@ void TestSrcList::GroupReplyPastItsBoundIsRefused()
     // Refused whole, while it arrived: the groups the site had stay.
     QCOMPARE(Src()->GetGroupCount(), groups);
     QVERIFY2(log.Text().contains(QStringLiteral("camera group members (data/camGroup/data/[]/camList): the reply "
-                                                "holds more than the 100000 rows a site holds; refused while it "
-                                                "arrived.")),
+                                                "holds more than the %1 rows a site holds; refused while it "
+                                                "arrived.")
+                                     .arg(kMaxSiteCameras)),
              qPrintable(log.Text().right(300)));
 }
 

@@ -5,6 +5,7 @@
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/Json/JsonReader.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/ReplyBodyReader.h"
 #include "lib/Network/UlvoReplyListCounter.h"
@@ -83,10 +84,15 @@ private slots:
     void BodyReaderBoundsWhatItHolds();
     void ListCounterFindsOnlyBoundedListsPastTheirBound_data();
     void ListCounterFindsOnlyBoundedListsPastTheirBound();
+    void ListCounterMatchesKeysAsTheParserReadsThem_data();
+    void ListCounterMatchesKeysAsTheParserReadsThem();
     void ListPastItsBoundIsRefusedUnparsed_data();
     void ListPastItsBoundIsRefusedUnparsed();
     void ListCounterHoldsEveryOtherListToTheDefault_data();
     void ListCounterHoldsEveryOtherListToTheDefault();
+    void ObjectsAndTextsHeldToTheirBounds_data();
+    void ObjectsAndTextsHeldToTheirBounds();
+    void ObjectPastTheMemberBoundIsRefusedUnparsed();
     void UndeclaredListPastTheDefaultIsRefusedUnparsed_data();
     void UndeclaredListPastTheDefaultIsRefusedUnparsed();
     void StalledCallsLeaveRoomForOthers();
@@ -372,8 +378,8 @@ void TestRequestEnds::ListCounterFindsOnlyBoundedListsPastTheirBound_data()
     QTest::newRow("the same name deeper") << QByteArray(R"({"data":{"x":{"Account":[1,2,3]}}})") << QString();
     QTest::newRow("the same name inside a row") << QByteArray(R"({"data":[{"Account":[1,2,3]}]})") << QString();
     QTest::newRow("the same name at the top") << QByteArray(R"({"Account":[1,2,3],"data":{}})") << QString();
-    QTest::newRow("a key written with escapes is left to the parser")
-        << QByteArray(R"({"data":{"Acc\u006funt":[1,2,3]}})") << QString();
+    QTest::newRow("a key written with escapes is the key the parser reads")
+        << QByteArray(R"({"data":{"Acc\u006funt":[1,2,3]}})") << "users";
     QTest::newRow("text after the body") << QByteArray(R"({"data":{}} {"data":[1,2,3,4]})") << QString();
     // Found at the row past the bound, whatever follows it.
     QTest::newRow("rows past the bound malformed")
@@ -415,16 +421,84 @@ void TestRequestEnds::ListCounterFindsOnlyBoundedListsPastTheirBound()
     }
 }
 
+void TestRequestEnds::ListCounterMatchesKeysAsTheParserReadsThem_data()
+{
+    // The key of a list of three rows, as written in the body.
+    QTest::addColumn<QByteArray>("key");
+    // The bound it is held to: "layouts" (layout), "slashes" (a/b"c\d), "accented" (an e with an
+    // acute accent), "faces" (a face beyond the first plane); "default" for none.
+    QTest::addColumn<QString>("found");
+    QTest::newRow("plain") << QByteArray(R"("layout")") << "layouts";
+    QTest::newRow("one letter escaped") << QByteArray(R"("l\u0061yout")") << "layouts";
+    QTest::newRow("every letter escaped, upper-case digits")
+        << QByteArray(R"("\u006C\u0061\u0079\u006F\u0075\u0074")") << "layouts";
+    QTest::newRow("a near key escaped") << QByteArray(R"("l\u0062yout")") << "default";
+    QTest::newRow("a longer key escaped") << QByteArray(R"("layout\u0073")") << "default";
+    QTest::newRow("short escapes") << QByteArray(R"("a\/b\"c\\d")") << "slashes";
+    QTest::newRow("a control escape") << QByteArray(R"("lay\tout")") << "default";
+    QTest::newRow("two bytes escaped") << QByteArray(R"("\u00e9")") << "accented";
+    QTest::newRow("two bytes written") << QByteArray("\"\xc3\xa9\"") << "accented";
+    QTest::newRow("a surrogate pair") << QByteArray(R"("\ud83d\ude00")") << "faces";
+    QTest::newRow("four bytes written") << QByteArray("\"\xf0\x9f\x98\x80\"") << "faces";
+    // Escapes the parser refuses match nothing; the parse fails on its own.
+    QTest::newRow("half a pair") << QByteArray(R"("\ud83dlayout")") << "default";
+    QTest::newRow("half a pair, then an escape") << QByteArray(R"("\ud83d\u0061")") << "default";
+    QTest::newRow("a digit short") << QByteArray(R"("\u061yout")") << "default";
+    QTest::newRow("an unknown escape") << QByteArray(R"("\layout")") << "default";
+}
+
+// Fed whole and a byte at a time; every key the parser reads is checked against the table
+// too, so that the counter and the parser agree.
+void TestRequestEnds::ListCounterMatchesKeysAsTheParserReadsThem()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QString, found);
+    const std::vector<ReplyListBound> bounds{{{"data", "layout"}, 2, "layouts"},
+                                             {{"data", "a/b\"c\\d"}, 2, "slashes"},
+                                             {{"data", "\xc3\xa9"}, 2, "accented"},
+                                             {{"data", "\xf0\x9f\x98\x80"}, 2, "faces"}};
+    const QByteArray body = R"({"data":{"other":[1],)" + key + R"(:[1,2,3]}})";
+    for (const int piece : {1, int(body.size())}) {
+        UlvoReplyListCounter counter(bounds, 2);
+        QByteArray arrived;
+        bool past = false;
+        for (int at = 0; at < body.size() && !past; at += piece) {
+            arrived += body.mid(at, piece);
+            past = counter.Add(arrived);
+        }
+        QVERIFY(past);
+        const QString what = QString::fromLatin1(counter.Exceeded()->what);
+        QCOMPARE(what == QLatin1String("a list no call bounds") ? QStringLiteral("default") : what, found);
+    }
+    Json::Value parsed;
+    if (!Json::Reader().parse(body.constData(), body.constData() + body.size(), parsed, false))
+        return;
+    for (const std::string& name : parsed["data"].getMemberNames()) {
+        if (name == "other")
+            continue;
+        QString named = QStringLiteral("default");
+        for (const ReplyListBound& bound : bounds)
+            if (bound.path[1] == name)
+                named = QString::fromLatin1(bound.what);
+        QCOMPARE(named, found);
+    }
+}
+
 void TestRequestEnds::ListPastItsBoundIsRefusedUnparsed_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<QByteArray>("rest");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("at the bound") << 100 << QByteArray("]}}") << false;
-    QTest::newRow("one row past") << 101 << QByteArray("]}}") << true;
+    QTest::addColumn<QByteArray>("key"); // the list's key as written
+    const QByteArray plain = "rows";
+    QTest::newRow("at the bound") << 100 << QByteArray("]}}") << false << plain;
+    QTest::newRow("one row past") << 101 << QByteArray("]}}") << true << plain;
     // A megabyte of broken rows after the bound: the refusal is the bound's, so nothing
     // past the bound was parsed.
-    QTest::newRow("broken rows past the bound") << 101 << QByteArray(1 << 20, '{') << true;
+    QTest::newRow("broken rows past the bound") << 101 << QByteArray(1 << 20, '{') << true << plain;
+    // The parser reads the same key: the bound holds.
+    QTest::newRow("far past under an escaped key")
+        << 9999 << QByteArray(1 << 16, '{') << true << QByteArray("r\\u006fws");
 }
 
 void TestRequestEnds::ListPastItsBoundIsRefusedUnparsed()
@@ -432,7 +506,8 @@ void TestRequestEnds::ListPastItsBoundIsRefusedUnparsed()
     QFETCH(int, rows);
     QFETCH(QByteArray, rest);
     QFETCH(bool, refused);
-    QByteArray body = R"({"success":true,"data":{"total":1,"rows":[)";
+    QFETCH(QByteArray, key);
+    QByteArray body = R"({"success":true,"data":{"total":1,")" + key + R"(":[)";
     for (int i = 0; i < rows; ++i)
         body += (i ? ",{\"id\":" : "{\"id\":") + QByteArray::number(i) + "}";
     body += rest;
@@ -485,8 +560,11 @@ void TestRequestEnds::ListCounterHoldsEveryOtherListToTheDefault_data()
         << "data/feRegion/7";
     QTest::newRow("the same name elsewhere keeps the default")
         << QByteArray(R"({"other":{"cameras":[1,2,3,4]}})") << byDefault << "other/cameras";
-    QTest::newRow("a key written with escapes keeps the default")
-        << QByteArray(R"({"data":{"c\u0061meras":[1,2,3,4]}})") << byDefault << "data/?";
+    QTest::newRow("a key written with escapes is the key the parser reads")
+        << QByteArray(R"({"data":{"c\u0061meras":[1,2,3,4,5,6]}})") << "cameras"
+        << "data/cameras";
+    QTest::newRow("a broken escape in a key matches no step")
+        << QByteArray(R"({"data":{"c\u00zameras":[1,2,3,4]}})") << byDefault << "data/?";
     QTest::newRow("lists in texts are not counted")
         << QByteArray(R"({"data":{"x":"[1,2,3,4,5]","y":["[1,2,3,4]","]]"]}})") << QString() << QString();
     QTest::newRow("lists at the depth followed are counted")
@@ -525,6 +603,84 @@ void TestRequestEnds::ListCounterHoldsEveryOtherListToTheDefault()
     }
 }
 
+void TestRequestEnds::ObjectsAndTextsHeldToTheirBounds_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    // What was found past its bound (objects hold 4 members here, texts 40 bytes; empty for
+    // none) and where it lies.
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("path");
+    const QString object = QStringLiteral("an object no call bounds");
+    const QString text = QStringLiteral("a text no call bounds");
+    const QByteArray forty(40, 'x');
+    QTest::newRow("an object at its bound")
+        << QByteArray(R"({"data":{"a":1,"b":{},"c":[],"d":"4"}})") << QString() << QString();
+    QTest::newRow("an object past its bound")
+        << QByteArray(R"({"data":{"a":1,"b":2,"c":3,"d":4,"e":5}})") << object << "data";
+    QTest::newRow("the root past its bound") << QByteArray(R"({"a":1,"b":2,"c":3,"d":4,"e":5})") << object << QString();
+    QTest::newRow("an object in a list past its bound")
+        << QByteArray(R"({"data":[{"a":1},{"a":1,"b":2,"c":3,"d":4,"e":5}]})") << object << "data/[]";
+    QTest::newRow("the members of two objects counted apart")
+        << QByteArray(R"({"data":{"x":{"a":1,"b":2,"c":3},"y":{"a":1,"b":2,"c":3,"d":4}}})") << QString() << QString();
+    QTest::newRow("keys in a text are not members")
+        << QByteArray(R"({"data":{"a":"\"b\":1,\"c\":2,\"d\":3,\"e\":4"}})") << QString() << QString();
+    QTest::newRow("a text at its bound") << QByteArray(R"({"data":{"t":")" + forty + R"("}})") << QString()
+                                         << QString();
+    QTest::newRow("a text past its bound") << QByteArray(R"({"data":{"t":")" + forty + R"(x"}})") << text << "data/t";
+    QTest::newRow("a text of a list past its bound")
+        << QByteArray(R"({"data":["short",")" + forty + R"(x"]})") << text << "data/[]";
+    QTest::newRow("a key past its bound") << QByteArray(R"({"data":{")" + forty + R"(x":1}})") << text << "data";
+    // Counted as written: the parser's text may be shorter.
+    QTest::newRow("escapes counted as written")
+        << QByteArray(R"({"data":{"t":"\u0041\u0041\u0041\u0041\u0041\u0041\u0041"}})") << text << "data/t";
+    QTest::newRow("a text in a comment is not counted")
+        << QByteArray("{\"data\":{/* " + forty + forty + " */\"t\":1}}") << QString() << QString();
+    // Found at the byte past the bound, whatever follows.
+    QTest::newRow("a text past its bound, never ended")
+        << QByteArray(R"({"data":{"t":")" + QByteArray(5000, 'x')) << text << "data/t";
+}
+
+// Fed as the wire delivers, in pieces of one, two and seven bytes and whole.
+void TestRequestEnds::ObjectsAndTextsHeldToTheirBounds()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, found);
+    QFETCH(QString, path);
+    for (const int piece : {1, 2, 7, int(body.size())}) {
+        UlvoReplyListCounter counter({}, 3, 4, 40);
+        QByteArray arrived;
+        bool past = false;
+        for (int at = 0; at < body.size() && !past; at += piece) {
+            arrived += body.mid(at, piece);
+            past = counter.Add(arrived);
+        }
+        QCOMPARE(past, !found.isEmpty());
+        QCOMPARE(QString::fromLatin1(counter.Exceeded() ? counter.Exceeded()->what : ""), found);
+        QCOMPARE(QString::fromStdString(counter.ExceededPath()), path);
+    }
+}
+
+// A reply of one object of members past the default bound (short ones: the body stays under
+// its limit) is refused as a list too long would be, before the parse: its members past the
+// bound are broken.
+void TestRequestEnds::ObjectPastTheMemberBoundIsRefusedUnparsed()
+{
+    QByteArray body = R"({"success":true,"data":{"total":1,"byId":{)";
+    body.reserve(int(kDefaultReplyMemberBound) * 12 + 70000);
+    for (Json::ArrayIndex i = 0; i <= kDefaultReplyMemberBound; ++i)
+        body += (i ? ",\"" : "\"") + QByteArray::number(i) + "\":0";
+    body += QByteArray(1 << 16, '{');
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"body", QString::fromLatin1(body)}}));
+    body.clear();
+    ReplyReceiver receiver;
+    SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 60000);
+    const ReplyReceiver::Call& call = receiver.Calls.first();
+    QVERIFY(!call.Ok);
+    QVERIFY(IsRefusedLongReply(call.Data));
+    QCOMPARE(call.Data["error"]["refusedRows"].asUInt(), kDefaultReplyMemberBound + 1);
+}
+
 void TestRequestEnds::UndeclaredListPastTheDefaultIsRefusedUnparsed_data()
 {
     QTest::addColumn<int>("rows");
@@ -533,8 +689,9 @@ void TestRequestEnds::UndeclaredListPastTheDefaultIsRefusedUnparsed_data()
     const int past = int(kDefaultReplyListBound) + 1;
     QTest::newRow("undeclared at the default") << int(kDefaultReplyListBound) << 0 << false;
     QTest::newRow("undeclared past the default") << past << 0 << true;
-    QTest::newRow("past the default, declared larger") << past << 20000 << false;
-    QTest::newRow("past a declared larger bound") << 20001 << 20000 << true;
+    const int larger = 2 * int(kDefaultReplyListBound);
+    QTest::newRow("past the default, declared larger") << past << larger << false;
+    QTest::newRow("past a declared larger bound") << larger + 1 << larger << true;
 }
 
 // The list lies inside a record inside a list; a refused reply's rows past its bound are

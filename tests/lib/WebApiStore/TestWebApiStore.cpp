@@ -498,10 +498,14 @@ void TestWebApiStore::LongReplyCutOrRefused_data()
         << 50 << 0 << 0 << 20000 << true << 50 << "20000 rows where 50 were asked";
     QTest::newRow("unbounded list of more rows than a reply's list holds by default loads whole")
         << 0 << 0 << 0 << 20000 << true << 20000 << "";
+    // The records of the largest site with its deleted ones beside them load whole.
+    QTest::newRow("unbounded list of a site's records and its deleted ones loads whole")
+        << 0 << 0 << 0 << 100008 << true << 100008 << "";
     QTest::newRow("unbounded list past a site's rows is refused while it arrives")
-        << 0 << 0 << 0 << 100001 << false << 0
-        << "the store's records (data/data): the reply holds more than the 100000 rows a site holds; refused while "
-           "it arrived.";
+        << 0 << 0 << 0 << int(kSiteListBound) + 1 << false << 0
+        << QStringLiteral("the store's records (data/data): the reply holds more than the %1 rows a site holds; "
+                          "refused while it arrived.")
+               .arg(kSiteListBound);
 }
 
 void TestWebApiStore::LongReplyCutOrRefused()

@@ -11,6 +11,7 @@
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Text/TextLookup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,11 +22,13 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QThread>
 
 #include <algorithm>
@@ -39,6 +42,9 @@
 #include <unistd.h>
 
 namespace {
+
+// "The list from the server is too long.": what a page says of a list refused for its length.
+constexpr int kListTooLongTextId = 3419;
 
 class Watchdog
 {
@@ -154,6 +160,20 @@ bool BigSiteMeter::Wait(const std::function<bool()>& done, int ms)
     return true;
 }
 
+void BigSiteMeter::Run(const std::function<void()>& work)
+{
+    if (g_watchdog)
+        g_watchdog->Arm(true);
+    const auto disarm = qScopeGuard([] {
+        if (g_watchdog)
+            g_watchdog->Arm(false);
+    });
+    QElapsedTimer turn;
+    turn.start();
+    work();
+    longestMs = std::max(longestMs, turn.elapsed());
+}
+
 void BigSiteMeter::Turn(int ms)
 {
     QElapsedTimer until;
@@ -219,7 +239,27 @@ MainDialog* BigSiteLogIn(BigSiteServer& server, const char* password, BigSiteMet
     return dialog;
 }
 
-BigSiteAppFigures BigSiteOpenAndClose(BigSiteServer& server, MainDialog* dialog, int type, int ms)
+QStringList BigSiteShownTexts(const QString& text)
+{
+    QStringList shown;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (!widget->isVisible())
+            continue;
+        QString held;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            held = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            held = button->text();
+        else if (auto* edit = qobject_cast<QTextEdit*>(widget))
+            held = edit->toPlainText();
+        if (held.contains(text))
+            shown << QStringLiteral("%1: %2").arg(QString::fromLatin1(widget->metaObject()->className()), held);
+    }
+    return shown;
+}
+
+BigSiteAppFigures BigSiteOpenAndClose(BigSiteServer& server, MainDialog* dialog, int type, int ms,
+                                      const std::function<void(QWidget*)>& whileOpen)
 {
     BigSiteAppFigures figures;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -231,7 +271,8 @@ BigSiteAppFigures BigSiteOpenAndClose(BigSiteServer& server, MainDialog* dialog,
         BigSiteLayoutPasses layouts;
         QElapsedTimer opening;
         opening.start();
-        window = dialog->GetWinMgr()->CreateApp(type, Json::Value());
+        // The app's construction holds the GUI thread as any turn does.
+        meter.Run([&window, dialog, type] { window = dialog->GetWinMgr()->CreateApp(type, Json::Value()); });
         figures.opened = !window.isNull();
         figures.loaded =
             meter.Wait([&window] { return !window || (window->isVisible() && !window->IsMasked()); }, ms) && window;
@@ -244,15 +285,21 @@ BigSiteAppFigures BigSiteOpenAndClose(BigSiteServer& server, MainDialog* dialog,
     }
     figures.openGapMs = meter.longestMs;
     meter.longestMs = 0;
+    figures.tooLongShown = BigSiteShownTexts(GetText(kListTooLongTextId));
+    if (window && whileOpen)
+        whileOpen(window);
     if (window) {
         // A click where the user's lands: the button's middle, pressed and released.
         QWidget* close = window->GetHeader()->GetCloseButton();
         const QPointF centre = QRectF(close->rect()).center();
         QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(close, &press);
-        if (window)
-            QApplication::sendEvent(close, &release);
+        // What the click runs (the window's close and teardown) is metered too.
+        meter.Run([&] {
+            QApplication::sendEvent(close, &press);
+            if (window)
+                QApplication::sendEvent(close, &release);
+        });
     }
     figures.closed = meter.Wait([&window] { return !window || !window->isVisible(); }, ms);
     meter.Turn(500);

@@ -17,6 +17,7 @@
 #include <functional>
 
 class MainDialog;
+class QWidget;
 
 // What the runs need of the local test server.
 class BigSiteServer
@@ -41,6 +42,9 @@ public:
     static void SetWatchdogLabel(const QByteArray& label);
     bool Wait(const std::function<bool()>& done, int ms);
     void Turn(int ms);
+    // Runs work on the GUI thread as one turn: what it holds the thread counts as a turn does
+    // (an app's construction, a click's handling), watched as the turns are.
+    void Run(const std::function<void()>& work);
     qint64 longestMs = 0;
 };
 
@@ -69,6 +73,8 @@ MainDialog* BigSiteLogIn(BigSiteServer& server, const char* password, BigSiteMet
 
 struct BigSiteAppFigures
 {
+    // The texts on screen, while the app was open, that say a list from the server was too long.
+    QStringList tooLongShown;
     bool opened = false;
     bool loaded = false;
     bool closed = false;
@@ -81,8 +87,13 @@ struct BigSiteAppFigures
 };
 
 // Opens the app in the logged-in window while a storm runs, waits (at most `ms`) for its first
-// load and for what that load asked for next, and closes it with its header's close button.
-BigSiteAppFigures BigSiteOpenAndClose(BigSiteServer& server, MainDialog* dialog, int type, int ms);
+// load and for what that load asked for next, runs `whileOpen` on its window (when given), and
+// closes it with its header's close button.
+BigSiteAppFigures BigSiteOpenAndClose(BigSiteServer& server, MainDialog* dialog, int type, int ms,
+                                      const std::function<void(QWidget*)>& whileOpen = {});
+
+// The texts of the widgets on screen (labels, buttons, text fields) that hold `text`.
+QStringList BigSiteShownTexts(const QString& text);
 
 // Points the demo administrator's desktop document at one remembered window of each given app
 // type (none: none), with no default app.

@@ -3,7 +3,9 @@
 // opened and closed in turn while every push kind storms, and the client as a program ended by
 // SIGTERM at each moment of a session. What is asserted does not depend on the machine: each
 // app's first load comes, the requests it sends and the widgets and layout passes it builds stay
-// in proportion to what it shows (not to the site), and the program ends at once on SIGTERM. A
+// in proportion to what it shows (not to the site), no list of the site is refused or cut (the
+// client's log tells of none, no page says a list is too long), the apps that are cheap to look
+// into show the site's own records, and the program ends at once on SIGTERM. A
 // time bound here is a freeze detector of several seconds; speed goals live in the benchmark
 // (bench/main/desktop/BenchBigSite.cpp).
 #include "BigSiteRun.h"
@@ -20,9 +22,15 @@
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/UlvoApplication.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
+#include "main/app/User/UserAppWidget.h"
+#include "main/app/User/UserController.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 
+#include <QFile>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -53,6 +61,26 @@ constexpr int kLayoutPassesPerApp = 20000;
 constexpr int kStormPushes = 900;
 constexpr int kStormPerSecond = 300;
 
+// The lines the client logs when it refuses or cuts a reply, or a push, for its size: a list
+// past its bound while it arrives or after the parse, a page longer than asked, a body past its
+// limit, a push of a list too long, the desktop document too long.
+const char* const kRefusalLines[] = {"refused while it arrived.",        "a site holds; refused.",
+                                     "were asked; the rest is dropped.", "Reply body is larger than its limit",
+                                     "Push message dropped: its list",   "hold a list too long"};
+// The lines of `log` that tell of a refusal.
+QStringList RefusalLines(const QString& log)
+{
+    QStringList found;
+    for (const QString& line : log.split(QLatin1Char('\n'))) {
+        bool refusal = false;
+        for (const char* text : kRefusalLines)
+            refusal = refusal || line.contains(QLatin1String(text));
+        if (refusal)
+            found << line;
+    }
+    return found;
+}
+
 class TestSite : public BigSiteServer
 {
 public:
@@ -71,6 +99,21 @@ private:
     UlvoTestServer& m_server;
 };
 
+// Whether a channel of a layout of the list took an analytics setting that draws a frame.
+bool HasAnalyticsFrame(const Json::Value& layouts)
+{
+    if (!layouts.isArray())
+        return false;
+    for (const Json::Value& layout : layouts) {
+        if (!layout.isObject() || !layout["Channels"].isArray())
+            continue;
+        for (const Json::Value& channel : layout["Channels"])
+            if (channel.isObject() && channel["analyticsFrame"].isBool() && channel["analyticsFrame"].asBool())
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestBigSite : public QObject
@@ -82,6 +125,33 @@ class TestBigSite : public QObject
     // The settings file's openings before the login, and every change of the settings since.
     int m_settingsOpenings = 0;
     std::unique_ptr<QSignalSpy> m_settingsChanges;
+    // The client's log, where every refusal of a reply is written.
+    QTemporaryDir m_logDir;
+    qint64 m_logRead = 0;
+
+    // What the client logged since the last call.
+    QString NewLog()
+    {
+        DebugLogger::Instance()->FlushNow();
+        QFile file(m_logDir.path() + QStringLiteral("/tarnc.log"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        if (file.size() < m_logRead)
+            m_logRead = 0;
+        file.seek(m_logRead);
+        const QByteArray text = file.readAll();
+        m_logRead += text.size();
+        return QString::fromUtf8(text);
+    }
+
+    // The categories whose lines tell of a refusal, at the levels they are written.
+    static void LogRefusals()
+    {
+        DebugLogger* logger = DebugLogger::Instance();
+        logger->SetEnable(true);
+        for (int category : {DebugLogger::WEBAPI, DebugLogger::WEB_SOCKET, DebugLogger::TASKBAR})
+            logger->SetLevel(category, qMax(logger->GetLevel(category), int(DebugLogger::LOG_WARN)));
+    }
 
     // Logs in once; the rows share the session.
     MainDialog* LoggedIn(BigSiteMeter& meter)
@@ -118,6 +188,9 @@ private slots:
         SaveClientSettings(settings);
         InstallProgramHooks();
         GlobalStore::ConnectSignals();
+        QVERIFY(m_logDir.isValid());
+        DebugLogger::Instance()->SetPath(m_logDir.path());
+        LogRefusals();
         QVERIFY(BigSiteRestoreWindows(m_site, {}));
         m_settingsOpenings = SettingsFileOpenings();
         m_settingsChanges = std::make_unique<QSignalSpy>(ClientSettingsNotifier::Instance(),
@@ -126,6 +199,7 @@ private slots:
 
     void init()
     {
+        LogRefusals();
         BigSiteMeter::SetWatchdogLabel(QByteArray("TestBigSite::") + QTest::currentTestFunction() + "(" +
                                        (QTest::currentDataTag() ? QTest::currentDataTag() : "") + ")");
     }
@@ -144,6 +218,9 @@ private slots:
                 QVERIFY2(rows.contains(type), qPrintable(QString::fromStdString(AppTypeToString(type))));
         QVERIFY2(meter.longestMs < kFreezeMs,
                  qPrintable(QStringLiteral("the login held the GUI thread %1 ms").arg(meter.longestMs)));
+        // Every list the login's stores read of the site came whole.
+        const QStringList refused = RefusalLines(NewLog());
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char('\n'))));
     }
 
     void OpenAndCloseEveryApp_data()
@@ -163,7 +240,25 @@ private slots:
         MainDialog* dialog = LoggedIn(meter);
         QVERIFY2(dialog, "the login on the big site did not finish");
         QVERIFY(BigSiteStorm(m_site, kStormPushes, kStormPerSecond));
-        const BigSiteAppFigures figures = BigSiteOpenAndClose(m_site, dialog, type, kLoadMs);
+        NewLog();
+        bool ownRecords = true;
+        const auto shownRecords = [&ownRecords](QWidget* window) {
+            // The live view's cameras take their analytics settings from the list of the site's
+            // every camera: the normal site's analysed camera draws its tracking frame.
+            if (auto* liveview = qobject_cast<LiveviewWidget*>(window))
+                ownRecords =
+                    QTest::qWaitFor([liveview] { return HasAnalyticsFrame(liveview->GetLayoutList()); }, kLoadMs);
+            // The users app lists the site's accounts, and its profiles (one of every camera).
+            if (auto* users = qobject_cast<UserAppWidget*>(window))
+                ownRecords = QTest::qWaitFor(
+                    [users] {
+                        const UserController* controller = users->GetController();
+                        return controller->GetUserByName(QStringLiteral("admin")).GetUser() == QLatin1String("admin") &&
+                               !controller->GetProfiles().isEmpty();
+                    },
+                    kLoadMs);
+        };
+        const BigSiteAppFigures figures = BigSiteOpenAndClose(m_site, dialog, type, kLoadMs, shownRecords);
         FlushDeletes();
         qInfo("%s: %d requests (the storm's included), %d widgets, %d layout passes; GUI thread held %lld ms "
               "opening, %lld ms closing",
@@ -182,6 +277,11 @@ private slots:
         QVERIFY2(figures.layoutPasses <= kLayoutPassesPerApp,
                  qPrintable(QStringLiteral("%1 layout passes").arg(figures.layoutPasses)));
         QVERIFY(m_dialog && m_dialog->IsUserLoggedIn());
+        // Every list of the site the app read came whole, and none was said to be too long.
+        const QStringList refused = RefusalLines(NewLog());
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char('\n'))));
+        QVERIFY2(figures.tooLongShown.isEmpty(), qPrintable(figures.tooLongShown.join(QLatin1Char('\n'))));
+        QVERIFY2(ownRecords, "the app did not show the site's own records");
     }
 
     // The login and every app opened and closed while the pushes stormed: the settings file was

@@ -26,6 +26,7 @@
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/desktop/TerminationSignals.h"
+#include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 #include "media/common_lib/src/DeviceStatusRecords.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -292,6 +293,10 @@ void RunSite(const char* name, int cameras, int layouts)
                 window->show();
                 window->Activate();
             }
+            // A list refused for its length ends the case once the window shows it so.
+            const ViewLayoutFetcher* fetcher = info->GetFetcher(0);
+            if (fetcher && fetcher->IsListTooLong())
+                return true;
             const Json::Value& list = window->GetLayoutList();
             return list.isArray() && list.size() > 0 && list[0u]["Channels"][0u].isMember("analyticsType");
         });

@@ -8,6 +8,7 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/app/Liveview/Alert/AlertCamSetting.h"
 #include "main/app/Liveview/AlertControl/AlertCtrlAgent.h"
@@ -147,6 +148,8 @@ void LiveviewWidget::InitAlerts()
     m_pAlertAdvCallback = MakeCustomCallback(this, &LiveviewWidget::FetchAlertAdvSettingDone);
     m_pCamAlertCallback = MakeCustomCallback(this, &LiveviewWidget::FetchCamAlertSettingDone);
     m_pAnalyticsCallback = MakeCustomCallback(this, &LiveviewWidget::FetchAnalyticsSettingsDone);
+    // The settings of every camera of the site: a list as long as the site's.
+    m_pAnalyticsCallback->SetReplyListBounds({{{"data", "cameras"}, kSiteListBound, "live view analytics settings"}});
 }
 
 void LiveviewWidget::ConnectAlertSubscription(CamStatusSubscription* sub)

@@ -20,11 +20,19 @@
 #include "main/app/Liveview/ShellHooks/LiveviewShellHooks.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/ManualRecord/ManualRecordConfirmWindow.h"
+#include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 
 #include <QSignalBlocker>
 #include <utility>
+
+namespace {
+// The hints of the first tile when no layout is shown: the user may see none of the site's
+// layouts, or the site's layout list was refused for its length.
+constexpr int kNoLayoutHint = 4;
+constexpr int kListTooLongHint = 10;
+} // namespace
 
 int LiveviewWidget::GetDefaultLayoutId() const
 {
@@ -144,7 +152,9 @@ void LiveviewWidget::DoChangeLayout(int id, bool fromSequence)
     if (!m_Views.isEmpty()) {
         UlvoOsdPanelContainer* first = m_Views[0]->GetOsdContainer();
         if (noLayout && first) {
-            first->SetUnsupportHint(4);
+            // A list refused for its length is said as such, not as a user without layouts.
+            const ViewLayoutFetcher* fetcher = GlobalStore::GetLayoutInfo()->GetFetcher(0);
+            first->SetUnsupportHint(fetcher && fetcher->IsListTooLong() ? kListTooLongHint : kNoLayoutHint);
             first->SetUnsupportHintVisible(true);
         } else if (!IsValidLayoutType(m_Layout.GetLayoutType()) && first) {
             first->SetUnsupportHint(3);

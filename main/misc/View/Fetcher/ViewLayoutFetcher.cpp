@@ -1,6 +1,7 @@
 #include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/IdHolder.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoReplyListCounter.h"
@@ -354,6 +355,7 @@ void ViewLayoutFetcher::SlotFetchLayoutListDone(bool blSuccess, const Json::Valu
     LayoutStep* step = StepOf(custom);
     if (!step || !TakeReply(custom))
         return;
+    m_listTooLong = !blSuccess && IsRefusedForRows(jsonData);
     if (!blSuccess) {
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Failed to fetch layout.");
         Finish(false);
@@ -383,6 +385,7 @@ void ViewLayoutFetcher::SlotFetchDetailChListByHbDone(bool blSuccess, const Json
         ApplyDetailsOf(*step, blSuccess, jsonData);
     TakeListBack(*step);
     if (!blSuccess) {
+        m_listTooLong = IsRefusedForRows(jsonData);
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Failed to load channel list");
         Finish(false);
         return;

@@ -41,6 +41,9 @@ public:
     // Whether a chain that ends whole also makes a copy of its list on the network thread,
     // for a window that keeps one of its own; TakeSpareCopy hands it over (null when none).
     void SetSpareCopy(bool on) { m_spareCopy = on; }
+    // The last chain ended on a list refused for its length (more layouts, or layout details,
+    // than a site holds): a window tells that, not that the user may see no layout.
+    bool IsListTooLong() const { return m_listTooLong; }
     Json::Value TakeSpareCopy() { return std::exchange(m_spare, Json::Value()); }
 
     // The merge steps, on a list of layout objects. Each walks the channels once, however
@@ -79,6 +82,7 @@ private:
     Json::Value m_layoutList;
     bool m_holdsList = false;
     bool m_spareCopy = false;
+    bool m_listTooLong = false;
     Json::Value m_spare;
     UlvoNetworkCallbackPtr m_listCallback;
     UlvoNetworkCallbackPtr m_detailCallback;

@@ -71,6 +71,7 @@ private slots:
     void filterJsonFromFields_data();
     void filterJsonFromFields();
     void vendorsInVendorOrderAndUserWithoutModels();
+    void vendorsOfASiteWithItsDeletedCameras();
     void pushesClearTheFilterTheyConcern_data();
     void pushesClearTheFilterTheyConcern();
     void layoutPushClearsACommittedLayoutFilter();
@@ -161,6 +162,23 @@ void TestCamFilter::vendorsInVendorOrderAndUserWithoutModels()
     QString value = QStringLiteral("User");
     filter.AdjustConditionText(TranslateTextKey("camera_camera_attr_model_name"), value);
     QCOMPARE(value, QStringLiteral("User Define"));
+}
+
+// The model list reads every camera of the site, the deleted ones beside the live: 100,008 rows
+// on a site of 100,000 cameras.
+void TestCamFilter::vendorsOfASiteWithItsDeletedCameras()
+{
+    QVERIFY(CameraTest::Server().Script({{"api", "ULVO.Tarnwatch.Camera"},
+                                         {"method", "List"},
+                                         {"grow", QJsonObject{{"member", "cameras"}, {"rows", 100008}}}}));
+    CamFilter filter(nullptr, nullptr);
+    QSignalSpy loaded(qobject_cast<UlvoWebApiModel*>(filter.GetVendorModel()), &UlvoWebApiModel::SigLoadDone);
+    QVERIFY(loaded.wait(60000));
+    QComboBox* vendors = filter.GetModelField()->ComboBoxAt(0);
+    QStringList shown;
+    for (int i = 0; i < vendors->count(); ++i)
+        shown << vendors->itemText(i);
+    QCOMPARE(shown, (QStringList{"PSIA", "[ONVIF]", "[User Define]", "axan", "Vivex"}));
 }
 
 void TestCamFilter::pushesClearTheFilterTheyConcern_data()

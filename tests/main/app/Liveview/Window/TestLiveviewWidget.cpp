@@ -40,6 +40,7 @@
 #include "main/misc/PlayerController/MultiStreamController.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
+#include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/ManualRecord/ManualRecordConfirmWindow.h"
 #include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
@@ -154,6 +155,8 @@ private slots:
     void viewsReusedByKind();
     void doorAndIntercomCells();
     void missingAndEmptyLayouts();
+    void layoutListRefusedSaysSo_data();
+    void layoutListRefusedSaysSo();
     void launchLayoutCheck_data();
     void launchLayoutCheck();
     void twoByTwoLayoutPlays();
@@ -164,6 +167,8 @@ private slots:
     void unreadDisplaySettingsAreNotSaved_data();
     void unreadDisplaySettingsAreNotSaved();
     void analyticsTriggersBatchedPerServer();
+    void analyticsSettingsOfTheSiteReachTheLayout_data();
+    void analyticsSettingsOfTheSiteReachTheLayout();
     void alertsFollowLayout();
     void camerasMergedWalkChannelsOnce_data();
     void camerasMergedWalkChannelsOnce();
@@ -557,6 +562,44 @@ void TestLiveviewWidget::missingAndEmptyLayouts()
     QVERIFY(window->GetActionButton(0)->isEnabled());
 }
 
+void TestLiveviewWidget::layoutListRefusedSaysSo_data()
+{
+    QTest::addColumn<int>("layouts");
+    QTest::addColumn<int>("hint");
+    QTest::newRow("no layout to see") << 0 << 4;
+    QTest::newRow("a layout list past its bound") << ViewLayoutFetcher::kMaxLayouts + 1 << 10;
+}
+
+// Without a layout to show, the first tile says why: the user sees none of the site's layouts,
+// or the site's list was refused for its length, which is not a lack of rights.
+void TestLiveviewWidget::layoutListRefusedSaysSo()
+{
+    QFETCH(int, layouts);
+    QFETCH(int, hint);
+    const QJsonObject layout{{"id", 1}, {"type", 1}, {"appType", 0}, {"name", "Gate"}, {"Channels", QJsonArray{}}};
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Layout"},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonObject{{"layout", layouts > 0 ? QJsonArray{layout} : QJsonArray{}}}}}}}));
+    if (layouts > 0)
+        QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Layout"},
+                                 {"method", "List"},
+                                 {"grow", QJsonObject{{"member", "layout"}, {"rows", layouts}}}}));
+    UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo();
+    store->Clear();
+    QSignalSpy fetched(store, &UlvoLayoutInfo::SigLoadLayoutFinished);
+    store->FetchLayoutList({0}, FETCH_REASON_LOGIN, {}, 0);
+    QVERIFY(fetched.wait(20000));
+    auto window = NewWindow(Json::Value());
+    window->ReloadLayoutList(false);
+    UlvoOsdPanelContainer* first = window->GetViews().at(0)->GetOsdContainer();
+    QCOMPARE(first->GetUnsupportHintType(), hint);
+    QVERIFY(first->GetUnsupportHint()->isVisibleTo(first));
+    QCOMPARE(first->GetUnsupportHint()->text(), UlvoUnsupportLabel::TypeText(hint));
+    store->Clear();
+}
+
 void TestLiveviewWidget::launchLayoutCheck_data()
 {
     QTest::addColumn<bool>("success");
@@ -832,6 +875,42 @@ void TestLiveviewWidget::analyticsTriggersBatchedPerServer()
     }
     QCOMPARE(lists.value(3), QStringLiteral("7,8"));
     QCOMPARE(lists.value(4), QStringLiteral("7"));
+}
+
+void TestLiveviewWidget::analyticsSettingsOfTheSiteReachTheLayout_data()
+{
+    QTest::addColumn<int>("cameras");
+    QTest::newRow("a few cameras") << 4;
+    // Past the bound of a list no call declares: the settings list every camera of the site.
+    QTest::newRow("20,000 cameras") << 20000;
+}
+
+// On activation the window reads the analytics settings of every camera of the site; the shown
+// layout's camera takes its tracking frame from them, however many cameras the site has.
+void TestLiveviewWidget::analyticsSettingsOfTheSiteReachTheLayout()
+{
+    QFETCH(int, cameras);
+    QJsonArray listed;
+    for (int id = 1; id <= 4; ++id)
+        listed.append(QJsonObject{{"id", id}, {"analyticsType", id == 3 ? 1 : 0}, {"analyticsFrame", id == 3}});
+    QVERIFY(
+        m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"},
+                             {"method", "List"},
+                             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", listed}}}}}}));
+    QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Camera"},
+                             {"method", "List"},
+                             {"grow", QJsonObject{{"member", "cameras"}, {"rows", cameras}}}}));
+    auto window = NewWindow(List({Layout(4, 1, {3}, true)}));
+    window->Activate();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetLayoutList()[0]["Channels"][0]["analyticsFrame"].asBool(), 20000);
+    QCOMPARE(window->GetLayoutList()[0]["Channels"][0]["analyticsType"].asInt(), 1);
+    // The window's other requests of its activation have reached the server: none of them is
+    // logged in the next test's place.
+    const QString settingApi = QStringLiteral("ULVO.Tarnwatch.Alert.Setting");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests(settingApi, "GetAdvSetting").isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests(settingApi, "GetCamSetting").isEmpty(), 10000);
+    window->Deactivate();
 }
 
 void TestLiveviewWidget::camerasMergedWalkChannelsOnce_data()
