@@ -365,6 +365,8 @@ void UlvoOsdPanel::EnableProcessor(UlvoOsdProcessorBase* processor, bool enabled
     if (!processor)
         return;
     processor->SetEnabled(enabled);
+    if (!processor->IsEnabled())
+        processor->EndGesture();
     if (!processor->IsEnabled() || m_ProcessorList.contains(processor))
         return;
     if (!atHead) {
@@ -454,6 +456,7 @@ void UlvoOsdPanel::UpdateControlPanelRect()
 
 void UlvoOsdPanel::ClearPanel()
 {
+    EndGestures();
     m_ProcessorList.clear();
     m_blFisheyeEnabled = false;
     emit SigHideOsdFisheyePanel();
