@@ -349,6 +349,8 @@ void UlvoOsdPanel::SetEnabled(bool blEnabled, bool blFromMask)
 
 void UlvoOsdPanel::EnableParts(bool blEnabled)
 {
+    if (!blEnabled)
+        EndGestures();
     EnableBtnPanel(blEnabled);
     const int ptzCap = m_MediaInfo.PtzCap;
     EnableProcessor(Processor(PROC_PTZ), blEnabled && (ptzCap & 3), true);

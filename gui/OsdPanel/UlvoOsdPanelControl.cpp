@@ -147,6 +147,8 @@ void UlvoOsdPanel::EndGestures()
         if (processor)
             processor->EndGesture();
     }
+    if (m_pBtnPanel)
+        m_pBtnPanel->ReleaseHeldButtons();
 }
 
 bool UlvoOsdPanel::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 // sends the camera nothing. The witness is the test server's request log.
 #include "PreviewTestSupport.h"
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
+#include "gui/OsdPanel/UlvoOsdButtonTypes.h"
 #include "gui/OsdPanel/UlvoOsdDigitalZoomPanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "main/app/Liveview/Ptz/OsdHelperPair.h"
@@ -32,6 +33,10 @@ enum Gesture {
     HELD_FOCUS_LOST,
     HELD_CAMERA_CHANGED,
     HELD_WINDOW_CLOSED,
+    // The bar's zoom-in button held down.
+    BAR_ZOOM_RELEASED,
+    BAR_ZOOM_HELD_WINDOW_HIDDEN,
+    BAR_ZOOM_HELD_FOCUS_LOST,
 };
 constexpr int kCamera = 7;
 constexpr int kOtherCamera = 8;
@@ -135,6 +140,7 @@ private:
     void Release(const QPoint& pos);
     void Wheel(int delta);
     bool DragZoom();
+    QPushButton* PressBarZoomIn();
     bool ResetZoom();
     void SetTileFocused(bool focused);
 
@@ -263,6 +269,31 @@ bool TestTilePtzGestures::DragZoom()
     return true;
 }
 
+// Opens the bar's zoom panel, presses its zoom-in button and waits for the camera's zoom start.
+QPushButton* TestTilePtzGestures::PressBarZoomIn()
+{
+    QPushButton* zoom = m_pOsd->GetButtonPanel()->FindButton(OSD_BTN_ZOOM);
+    QPushButton* button = m_pOsd->GetButtonPanel()->FindButton(OSD_BTN_ZOOM_IN);
+    if (!zoom || !button)
+        return nullptr;
+    Move(Picture(), RightOfCentre());
+    if (!QTest::qWaitFor([zoom] { return zoom->isVisible(); }, 5000)) {
+        qWarning("zoom button hidden");
+        return nullptr;
+    }
+    // The zoom button opens the small panel of zoom in and zoom out.
+    QTest::mouseClick(zoom, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    if (!QTest::qWaitFor([button] { return button->isVisible(); }, 5000)) {
+        qWarning("zoom-in button hidden");
+        return nullptr;
+    }
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    if (!QTest::qWaitFor([this] { return PtzLog(m_Server).contains(QStringLiteral("Zoom Start")); }, 10000))
+        return nullptr;
+    g_HelperNowMs += 1000;
+    return button;
+}
+
 bool TestTilePtzGestures::ResetZoom()
 {
     QPushButton* reset = m_pOsd->GetDigitalZoomPanel()->GetResetButton();
@@ -305,6 +336,11 @@ void TestTilePtzGestures::everyStartGetsOneStop_data()
         if (kind == LIVE_TILE)
             row("held while the camera changes") << kind << int(HELD_CAMERA_CHANGED) << kPanTilt << moved;
         row("held while the window closes") << kind << int(HELD_WINDOW_CLOSED) << kPanTilt << moved;
+        const int optical = kPanTilt | kOpticalZoom;
+        const QStringList zoomed{"Zoom Start", "Zoom Stop"};
+        row("bar zoom pressed and released") << kind << int(BAR_ZOOM_RELEASED) << optical << zoomed;
+        row("bar zoom held while the window hides") << kind << int(BAR_ZOOM_HELD_WINDOW_HIDDEN) << optical << zoomed;
+        row("bar zoom held while the tile loses focus") << kind << int(BAR_ZOOM_HELD_FOCUS_LOST) << optical << zoomed;
     }
 }
 
@@ -378,11 +414,34 @@ void TestTilePtzGestures::everyStartGetsOneStop()
         witness = false;
         break;
     }
+    case BAR_ZOOM_RELEASED: {
+        QPushButton* button = PressBarZoomIn();
+        QVERIFY(button);
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        break;
+    }
+    case BAR_ZOOM_HELD_WINDOW_HIDDEN:
+        QVERIFY(PressBarZoomIn());
+        m_pWindow->hide();
+        m_pWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
+        break;
+    case BAR_ZOOM_HELD_FOCUS_LOST:
+        QVERIFY(PressBarZoomIn());
+        SetTileFocused(false);
+        SetTileFocused(true);
+        QTRY_VERIFY_WITH_TIMEOUT(m_pOsd->IsMouseAreaEnabled(), 5000);
+        break;
     case HELD_WINDOW_CLOSED:
         QVERIFY(PressAndWaitForStart(pos));
         delete m_pWindow.data();
         witness = false;
         break;
+    }
+    if (gesture >= BAR_ZOOM_RELEASED) {
+        // A click on the picture closes the zoom panel, which held the picture's control right.
+        QTest::mouseClick(Picture(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QTRY_VERIFY(!m_pOsd->IsChildBtnPanelVisible());
     }
     QStringList expected = sent;
     if (witness) {
