@@ -453,8 +453,8 @@ void TestTilePtzGestures::everyStartGetsOneStop()
                  << "AutoPan Stop"
                  << "Move Stop";
     }
-    const QStringList moves = OfMethod(expected, QStringLiteral("Move"));
-    QTRY_COMPARE_WITH_TIMEOUT(OfMethod(PtzLog(m_Server), QStringLiteral("Move")).size(), moves.size(), 10000);
+    // Every request the gesture and the witness owe has come, whatever order they came in.
+    QTRY_COMPARE_WITH_TIMEOUT(PtzLog(m_Server).size(), expected.size(), 10000);
     // Everything went to the camera that was started.
     const QStringList log = PtzLog(m_Server);
     QCOMPARE(PtzLog(m_Server, kCamera), log);
