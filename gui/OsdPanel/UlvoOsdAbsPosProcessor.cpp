@@ -70,6 +70,12 @@ void UlvoOsdAbsPosProcessor::HandleReleaseEvent(const QPoint& pos)
     m_RepeatTimer.stop();
 }
 
+void UlvoOsdAbsPosProcessor::EndGesture()
+{
+    // A held button no longer repeats the position once its release cannot come here.
+    m_RepeatTimer.stop();
+}
+
 void UlvoOsdAbsPosProcessor::HandleDblCLickEvent(const QPoint& pos)
 {
     ULVO_LOG(DebugLogger::PTZ, DebugLogger::LOG_DEBUG2, "HandleDblCLickEvent(): Pos=[%d,%d]", pos.x(), pos.y());

@@ -22,6 +22,7 @@ public:
     void HandleEvent(QEvent* event) override;
     // An overlay position in the camera's frame, undoing a centred digital zoom.
     QPoint MapPoint(const QPoint& pos) const;
+    void EndGesture() override;
 
 signals:
     void SigAbsRequest(QPoint Pos);
@@ -33,7 +34,7 @@ public slots:
 
 protected:
     void OnGainControl() override;
-    void OnLoseControl() override {}
+    void OnLoseControl() override { EndGesture(); }
 
 private:
     void HandlePressEvent(const QPoint& pos);

@@ -28,6 +28,8 @@ public:
     virtual void HideChildPanel() = 0;
     // Clicks a visible button as the operator would.
     virtual void ClickButton(int buttonType) = 0;
+    // Lets go of the buttons held down (zoom, focus, iris) as their release would.
+    virtual void ReleaseHeldButtons() {}
 
 protected:
     ~UlvoOsdBar() = default;

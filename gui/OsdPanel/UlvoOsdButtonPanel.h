@@ -70,6 +70,7 @@ public:
     void ResetPanel() override { SlotResetPanel(); }
     void HideChildPanel() override { SlotHideChildPanel(); }
     void ClickButton(int type) override;
+    void ReleaseHeldButtons() override;
 
 signals:
     void SigPlayback();

@@ -1,6 +1,7 @@
 // The OSD button bar's clicks and presses: what a button starts, its child panels (sliders
 // and sub-bars), the reset of checked buttons and the tool tips.
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
+#include "gui/OsdPanel/UlvoOsdButtonTypes.h"
 #include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/OsdPanel/UlvoOsdPlayer.h"
@@ -152,6 +153,16 @@ void UlvoOsdButtonPanel::SlotClickSignalMapper(int BtnType)
     if (!IsOsdChildType(BtnType))
         ResetButtons(false);
     RefreshToolTip(BtnType);
+}
+
+void UlvoOsdButtonPanel::ReleaseHeldButtons()
+{
+    for (auto it = m_Buttons.cbegin(); it != m_Buttons.cend(); ++it) {
+        if (IsOsdPressType(it.key()) && it.value()->isDown()) {
+            it.value()->setDown(false);
+            SlotPressSignalMapper(it.key());
+        }
+    }
 }
 
 void UlvoOsdButtonPanel::SlotPressSignalMapper(int BtnType)

@@ -129,7 +129,13 @@ void UlvoOsdDigitalZoomPanel::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
     if (IsResetBtnVisible())
         SetAppCursor(CURSOR_CLOSED_HAND);
-    if (!m_blDragMode || !m_pPlayer || !m_pPlayer->HasDragZoomPlayer())
+    if (!m_blDragMode)
+        return;
+    // In drag mode the pointer only draws the rectangle: its buttons, until the last is up, are
+    // kept from the picture's processors below, which would steer the camera with them.
+    m_blButtonsTaken = true;
+    event->accept();
+    if (!m_pPlayer || !m_pPlayer->HasDragZoomPlayer())
         return;
     if (event->button() == Qt::LeftButton) {
         resize(m_Area);
@@ -154,6 +160,8 @@ void UlvoOsdDigitalZoomPanel::mousePressEvent(QMouseEvent* event)
 void UlvoOsdDigitalZoomPanel::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
+    if (m_blButtonsTaken)
+        event->accept();
     if (!m_blDragging || !m_pPlayer || !m_pPlayer->HasDragZoomPlayer())
         return;
     m_Current = Constrained(event->pos());
@@ -165,6 +173,10 @@ void UlvoOsdDigitalZoomPanel::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
     if (IsResetBtnVisible())
         SetAppCursor(CURSOR_OPEN_HAND);
+    if (m_blButtonsTaken) {
+        event->accept();
+        m_blButtonsTaken = event->buttons() != Qt::NoButton;
+    }
     if (!m_blDragging || !m_pPlayer || !m_pPlayer->HasDragZoomPlayer())
         return;
     emit SigEndDragZoom();

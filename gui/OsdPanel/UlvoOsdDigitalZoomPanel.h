@@ -55,6 +55,8 @@ private:
 
     bool m_blDragMode = false;
     bool m_blDragging = false;
+    // A press came in drag mode: this panel keeps the buttons' events until all are up.
+    bool m_blButtonsTaken = false;
     int m_nBarHeight = 0;
     int m_nSizeClass = 1;
     QPoint m_Start;

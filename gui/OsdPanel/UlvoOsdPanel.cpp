@@ -349,6 +349,8 @@ void UlvoOsdPanel::SetEnabled(bool blEnabled, bool blFromMask)
 
 void UlvoOsdPanel::EnableParts(bool blEnabled)
 {
+    if (!blEnabled)
+        EndGestures();
     EnableBtnPanel(blEnabled);
     const int ptzCap = m_MediaInfo.PtzCap;
     EnableProcessor(Processor(PROC_PTZ), blEnabled && (ptzCap & 3), true);
@@ -365,6 +367,8 @@ void UlvoOsdPanel::EnableProcessor(UlvoOsdProcessorBase* processor, bool enabled
     if (!processor)
         return;
     processor->SetEnabled(enabled);
+    if (!processor->IsEnabled())
+        processor->EndGesture();
     if (!processor->IsEnabled() || m_ProcessorList.contains(processor))
         return;
     if (!atHead) {
@@ -454,6 +458,7 @@ void UlvoOsdPanel::UpdateControlPanelRect()
 
 void UlvoOsdPanel::ClearPanel()
 {
+    EndGestures();
     m_ProcessorList.clear();
     m_blFisheyeEnabled = false;
     emit SigHideOsdFisheyePanel();

@@ -127,6 +127,9 @@ public:
     const QList<UlvoOsdProcessorBase*>& GetProcessorList() const { return m_ProcessorList; }
     UlvoOsdProcessorBase* GetCurrentHolder() const { return m_pCurrentProcessor; }
 
+    // Ends what a press on the picture started, as its release would: a tile calls it before
+    // its camera changes or goes, so the stop still reaches the camera that was started.
+    void EndGestures();
     void SetMouseCursor(int cursorIndex);
     // A move without movement, so the holder refreshes its cursor and state.
     void SendMouseMove();
@@ -161,6 +164,8 @@ signals:
     void SigStreamProfile(int Profile, bool blPressed);
     // Requests for the camera's PTZ, taken by the tile's PTZ action helper.
     void SigPtzZoomRequest(bool blZoomIn, bool blStart);
+    // One optical zoom step of the wheel: a start and at once its stop.
+    void SigPtzZoomStep(bool blZoomIn);
     void SigPtzHomeRequest();
     // The picture's own PTZ requests (direction code and start/stop, auto-pan stop,
     // absolute position in the camera's 640 x 480 frame), relayed from the processors.

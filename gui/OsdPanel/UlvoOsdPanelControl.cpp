@@ -141,11 +141,24 @@ void UlvoOsdPanel::SendMouseMove()
     QApplication::sendEvent(m_pMouseArea, &move);
 }
 
+void UlvoOsdPanel::EndGestures()
+{
+    for (UlvoOsdProcessorBase* processor : m_Processors) {
+        if (processor)
+            processor->EndGesture();
+    }
+    if (m_pBtnPanel)
+        m_pBtnPanel->ReleaseHeldButtons();
+}
+
 bool UlvoOsdPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    // A hidden picture or an inactive window gets no release of a button held on it.
+    if (watched == m_pMouseArea && (type == QEvent::Hide || type == QEvent::WindowDeactivate))
+        EndGestures();
     if (!m_pMouseArea->isEnabled())
         return false;
-    const QEvent::Type type = event->type();
     const bool buttonEvent =
         type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
     if (buttonEvent && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {

@@ -100,8 +100,7 @@ void UlvoOsdPanel::SlotAutoOpticalDigitalZoom(bool blZoomIn)
         return;
     }
     if ((m_MediaInfo.PtzCap & 4) && !zoomed) {
-        emit SigPtzZoomRequest(blZoomIn, true);
-        emit SigPtzZoomRequest(blZoomIn, false);
+        emit SigPtzZoomStep(blZoomIn);
         return;
     }
     player->SlotDigitalZoom(blZoomIn);

@@ -20,6 +20,9 @@ public:
     // The PTZ processor copies the camera's PTZ settings when it is listed; the other
     // processors do not read them.
     virtual void SetPtzSettings(const sMediaInfo& info) { Q_UNUSED(info) }
+    // A press whose release will not come here ends now: what it started on the camera is
+    // stopped and what it still had pending is dropped.
+    virtual void EndGesture() {}
 
     bool TakeControlRight(bool lock);
     void LoseControlRight();

@@ -45,6 +45,11 @@ void UlvoOsdPtzProcessor::HandleEvent(QEvent* event)
         UpdateDirection(static_cast<QMouseEvent*>(event)->pos());
         emit SigShowOsdBtnPanel();
         break;
+    case QEvent::Leave:
+        // A held button keeps the pointer: a leave then means another window took it.
+        if (m_blPressed)
+            EndGesture();
+        break;
     default:
         break;
     }
@@ -66,6 +71,7 @@ void UlvoOsdPtzProcessor::UpdateDirection(const QPoint& pos)
 void UlvoOsdPtzProcessor::SendStart()
 {
     m_StartThrottleTimer.start();
+    m_blStarted = true;
     m_nLastSentDirection = m_nCurDirection;
     emit SigPtzRequest(m_nCurDirection, true);
 }
@@ -137,8 +143,19 @@ void UlvoOsdPtzProcessor::DoReleaseEvent(const QPoint& pos)
 {
     ULVO_LOG(DebugLogger::PTZ, DebugLogger::LOG_DEBUG2, "DoReleaseEvent(): Pos=[%d,%d]", pos.x(), pos.y());
     emit SigAutoPanRequest(false);
+    m_blStarted = false;
     m_nLastSentDirection = m_nCurDirection;
     emit SigPtzRequest(m_nCurDirection, false);
+}
+
+void UlvoOsdPtzProcessor::EndGesture()
+{
+    m_PendingPressTimer.stop();
+    m_PendingReleaseTimer.stop();
+    m_blPendingPress = false;
+    m_blPressed = false;
+    if (m_blStarted)
+        DoReleaseEvent(m_PendingReleasePos);
 }
 
 void UlvoOsdPtzProcessor::SlotStartNewDirContPtz()
@@ -158,6 +175,8 @@ void UlvoOsdPtzProcessor::OnGainControl()
 
 void UlvoOsdPtzProcessor::OnLoseControl()
 {
+    // The next holder gets the release.
+    EndGesture();
     m_nCurDirection = -1;
     m_nLastSentDirection = -1;
 }

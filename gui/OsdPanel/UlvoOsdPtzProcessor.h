@@ -6,7 +6,9 @@
 // Continuous PTZ from the picture: the pointer's direction from the picture centre
 // picks the camera's move, a press starts it and the release stops it. Starts go out at
 // most once per 500 ms while the button is held; with the delayed-press flag a press
-// waits 200 ms so that a double click can cancel it.
+// waits 200 ms so that a double click can cancel it. A press that loses its release (the
+// control right passes, the overlay is disabled or hidden, the pointer is taken away) still
+// sends its stop.
 class UlvoOsdPtzProcessor : public UlvoOsdProcessorBase
 {
     Q_OBJECT
@@ -19,6 +21,7 @@ public:
 
     void HandleEvent(QEvent* event) override;
     void SetPtzSettings(const sMediaInfo& info) override;
+    void EndGesture() override;
     int GetCurrentDirection() const { return m_nCurDirection; }
     int GetDirectionCount() const { return m_nDirectionCount; }
 
@@ -48,6 +51,8 @@ private:
     bool m_blDelayedPress;
     bool m_blPendingPress = false;
     bool m_blPressed = false;
+    // A start went out and its stop has not.
+    bool m_blStarted = false;
     int m_nCurDirection = -1;
     int m_nLastSentDirection = -1;
     int m_nDirectionCount = 32;

@@ -130,6 +130,9 @@ void UlvoPreviewPlayer::ShowNoCamera()
 
 void UlvoPreviewPlayer::Play(const MediaInfo& info)
 {
+    // A move started on the picture is stopped on the camera it was started on.
+    if (UlvoOsdPanel* osd = GetOsdPanel(); osd && (info.HBId != m_MediaInfo.HBId || info.CamId != m_MediaInfo.CamId))
+        osd->EndGestures();
     m_MediaInfo = info;
     if (!MediaInfo::IsPlayable(m_MediaInfo)) {
         SetMask(true, GetText(kTextStreamingUnsupported));

@@ -486,6 +486,8 @@ void LiveviewView::ReleasePlayer()
     m_pStreamCtrl->ForgetMainPlayer();
     if (!GetPlayer())
         return;
+    if (UlvoOsdPanel* osd = GetOsdPanel())
+        osd->EndGestures();
     StopAnalytics();
     CMediaPlayer* player = nullptr;
     {
@@ -557,6 +559,9 @@ void LiveviewView::SetFisheyeMultiViewInfo(const FisheyeMultiViewInfo& info)
 
 void LiveviewView::SetMediaInfo(const sMediaInfo& info)
 {
+    // A move started on the picture is stopped on the camera it was started on.
+    if (UlvoOsdPanel* osd = GetOsdPanel(); osd && (info.HBId != m_MediaInfo.HBId || info.CamId != m_MediaInfo.CamId))
+        osd->EndGestures();
     m_MediaInfo = info;
     SetVideoSize(info.ResoW, info.ResoH);
     m_nVideoType = info.VideoType;

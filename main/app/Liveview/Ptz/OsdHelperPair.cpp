@@ -20,6 +20,7 @@ PtzActionHelper* AttachOsdHelperPair(UlvoOsdPanel* osd, const sMediaInfo* info)
     QObject::connect(osd, &UlvoOsdPanel::SigPtzRequest, ptz,
                      [ptz](int type, bool start) { ptz->SlotSendPtzReq(type, start, 0); });
     QObject::connect(osd, &UlvoOsdPanel::SigPtzZoomRequest, ptz, &PtzActionHelper::SlotSendPtzZoom);
+    QObject::connect(osd, &UlvoOsdPanel::SigPtzZoomStep, ptz, &PtzActionHelper::SlotSendPtzZoomStep);
     QObject::connect(osd, &UlvoOsdPanel::SigPtzHomeRequest, ptz, &PtzActionHelper::SlotSendPtzHome);
     QObject::connect(osd, &UlvoOsdPanel::SigAutoPanRequest, ptz, &PtzActionHelper::SlotSendPtzAutoPan);
     QObject::connect(osd, &UlvoOsdPanel::SigAbsRequest, ptz, &PtzActionHelper::SlotSendPtzAbsPos);

@@ -202,6 +202,14 @@ void PtzActionHelper::SlotSendPtzZoom(bool blZoomIn, bool blStart)
     DoPtzCommand(blZoomIn ? VD_PTZ_ZOOM_IN : VD_PTZ_ZOOM_OUT, blStart, 0, 0);
 }
 
+void PtzActionHelper::SlotSendPtzZoomStep(bool blZoomIn)
+{
+    SlotSendPtzZoom(blZoomIn, true);
+    SlotSendPtzZoom(blZoomIn, false);
+    m_StopAgainTimer.stop();
+    m_nContStartMs = 0;
+}
+
 void PtzActionHelper::SlotSendPtzFocus(bool blFocusIn, bool blStart)
 {
     DoPtzCommand(blFocusIn ? VD_PTZ_FOCUS_IN : VD_PTZ_FOCUS_OUT, blStart, 0, 0);

@@ -72,7 +72,10 @@ void LiveviewWidget::UpdatePtzPadEnabled(bool live)
 void LiveviewWidget::SendFocusedPtz(int command, bool blStart, int speed)
 {
     m_nLastPtzCmd = command;
-    PtzActionHelper* helper = GetFocusedPtzHelper();
+    // The focus may have moved on while the control was held (an arrow key, a click on
+    // another cell): the stop still goes to the camera that was started.
+    PtzActionHelper* helper = !blStart && m_pPtzStartHelper ? m_pPtzStartHelper.data() : GetFocusedPtzHelper();
+    m_pPtzStartHelper = blStart ? helper : nullptr;
     if (!helper)
         return;
     if (command >= VD_PTZ_DIR_FIRST && command <= VD_PTZ_DIR_LAST)

@@ -426,6 +426,8 @@ private:
     bool m_blJoystickPtz = false;
     PtzControllerPanel* m_pPtzPad = nullptr;
     int m_nLastPtzCmd = 32;
+    // The helper of the tile the last pad or joystick start went to; its stop goes there too.
+    QPointer<PtzActionHelper> m_pPtzStartHelper;
     int m_nLastJoyDir = 32;
     int m_nLastJoySpeed = 0;
     // 0 none, 1 panning or tilting, 2 zooming.

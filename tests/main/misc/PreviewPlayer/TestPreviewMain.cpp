@@ -1,5 +1,5 @@
 // One executable for the preview player: its tile, its window and openers, and the
-// joystick and patrol steering.
+// joystick and patrol steering, and the PTZ gestures on the picture of every tile that has them.
 #include "UlvoTestRunner.h"
 #include "lib/Text/TextKeyTable.h"
 #include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
@@ -11,6 +11,7 @@
 QObject* NewTestPreviewTile();
 QObject* NewTestPreviewWindow();
 QObject* NewTestPreviewPtz();
+QObject* NewTestTilePtzGestures();
 
 int main(int argc, char** argv)
 {
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     InitGuiResources();
     InstallFrameExtractorFactory();
     InstallVideoOutFactory();
-    std::unique_ptr<QObject> tile(NewTestPreviewTile()), window(NewTestPreviewWindow()), ptz(NewTestPreviewPtz());
-    return RunTestObjects(argc, argv, {tile.get(), window.get(), ptz.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> tile(NewTestPreviewTile()), window(NewTestPreviewWindow()), ptz(NewTestPreviewPtz()),
+        gestures(NewTestTilePtzGestures());
+    return RunTestObjects(argc, argv, {tile.get(), window.get(), ptz.get(), gestures.get()}) == 0 ? 0 : 1;
 }

@@ -27,6 +27,7 @@
 #include "gui/Grid/AlertListView.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "media/src/StmInfo.h"
+#include "main/app/Liveview/Ptz/OsdHelperPair.h"
 #include "main/app/Liveview/Ptz/PtzActionHelper.h"
 #include "main/app/Liveview/Window/PtzControllerPanel.h"
 #include "lib/MediaInfo/MediaInfo.h"
@@ -202,6 +203,7 @@ private slots:
     void ptzPadEnabling_data();
     void ptzPadEnabling();
     void ptzPadSendsThroughHelper();
+    void ptzPadStopsTheCameraItStarted();
     void demoPtzPadMovesWhileHeld_data();
     void demoPtzPadMovesWhileHeld();
     void presetOffsetWraps();
@@ -1968,6 +1970,38 @@ void TestLiveviewWidget::ptzPadSendsThroughHelper()
     QTest::mouseRelease(zoomIn, Qt::LeftButton);
     QVERIFY(!zoomOut->property("SiblingPressed").toBool());
     QCOMPARE(window->GetLastPtzCommand(), int(VD_PTZ_ZOOM_IN));
+}
+
+// The focus moves to another cell while a pad control is held (an arrow key): the camera
+// the pad started gets its stop, not the camera of the cell focused at the release.
+void TestLiveviewWidget::ptzPadStopsTheCameraItStarted()
+{
+    auto window = NewWindow(List({PtzLayout(15, 8)}));
+    window->DoChangeLayout(4, false);
+    MakeFirstCellLive(window.get(), 3, 8);
+    auto* tile = dynamic_cast<UlvoOsdPanelContainer*>(window->GetViews().at(0));
+    QVERIFY(tile);
+    PtzActionHelper* helper = FindOsdPtzHelper(tile->GetOsdPanel());
+    QVERIFY(helper);
+    // Held a second on the helper's clock: no second stop is owed.
+    qint64 now = 1700000000000;
+    helper->SetClock([&now] { return now; });
+    QPushButton* up = window->GetPtzPad()->GetButton("Up");
+    QTest::mousePress(up, Qt::LeftButton);
+    QTRY_COMPARE(m_Server.Requests("ULVO.Tarnwatch.PTZ", "Move").size(), 1);
+    now += 1000;
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    QCOMPARE(window->GetFocusIndex(), 1);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    QTRY_COMPARE(m_Server.Requests("ULVO.Tarnwatch.PTZ", "Move").size(), 2);
+    QStringList moves;
+    for (const QJsonValue& call : m_Server.Requests("ULVO.Tarnwatch.PTZ", "Move")) {
+        const QJsonObject params = call.toObject().value("params").toObject();
+        QCOMPARE(params.value("cameraId").toInt(), 1);
+        moves << params.value("moveType").toString();
+    }
+    moves.sort();
+    QCOMPARE(moves, (QStringList{"Start", "Stop"}));
 }
 
 void TestLiveviewWidget::demoPtzPadMovesWhileHeld_data()
