@@ -88,10 +88,16 @@ QObject* UlvoNetworkCallback::GetReceiver() const
     return nullptr;
 }
 
+bool HasThreadEnded(const QObject* object)
+{
+    const QThread* thread = object->thread();
+    return !thread || thread->isFinished();
+}
+
 namespace {
 void ReleaseCallback(UlvoNetworkCallback* callback)
 {
-    if (callback->thread() == QThread::currentThread())
+    if (callback->thread() == QThread::currentThread() || HasThreadEnded(callback))
         delete callback;
     else
         callback->deleteLater();

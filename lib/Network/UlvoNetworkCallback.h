@@ -80,3 +80,8 @@ private:
 // last reference may be dropped while Qt tears down the event queue of that thread
 // and holds its lock (a posted deleteLater would then deadlock the exit).
 UlvoNetworkCallbackPtr WrapCallback(UlvoNetworkCallback* callback);
+
+// True when the object's thread has ended (a worker thread stopped or deleted before the
+// network let go of the callbacks made there): nothing runs there any more, and what is
+// posted to it is never delivered, so its callbacks are deleted where they are let go.
+bool HasThreadEnded(const QObject* object);

@@ -27,7 +27,9 @@ UlvoNetworkCallbackInvoker::~UlvoNetworkCallbackInvoker()
         disconnect(this, nullptr, Callback.data(), nullptr);
         disconnect(Callback.data(), nullptr, this, nullptr);
         QObject* home = Callback.data();
-        if (home->thread() == QThread::currentThread()) {
+        // Nor is it sent back to a thread that has ended (a worker stopped before its
+        // request did): the call would never come, and the callback would stay for good.
+        if (home->thread() == QThread::currentThread() || HasThreadEnded(home)) {
             Callback.reset();
         } else {
             // This reference goes back to the callback's own thread. A callback made

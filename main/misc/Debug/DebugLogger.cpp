@@ -43,9 +43,32 @@ constexpr int kDefaultLevel = DebugLogger::LOG_NOTICE;
 std::atomic<LogWriter*> g_writer{nullptr};
 // The writer thread until Shutdown takes it; from then on lines are written synchronously.
 std::atomic<QThread*> g_writerThread{nullptr};
-std::atomic<bool> g_writerStopped{false};
+// Set while the writer thread runs. It starts with the first line logged once the
+// application exists: Qt's event loop needs the application, and before it (the command
+// line, the display scale, the settings read at start) and once the thread has stopped,
+// a line is written at once on the logging thread.
+std::atomic<bool> g_writerRunning{false};
+// Taken around the thread's start and Shutdown's taking of it, so that a thread is never
+// started after Shutdown has taken it.
+QMutex g_writerStartMutex;
 // Where the configuration is read from and written to; none until start-up installs it.
 std::atomic<LogConfigStore*> g_configStore{nullptr};
+
+// Never waits: a line logged while another thread starts or stops the writer is written at
+// once, and the next line tries again.
+void StartWriterOnceApplicationExists()
+{
+    if (g_writerRunning.load(std::memory_order_acquire) || !g_writerThread.load() || !QCoreApplication::instance())
+        return;
+    if (!g_writerStartMutex.tryLock())
+        return;
+    QThread* thread = g_writerThread.load();
+    if (thread && !g_writerRunning.load()) {
+        thread->start(QThread::currentThread()->priority());
+        g_writerRunning.store(true, std::memory_order_release);
+    }
+    g_writerStartMutex.unlock();
+}
 
 bool IsValidCategory(int category)
 {
@@ -97,8 +120,10 @@ DebugLogger* DebugLogger::Instance()
 {
     static DebugLogger instance;
     static QMutex creationMutex;
-    if (instance.d->initialised.load(std::memory_order_acquire))
+    if (instance.d->initialised.load(std::memory_order_acquire)) {
+        StartWriterOnceApplicationExists();
         return &instance;
+    }
     // Never wait here: another thread would stall behind the disk. It skips its line.
     if (!creationMutex.tryLock())
         return &instance;
@@ -109,7 +134,6 @@ DebugLogger* DebugLogger::Instance()
         g_writer.store(writer);
         writer->StartOnThread(thread);
         g_writerThread.store(thread);
-        thread->start(QThread::currentThread()->priority());
         // A process that returns from main without calling Shutdown (an early exit, a
         // test) must not destroy its statics under a running writer thread.
         std::atexit(&DebugLogger::Shutdown);
@@ -120,6 +144,7 @@ DebugLogger* DebugLogger::Instance()
         instance.d->initialised.store(true, std::memory_order_release);
     }
     creationMutex.unlock();
+    StartWriterOnceApplicationExists();
     return &instance;
 }
 
@@ -319,7 +344,7 @@ void DebugLogger::Log(int category, int level, const char* file, int line, const
                           QString::asprintf("%s:%d:%s():", file, line, function) + QLatin1Char(' ') + shown +
                           QLatin1Char('\n');
     writer->Enqueue(entry, !IsBuffered());
-    if (g_writerStopped.load())
+    if (!g_writerRunning.load(std::memory_order_acquire))
         writer->FlushNow();
 }
 
@@ -331,14 +356,18 @@ void DebugLogger::FlushNow()
 
 void DebugLogger::Shutdown()
 {
-    QThread* thread = g_writerThread.exchange(nullptr);
+    QThread* thread = nullptr;
+    {
+        QMutexLocker locker(&g_writerStartMutex);
+        thread = g_writerThread.exchange(nullptr);
+    }
     if (!thread)
         return;
     thread->quit();
     // The writer only ever flushes to a local file; should the disk hang, the process
     // still ends, leaving the thread to the kernel rather than destroying it running.
     const bool ended = thread->wait(10000);
-    g_writerStopped.store(true);
+    g_writerRunning.store(false, std::memory_order_release);
     if (LogWriter* writer = g_writer.load())
         writer->FlushNow();
     if (ended)

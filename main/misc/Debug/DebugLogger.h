@@ -116,7 +116,9 @@ public:
     QString GetTimeStamp() const;
     static QString GetProcessThreadIds();
 
-    // Formats one line and queues it. Tests nothing itself: callers test the level first.
+    // Formats one line and queues it for the writer thread, or writes it at once while no
+    // writer thread runs (before the application exists, after Shutdown). Tests nothing
+    // itself: callers test the level first.
     // A text longer than kMaxTextChars is cut there, with a note of its full length.
     static constexpr int kMaxTextChars = 16384;
     void Log(int category, int level, const char* file, int line, const char* function, const QString& text);

@@ -959,6 +959,10 @@ private slots:
         QVERIFY(client.waitForFinished(30000));
         QCOMPARE(client.exitStatus(), QProcess::NormalExit);
         QCOMPARE(client.exitCode(), 0);
+        // No event loop of the client is made outside its application's life (the log
+        // writer's thread once started before it).
+        const QByteArray errors = client.readAllStandardError();
+        QVERIFY2(!errors.contains("QEventLoop"), errors.constData());
         // Every line is well formed: time, process and thread, category, level, place, text.
         const QRegularExpression line(
             QStringLiteral("^[A-Z][a-z]{2} \\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3} \\[\\d+\\]\\[0x[0-9a-f]+\\]"

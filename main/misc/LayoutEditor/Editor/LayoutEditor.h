@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <list>
+#include <memory>
 
 #include "main/misc/View/Fetcher/ArchLayoutInfo.h"
 class LayoutCreateDesktopShortcutDelegate;
@@ -123,6 +124,7 @@ class LayoutEditorLT : public LayoutEditorBase
     Q_OBJECT
 public:
     LayoutEditorLT(int appType, int archId);
+    ~LayoutEditorLT() override;
 
     void SetArchLayoutInfo(ArchLayoutInfo* info) { m_pArchLayouts = info; }
     void LoadLayouts(bool fixedRatio);
@@ -140,7 +142,7 @@ private:
 
     QSet<QString> m_modifiedIds;
     QPointer<ArchLayoutInfo> m_pArchLayouts;
-    LayoutCreateDesktopShortcutDelegate* m_pShortcutDelegate = nullptr;
+    std::unique_ptr<LayoutCreateDesktopShortcutDelegate> m_pShortcutDelegate;
 };
 
 // The layouts of one video-wall decoder, read, saved and deleted through the decoder's

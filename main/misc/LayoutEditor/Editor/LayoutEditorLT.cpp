@@ -21,11 +21,13 @@ LayoutEditorLT::LayoutEditorLT(int appType, int archId) : LayoutEditorBase(appTy
     if (appType == 0)
         types.append(0);
     GetForm()->ShowLayoutTypes(types);
-    m_pShortcutDelegate = new LayoutCreateDesktopShortcutDelegate(this);
+    m_pShortcutDelegate = std::make_unique<LayoutCreateDesktopShortcutDelegate>(this);
     m_pShortcutDelegate->SetListView(GetLayoutList()->GetListView());
     GetLayoutList()->GetListView()->AddContextMenuAction(1241, SLOT(SlotAddListItemShortcut()), nullptr,
-                                                         m_pShortcutDelegate);
+                                                         m_pShortcutDelegate.get());
 }
+
+LayoutEditorLT::~LayoutEditorLT() = default;
 
 Json::Value LayoutEditorLT::StoredList() const
 {

@@ -74,7 +74,7 @@ static void InitDoorViewImages()
 
 DoorViewLogListDelegate::DoorViewLogListDelegate(QObject* parent, bool compact)
     : UlvoListDelegate(parent, compact ? STYLE_SINGLE_COLUMN : 0), m_blCompact(compact),
-      m_pPhotoManager(new UserPhotoManager(parent))
+      m_pPhotoManager(new UserPhotoManager(this))
 {
     InitDoorViewImages();
     m_pPhotoManager->SetServerId(GetHbIdByWidget(qobject_cast<QWidget*>(parent)));

@@ -116,6 +116,18 @@ int RunChild(const QByteArray& mode)
     }
     return 2;
 }
+
+// Logs as the client's start does, before its application exists and with it: no Qt event
+// loop may be made before the application.
+int RunChildBeforeTheApplication(int argc, char** argv)
+{
+    InstallClientSettingsLogConfig();
+    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "before the application");
+    QApplication app(argc, argv);
+    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "with the application");
+    DebugLogger::Shutdown();
+    return 0;
+}
 } // namespace
 
 class TestDebug : public QObject
@@ -682,6 +694,25 @@ private slots:
                  QFile::ReadOwner | QFile::WriteOwner);
     }
 
+    void LinesBeforeTheApplicationNeedNoEventLoop()
+    {
+        QTemporaryDir dir;
+        UseFolder(dir.path(), true);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildModeVariable), QStringLiteral("beforeapp"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(!errors.contains("QEventLoop"), errors.constData());
+        const QString written = ReadFile(LogFile(dir.path()));
+        QVERIFY2(written.contains(" before the application\n") && written.contains(" with the application\n"),
+                 qPrintable(written));
+    }
+
     void ConcurrentFirstUseNeitherBlocksNorCrashes()
     {
         QTemporaryDir dir;
@@ -702,6 +733,8 @@ QObject* NewTestTetrix();
 
 int main(int argc, char** argv)
 {
+    if (qgetenv(kChildModeVariable) == "beforeapp")
+        return RunChildBeforeTheApplication(argc, argv);
     QApplication app(argc, argv);
     InstallClientSettingsLogConfig();
     const QByteArray mode = qgetenv(kChildModeVariable);
