@@ -142,7 +142,10 @@ UlvoSrcTreeWidget::UlvoSrcTreeWidget(QWidget* parent, int mode, int hbId, int ar
     connect(m_pFillTimer, &QTimer::timeout, this, &UlvoSrcTreeWidget::FillShown);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_pFillTimer, qOverload<>(&QTimer::start));
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, m_pFillTimer, qOverload<>(&QTimer::start));
-    connect(this, &QTreeWidget::itemExpanded, this, &UlvoSrcTreeWidget::FillShown);
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (FindSection(item))
+            FillShown();
+    });
     connect(this, &UlvoSrcTreeWidget::SigWebApiFinish, this, &UlvoSrcTreeWidget::SlotGenTreeList);
     connect(this, &QTreeWidget::itemPressed, this, &UlvoSrcTreeWidget::SlotItemPressed);
 }

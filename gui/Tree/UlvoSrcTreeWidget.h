@@ -203,6 +203,7 @@ private:
     std::vector<Section> m_sections;
     // Whether the filter ran since the tree was last arranged: until then it shows everything.
     bool m_blFiltered = false;
+    bool m_blFilling = false;
     QTimer* m_pFillTimer = nullptr;
     QList<UlvoSrcKey> m_hiddenKeys;
     // The same keys for the filter's look-ups, one per item of the tree.

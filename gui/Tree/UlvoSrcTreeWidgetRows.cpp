@@ -198,8 +198,10 @@ bool UlvoSrcTreeWidget::ListsKey(const UlvoSrcKey& key) const
 
 void UlvoSrcTreeWidget::FillShown()
 {
-    if (m_sections.empty())
+    // The rows built here expand, and scroll the view: those signals come back here.
+    if (m_sections.empty() || m_blFilling)
         return;
+    m_blFilling = true;
     // Rows are built while the last built row of an expanded section lies less than a view's
     // height below the view.
     const int limit = std::max(viewport()->height(), 1) * 2;
@@ -226,4 +228,5 @@ void UlvoSrcTreeWidget::FillShown()
             grew = grew || section.cursor != before;
         }
     }
+    m_blFilling = false;
 }

@@ -119,10 +119,12 @@ private slots:
     void unnamedFisheyeRegions();
     void localFisheyeViewsListedOnce();
     void largeListBuildsShownRowsOnly();
+    void largeFlatListBuildsShownRowsOnly();
 
 private:
     bool ResetServer();
     bool SetFisheyeRegions(const QJsonArray& regions);
+    bool AddCameras(int count);
     UlvoSrcTreeWidget* LoadTree(QWidget* parent, int mode, int hbId = 0, int archId = 0);
     UlvoTestServer m_server;
 };
@@ -683,19 +685,30 @@ void TestGuiTree::localFisheyeViewsListedOnce()
 // A site's camera list is not cloned into the tree whole: the camera header gets the rows that
 // are shown (and more as it is scrolled), while the keyword filter and the look-ups by key
 // still reach a camera far below them, in a collapsed header too.
+// The camera list of the fixture replaced by count cameras "Cam 00001" and on, of ids 1 and on;
+// every tenth has a digital input (listed under it in the e-map editor's tree).
+bool TestGuiTree::AddCameras(int count)
+{
+    QJsonArray cameras;
+    for (int i = 0; i < count; ++i) {
+        QJsonObject camera{{"id", i + 1},
+                           {"name", QStringLiteral("Cam %1").arg(i + 1, 5, 10, QLatin1Char('0'))},
+                           {"camStatus", 1},
+                           {"ownerHbId", 0}};
+        if (i % 10 == 0)
+            camera["io_list"] = QJsonArray{QJsonObject{{"idx", 0}, {"io_type", 3}, {"name", "Input"}}};
+        cameras.append(camera);
+    }
+    return m_server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Camera"},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", count}, {"cameras", cameras}}}}}});
+}
+
 void TestGuiTree::largeListBuildsShownRowsOnly()
 {
     constexpr int kCameras = 20000;
-    QJsonArray cameras;
-    for (int i = 0; i < kCameras; ++i)
-        cameras.append(QJsonObject{{"id", i + 1},
-                                   {"name", QStringLiteral("Cam %1").arg(i + 1, 5, 10, QLatin1Char('0'))},
-                                   {"camStatus", 1},
-                                   {"ownerHbId", 0}});
-    QVERIFY(m_server.AddFixture(
-        {{"api", "ULVO.Tarnwatch.Camera"},
-         {"method", "List"},
-         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", kCameras}, {"cameras", cameras}}}}}}));
+    QVERIFY(AddCameras(kCameras));
     TestStoreAccess stores;
     QWidget holder;
     holder.resize(260, 400);
@@ -733,11 +746,11 @@ void TestGuiTree::largeListBuildsShownRowsOnly()
     QVERIFY(CountItems(tree.data()) < 2000);
     tree->SetItemAvailable(tree->FindItemByKey(deep), false);
     tree->SetKeyword(QStringLiteral("cam 1999"));
-    QCOMPARE(Shape(header), QStringLiteral("%1[Cam 19991,Cam 19992,Cam 19993,Cam 19994,Cam 19995,Cam 19996,Cam "
-                                           "19997,Cam 19998,Cam 19999]")
+    QCOMPARE(Shape(header), QStringLiteral("%1[Cam 19991[Input],Cam 19992,Cam 19993,Cam 19994,Cam 19995,Cam 19996,"
+                                           "Cam 19997,Cam 19998,Cam 19999]")
                                 .arg(GetText(3377)));
     tree->SetItemAvailable(tree->FindItemByKey(deep), true);
-    QVERIFY(Shape(header).contains(QStringLiteral("[Cam 19990,Cam 19991,")));
+    QVERIFY(Shape(header).contains(QStringLiteral("[Cam 19990,Cam 19991[Input],")));
     // A source never built is made unavailable by its key alone, as the panel does.
     const UlvoSrcKey unbuilt(SRC_TREE_CAMERA, 0, 15000, 0, 0);
     tree->SetKeyword(QString());
@@ -751,4 +764,32 @@ void TestGuiTree::largeListBuildsShownRowsOnly()
     QCOMPARE(found->text(SRC_COL_NAME), QStringLiteral("Cam 12345"));
     QVERIFY(found->isHidden());
     QCOMPARE(tree->GetItemName(UlvoSrcKey(SRC_TREE_CAMERA, 0, 12345, 0, 0)), QStringLiteral("Cam 12345"));
+}
+
+// The camera group editor's flat tree: the root gets the shown rows only, in the chosen order.
+void TestGuiTree::largeFlatListBuildsShownRowsOnly()
+{
+    QVERIFY(AddCameras(20000));
+    TestStoreAccess stores;
+    QWidget holder;
+    holder.resize(260, 400);
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(&holder, 2));
+    tree->resize(260, 400);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QVERIFY(tree->IsFlat());
+    QCOMPARE(tree->GetCollectedItems().size(), 20000);
+    QCOMPARE(tree->topLevelItem(0)->text(SRC_COL_NAME), QStringLiteral("Cam 00001"));
+    QVERIFY2(CountItems(tree.data()) < 1000, qPrintable(QString::number(CountItems(tree.data()))));
+    tree->SetSortOptions(false, true);
+    QCOMPARE(tree->topLevelItem(0)->text(SRC_COL_NAME), QStringLiteral("Cam 20000"));
+    QCOMPARE(tree->topLevelItem(1)->text(SRC_COL_NAME), QStringLiteral("Cam 19999"));
+    QVERIFY(CountItems(tree.data()) < 1000);
+    tree->SetKeyword(QStringLiteral("cam 0004"));
+    QCOMPARE(Shape(tree.data()), QStringLiteral("Cam 00049 | Cam 00048 | Cam 00047 | Cam 00046 | Cam 00045 | Cam 00044 | "
+                                                "Cam 00043 | Cam 00042 | Cam 00041 | Cam 00040"));
+    QTreeWidgetItem* deep = tree->FindItemByKey(UlvoSrcKey(SRC_TREE_CAMERA, 0, 7, 0, 0));
+    QVERIFY(deep);
+    QCOMPARE(deep->text(SRC_COL_NAME), QStringLiteral("Cam 00007"));
+    QVERIFY(deep->isHidden());
 }
