@@ -786,8 +786,9 @@ void TestGuiTree::largeFlatListBuildsShownRowsOnly()
     QCOMPARE(tree->topLevelItem(1)->text(SRC_COL_NAME), QStringLiteral("Cam 19999"));
     QVERIFY(CountItems(tree.data()) < 1000);
     tree->SetKeyword(QStringLiteral("cam 0004"));
-    QCOMPARE(Shape(tree.data()), QStringLiteral("Cam 00049 | Cam 00048 | Cam 00047 | Cam 00046 | Cam 00045 | Cam 00044 | "
-                                                "Cam 00043 | Cam 00042 | Cam 00041 | Cam 00040"));
+    QCOMPARE(Shape(tree.data()),
+             QStringLiteral("Cam 00049 | Cam 00048 | Cam 00047 | Cam 00046 | Cam 00045 | Cam 00044 | "
+                            "Cam 00043 | Cam 00042 | Cam 00041 | Cam 00040"));
     QTreeWidgetItem* deep = tree->FindItemByKey(UlvoSrcKey(SRC_TREE_CAMERA, 0, 7, 0, 0));
     QVERIFY(deep);
     QCOMPARE(deep->text(SRC_COL_NAME), QStringLiteral("Cam 00007"));
