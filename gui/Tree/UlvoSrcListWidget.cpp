@@ -384,7 +384,7 @@ void UlvoSrcListWidget::SetHiddenLayoutIds(const QSet<int>& ids, int role)
 
 void UlvoSrcListWidget::SetSrcListItemAvailable(const UlvoSrcKey& key, bool available)
 {
-    m_pTree->SetItemAvailable(m_pTree->FindItemByKey(key), available);
+    m_pTree->SetKeyAvailable(key, available);
 }
 
 void UlvoSrcListWidget::ShowEmptyPanel(bool show)

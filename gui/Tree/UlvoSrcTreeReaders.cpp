@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QThreadPool>
 #include <QStringList>
 #include <QTreeWidgetItem>
 #include <algorithm>
@@ -126,14 +127,55 @@ void AddIOPorts(QTreeWidgetItem* parent, const Json::Value& record)
 }
 } // namespace
 
+SrcRecord MakeSrcRecord(QTreeWidgetItem* item)
+{
+    SrcRecord record;
+    record.item = item;
+    record.key = GetItemKey(item);
+    record.type = ColInt(item, SRC_COL_TYPE);
+    record.hbId = ColInt(item, SRC_COL_HBID);
+    record.id = ColInt(item, SRC_COL_ID);
+    record.rank = quint32(GetSortRank(record.type));
+    record.name = item->data(SRC_COL_NAME, Qt::EditRole).toString();
+    record.foldedName = record.name.toCaseFolded();
+    record.children.reserve(size_t(item->childCount()));
+    for (int c = 0; c < item->childCount(); ++c)
+        record.children.push_back(MakeSrcRecord(item->child(c)));
+    return record;
+}
+
+void SrcItemList::MakeRecords()
+{
+    records.clear();
+    records.reserve(size_t(items.size()));
+    for (QTreeWidgetItem* item : qAsConst(items))
+        records.push_back(MakeSrcRecord(item));
+}
+
 void SrcItemList::Clear()
 {
     qDeleteAll(items);
     qDeleteAll(inactive);
     items.clear();
     inactive.clear();
+    records.clear();
     needsRemoteFisheye = false;
     missingKey.clear();
+}
+
+void SrcItemList::ClearOnPoolThread()
+{
+    records.clear();
+    if (items.size() + inactive.size() < 1000) {
+        Clear();
+        return;
+    }
+    // Collected items belong to no view, so nothing of the GUI thread sees them go.
+    QList<QTreeWidgetItem*> garbage = items + inactive;
+    items.clear();
+    inactive.clear();
+    Clear();
+    QThreadPool::globalInstance()->start([garbage]() { qDeleteAll(garbage); });
 }
 
 QList<IOPortRecord> ParseIOPortList(const Json::Value& record)

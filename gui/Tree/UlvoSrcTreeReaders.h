@@ -1,11 +1,31 @@
 #pragma once
+#include "gui/Tree/UlvoSrcItem.h"
 #include "lib/Json/JsonValue.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <vector>
 
 class QTreeWidgetItem;
+
+// What the tree's filter, order and look-ups read of a collected source (and of its
+// children), taken from its item once when it is collected: reading them from the items
+// again at each filter pass or sort costs the GUI thread a second on a site of 100,000
+// cameras. Plain values: made on any thread.
+struct SrcRecord
+{
+    QTreeWidgetItem* item = nullptr; // the collected source (owned by its list)
+    UlvoSrcKey key;
+    int type = 0;
+    int hbId = 0;
+    int id = 0;
+    quint32 rank = 0;
+    QString name;
+    QString foldedName;
+    std::vector<SrcRecord> children;
+};
+SrcRecord MakeSrcRecord(QTreeWidgetItem* item);
 
 // Plain readers that turn the source tree's replies into items (with their children:
 // fisheye views, I/O ports, mount and task cameras). The caller owns what they make.
@@ -16,7 +36,12 @@ struct SrcItemList
     QList<QTreeWidgetItem*> inactive; // cameras that are never shown
     bool needsRemoteFisheye = false;  // a remote fisheye camera wants the extra settings
     QString missingKey;               // the member a reply lacked ("" when complete)
+    std::vector<SrcRecord> records;   // of items, in their order (see MakeRecords)
     void Clear();                     // deletes every item
+    void MakeRecords();
+    // Hands every item to a pool thread to be deleted there and empties the list: deleting
+    // the items of a site of 100,000 cameras holds the thread for a quarter of a second.
+    void ClearOnPoolThread();
 };
 
 // mode: the tree's purpose (1 to 6); fisheye views in modes 3, 4 and 6, ports in mode 1.

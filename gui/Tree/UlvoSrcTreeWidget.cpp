@@ -21,6 +21,7 @@
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QDrag>
@@ -29,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <initializer_list>
@@ -48,6 +50,14 @@ std::vector<ReplyListBound> SiteLists(std::initializer_list<std::vector<std::str
 }
 const std::string kEach = ReplyListBound::kEachElement;
 const std::string kEachServer = ReplyListBound::kEachMember;
+
+// The sources a reader read from a reply on the network thread, for the reply's callback.
+struct SrcTreeReading : Destructible
+{
+    ~SrcTreeReading() override { list.ClearOnPoolThread(); }
+    SrcItemList list;
+    bool read = false;
+};
 
 // The tree's reply logs name the callback, as the list panel's code does.
 void LogTree(int level, const char* function, const QString& text)
@@ -126,6 +136,17 @@ UlvoSrcTreeWidget::UlvoSrcTreeWidget(QWidget* parent, int mode, int hbId, int ar
         hideColumn(column);
     header()->close();
     m_serverIds = stores->GetServerIds(true, 0);
+    // Rows are built as they come near the view: after a scroll, a resize or an expansion.
+    m_pFillTimer = new QTimer(this);
+    m_pFillTimer->setSingleShot(true);
+    m_pFillTimer->setInterval(0);
+    connect(m_pFillTimer, &QTimer::timeout, this, &UlvoSrcTreeWidget::FillShown);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_pFillTimer, qOverload<>(&QTimer::start));
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, m_pFillTimer, qOverload<>(&QTimer::start));
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (FindSection(item))
+            FillShown();
+    });
     connect(this, &UlvoSrcTreeWidget::SigWebApiFinish, this, &UlvoSrcTreeWidget::SlotGenTreeList);
     connect(this, &QTreeWidget::itemPressed, this, &UlvoSrcTreeWidget::SlotItemPressed);
 }
@@ -133,7 +154,7 @@ UlvoSrcTreeWidget::UlvoSrcTreeWidget(QWidget* parent, int mode, int hbId, int ar
 UlvoSrcTreeWidget::~UlvoSrcTreeWidget()
 {
     AbortOutstanding();
-    m_items.Clear();
+    m_items.ClearOnPoolThread();
 }
 
 void UlvoSrcTreeWidget::AbortOutstanding()
@@ -144,19 +165,45 @@ void UlvoSrcTreeWidget::AbortOutstanding()
 }
 
 void UlvoSrcTreeWidget::Send(const char* api, const char* method, int version, int serverId, const Json::Value& params,
-                             Callback fn, std::vector<ReplyListBound> bounds)
+                             Callback fn, std::vector<ReplyListBound> bounds, Reader read)
 {
     UlvoNetworkCallbackPtr callback(new UlvoCustomCallback<UlvoSrcTreeWidget>(this, fn));
     callback->SetReplyListBounds(std::move(bounds));
+    DestructiblePtr context;
+    if (read) {
+        // A list of the site's size takes a second or more to read into items: read where the
+        // reply was parsed, and free the parsed reply there too.
+        context.reset(new SrcTreeReading);
+        callback->SetReplyReader([read](ReplyReading& reading) {
+            auto* product = dynamic_cast<SrcTreeReading*>(reading.Custom.data());
+            if (!reading.Ok || !product)
+                return;
+            read(reading.Data, &product->list);
+            product->list.MakeRecords();
+            product->read = true;
+            ReplaceReplyData(reading, Json::Value(Json::objectValue));
+        });
+    }
     m_requestIds.append(SendWebApi(QString::fromLatin1(api), QString::fromLatin1(method), version, serverId, params,
-                                   DestructiblePtr(), callback));
+                                   context, callback));
+}
+
+bool UlvoSrcTreeWidget::TakeReading(const DestructiblePtr& context, SrcItemList* list)
+{
+    auto* product = dynamic_cast<SrcTreeReading*>(context.data());
+    if (!product || !product->read)
+        return false;
+    std::swap(*list, product->list);
+    return true;
 }
 
 void UlvoSrcTreeWidget::StartLoad()
 {
     // Replies of an earlier load would add their sources a second time.
     AbortOutstanding();
-    m_items.Clear();
+    // The visible tree keeps its items until the new load arranges it again.
+    m_sections.clear();
+    m_items.ClearOnPoolThread();
     m_nPendingMask = m_nRequestMask;
     for (int bit = 1; bit <= LOAD_POS; bit <<= 1) {
         if (m_nRequestMask & bit)
@@ -174,24 +221,27 @@ void UlvoSrcTreeWidget::StartBit(int bit)
         if (m_nMode == 3 || m_nMode == 4 || m_nMode == 6)
             params["fisheye"] = true;
         emit SigListLoadStart();
+        const int mode = m_nMode;
         Send("ULVO.Tarnwatch.Camera", "List", 8, m_nHbId, params, &UlvoSrcTreeWidget::CamListCallback,
-             SiteLists({{"data", "cameras"}}));
+             SiteLists({{"data", "cameras"}}),
+             [mode](const Json::Value& data, SrcItemList* list) { ReadCameraList(data, mode, list); });
         break;
     }
     case LOAD_CAMGROUPS: {
         Json::Value params;
         params["privCamType"] = 1;
         Send("ULVO.Tarnwatch.Camera.Group", "Enum", 1, m_nHbId, params, &UlvoSrcTreeWidget::CamGroupListCallback,
-             SiteLists({{"data", "data"}, {"data", "data", kEach, "camList"}}));
+             SiteLists({{"data", "data"}, {"data", "data", kEach, "camList"}}), &ReadCamGroupList);
         break;
     }
     case LOAD_EMAPS:
-        Send("ULVO.Tarnwatch.Emap", "List", 1, m_nHbId, Json::Value(), &UlvoSrcTreeWidget::EmapListCallback);
+        Send("ULVO.Tarnwatch.Emap", "List", 1, m_nHbId, Json::Value(), &UlvoSrcTreeWidget::EmapListCallback, {},
+             &ReadEmapList);
         break;
     case LOAD_MOUNTS:
         Send("ULVO.Tarnwatch.Recording.Mount", "Load", 1, m_nHbId, Json::Value(),
              &UlvoSrcTreeWidget::RecMountListCallback,
-             SiteLists({{"data", "eventmount"}, {"data", "eventmount", kEach, "camlist"}}));
+             SiteLists({{"data", "eventmount"}, {"data", "eventmount", kEach, "camlist"}}), &ReadMountList);
         break;
     case LOAD_DOORS: {
         Json::Value params;
@@ -199,9 +249,12 @@ void UlvoSrcTreeWidget::StartBit(int bit)
         Send("ULVO.Tarnwatch.AddOns", "GetInfo", 1, m_nHbId, params, &UlvoSrcTreeWidget::AddOnsGetInfoCallback);
         break;
     }
-    case LOAD_IOMODULES:
-        Send("ULVO.Tarnwatch.IOModule", "Enum", 1, m_nHbId, Json::Value(), &UlvoSrcTreeWidget::IOModuleListCallback);
+    case LOAD_IOMODULES: {
+        const int mode = m_nMode;
+        Send("ULVO.Tarnwatch.IOModule", "Enum", 1, m_nHbId, Json::Value(), &UlvoSrcTreeWidget::IOModuleListCallback, {},
+             [mode](const Json::Value& data, SrcItemList* list) { ReadIOModuleList(data, mode, list); });
         break;
+    }
     case LOAD_ARCHIVES: {
         SrcItemList list;
         ReadArchiveTasks(GetStoreAccess()->GetArchiveTasks(), &list);
@@ -241,26 +294,41 @@ void UlvoSrcTreeWidget::TakeItems(SrcItemList& list, const char* callbackName)
     if (!list.missingKey.isEmpty() && callbackName)
         LogTree(DebugLogger::LOG_ERROR, callbackName,
                 QString::asprintf("Key [%s] not found in json resp", qUtf8Printable(list.missingKey)));
+    if (list.records.size() != size_t(list.items.size()))
+        list.MakeRecords();
     m_items.items.append(list.items);
     m_items.inactive.append(list.inactive);
+    m_items.records.insert(m_items.records.end(), std::make_move_iterator(list.records.begin()),
+                           std::make_move_iterator(list.records.end()));
     list.items.clear();
     list.inactive.clear();
+    list.records.clear();
 }
 
-void UlvoSrcTreeWidget::ReadReply(bool ok, const char* callbackName, int bit,
+void UlvoSrcTreeWidget::RefreshRecords()
+{
+    // Views added to collected cameras after their records were made.
+    for (SrcRecord& record : m_items.records) {
+        if (record.children.size() != size_t(record.item->childCount()))
+            record = MakeSrcRecord(record.item);
+    }
+}
+
+void UlvoSrcTreeWidget::ReadReply(bool ok, const char* callbackName, int bit, const DestructiblePtr& context,
                                   const std::function<void(SrcItemList*)>& read)
 {
     if (!ok) {
         LogTree(DebugLogger::LOG_ERROR, callbackName, QStringLiteral("WebApi error."));
     } else {
         SrcItemList list;
-        read(&list);
+        if (!TakeReading(context, &list))
+            read(&list);
         TakeItems(list, callbackName);
     }
     FinishBit(bit);
 }
 
-void UlvoSrcTreeWidget::CamListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
+void UlvoSrcTreeWidget::CamListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr context)
 {
     if (!ok) {
         LogTree(DebugLogger::LOG_ERROR, "CamListCallback", QStringLiteral("WebApi error."));
@@ -273,7 +341,8 @@ void UlvoSrcTreeWidget::CamListCallback(bool ok, const Json::Value& data, const 
         return;
     }
     SrcItemList list;
-    ReadCameraList(data, m_nMode, &list);
+    if (!TakeReading(context, &list))
+        ReadCameraList(data, m_nMode, &list);
     const bool needsFisheye = list.needsRemoteFisheye && list.missingKey.isEmpty();
     TakeItems(list, "CamListCallback");
     if (needsFisheye)
@@ -290,24 +359,29 @@ void UlvoSrcTreeWidget::CamExtraSettingsCallback(bool ok, const Json::Value& dat
 {
     if (!ok)
         ShowErrorMsgBox(this, data);
-    else
+    else {
         ApplyRemoteFisheye(data, m_items.items);
+        RefreshRecords();
+    }
     FinishBit(LOAD_CAMERAS);
 }
 
-void UlvoSrcTreeWidget::CamGroupListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
+void UlvoSrcTreeWidget::CamGroupListCallback(bool ok, const Json::Value& data, const Json::Value&,
+                                             DestructiblePtr context)
 {
-    ReadReply(ok, "CamGroupListCallback", LOAD_CAMGROUPS, [&](SrcItemList* list) { ReadCamGroupList(data, list); });
+    ReadReply(ok, "CamGroupListCallback", LOAD_CAMGROUPS, context,
+              [&](SrcItemList* list) { ReadCamGroupList(data, list); });
 }
 
-void UlvoSrcTreeWidget::EmapListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
+void UlvoSrcTreeWidget::EmapListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr context)
 {
-    ReadReply(ok, "EmapListCallback", LOAD_EMAPS, [&](SrcItemList* list) { ReadEmapList(data, list); });
+    ReadReply(ok, "EmapListCallback", LOAD_EMAPS, context, [&](SrcItemList* list) { ReadEmapList(data, list); });
 }
 
-void UlvoSrcTreeWidget::RecMountListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
+void UlvoSrcTreeWidget::RecMountListCallback(bool ok, const Json::Value& data, const Json::Value&,
+                                             DestructiblePtr context)
 {
-    ReadReply(ok, "RecMountListCallback", LOAD_MOUNTS, [&](SrcItemList* list) { ReadMountList(data, list); });
+    ReadReply(ok, "RecMountListCallback", LOAD_MOUNTS, context, [&](SrcItemList* list) { ReadMountList(data, list); });
 }
 
 void UlvoSrcTreeWidget::AddOnsGetInfoCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
@@ -321,21 +395,22 @@ void UlvoSrcTreeWidget::AddOnsGetInfoCallback(bool ok, const Json::Value& data, 
     m_blDoorEnabled = GetJsonBool(data, "blEnabled", false);
     if (m_blDoorEnabled) {
         Send("ULVO.Tarnwatch.AxisAcsCtrler", "ListDoor", 1, m_nHbId, Json::Value(),
-             &UlvoSrcTreeWidget::DoorListCallback);
+             &UlvoSrcTreeWidget::DoorListCallback, {}, &ReadDoorList);
         return;
     }
     m_nRequestMask &= ~LOAD_DOORS;
     FinishBit(LOAD_DOORS);
 }
 
-void UlvoSrcTreeWidget::DoorListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
+void UlvoSrcTreeWidget::DoorListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr context)
 {
-    ReadReply(ok, "DoorListCallback", LOAD_DOORS, [&](SrcItemList* list) { ReadDoorList(data, list); });
+    ReadReply(ok, "DoorListCallback", LOAD_DOORS, context, [&](SrcItemList* list) { ReadDoorList(data, list); });
 }
 
-void UlvoSrcTreeWidget::IOModuleListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
+void UlvoSrcTreeWidget::IOModuleListCallback(bool ok, const Json::Value& data, const Json::Value&,
+                                             DestructiblePtr context)
 {
-    ReadReply(ok, "IOModuleListCallback", LOAD_IOMODULES,
+    ReadReply(ok, "IOModuleListCallback", LOAD_IOMODULES, context,
               [&](SrcItemList* list) { ReadIOModuleList(data, m_nMode, list); });
 }
 
@@ -350,19 +425,19 @@ void UlvoSrcTreeWidget::GetPosInfoCallback(bool ok, const Json::Value& data, con
     if (m_blPosEnabled) {
         // The bound of the POS device store: a site may have more POS devices than cameras.
         Send("ULVO.Tarnwatch.Transactions.Device", "Enum", 1, m_nHbId, Json::Value(),
-             &UlvoSrcTreeWidget::PosListCallback, PosDeviceListBounds());
+             &UlvoSrcTreeWidget::PosListCallback, PosDeviceListBounds(), &ReadPosList);
         return;
     }
     m_nRequestMask &= ~LOAD_POS;
     FinishBit(LOAD_POS);
 }
 
-void UlvoSrcTreeWidget::PosListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
+void UlvoSrcTreeWidget::PosListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr context)
 {
     // A list past its bound leaves the category empty: the user is told why in words.
     if (!ok && IsRefusedForRows(data))
         ShowErrorMsgBox(this, data);
-    ReadReply(ok, "PosListCallback", LOAD_POS, [&](SrcItemList* list) { ReadPosList(data, list); });
+    ReadReply(ok, "PosListCallback", LOAD_POS, context, [&](SrcItemList* list) { ReadPosList(data, list); });
 }
 
 void UlvoSrcTreeWidget::SlotGenTreeList()
@@ -398,6 +473,8 @@ bool UlvoSrcTreeWidget::IsEmapWindow() const
 void UlvoSrcTreeWidget::BuildTopLevelItems()
 {
     clear();
+    m_sections.clear();
+    m_blFiltered = false;
     m_blFlat = ((m_nListMode == 1 || m_nListMode == 2) && m_nMode == 2) || m_nListMode == 3;
     const bool archiveCameras = m_nArchId > 0;
     if (m_nListMode == 0) {
@@ -438,45 +515,51 @@ void UlvoSrcTreeWidget::FillTree(int serverId)
     if (m_items.items.isEmpty())
         return;
     const bool archiveCameras = m_nArchId > 0;
+    const std::vector<SrcRecord>& records = m_items.records;
     if (m_nListMode == 0) {
         for (int i = 0; i < topLevelItemCount(); ++i) {
             const int sid = i == 0 ? 0 : (i - 1 < int(m_serverIds.size()) ? m_serverIds[size_t(i - 1)] : INT_MIN);
-            for (QTreeWidgetItem* item : qAsConst(m_items.items)) {
-                if (TreeColInt(item, SRC_COL_HBID) == sid && !Excluded(TreeColInt(item, SRC_COL_TYPE)))
-                    topLevelItem(i)->addChild(item->clone());
+            Section& section = SectionOf(topLevelItem(i));
+            for (size_t r = 0; r < records.size(); ++r) {
+                if (records[r].hbId == sid && !Excluded(records[r].type))
+                    section.order.push_back(int(r));
             }
         }
     } else if (m_nListMode == 3) {
-        for (QTreeWidgetItem* item : qAsConst(m_items.items)) {
-            if (TreeColInt(item, SRC_COL_TYPE) == SRC_TREE_CAMGROUP)
-                addTopLevelItem(item->clone());
+        Section& section = SectionOf(nullptr);
+        for (size_t r = 0; r < records.size(); ++r) {
+            if (records[r].type == SRC_TREE_CAMGROUP)
+                section.order.push_back(int(r));
         }
     } else {
-        for (QTreeWidgetItem* item : qAsConst(m_items.items)) {
-            const int type = TreeColInt(item, SRC_COL_TYPE);
-            if (TreeColInt(item, SRC_COL_HBID) != serverId || Excluded(type))
+        // The header of each category, the first of its name.
+        QHash<int, QTreeWidgetItem*> headers;
+        for (size_t r = 0; r < records.size(); ++r) {
+            const int type = records[r].type;
+            if (records[r].hbId != serverId || Excluded(type))
                 continue;
             if (m_blFlat) {
-                addTopLevelItem(item->clone());
+                SectionOf(nullptr).order.push_back(int(r));
                 continue;
             }
-            const QString category = GetCategoryName(type, archiveCameras);
-            for (int i = 0; i < topLevelItemCount(); ++i) {
-                if (topLevelItem(i)->text(SRC_COL_NAME) == category) {
-                    topLevelItem(i)->addChild(item->clone());
-                    break;
+            auto found = headers.find(type);
+            if (found == headers.end()) {
+                const QString category = GetCategoryName(type, archiveCameras);
+                QTreeWidgetItem* header = nullptr;
+                for (int i = 0; i < topLevelItemCount() && !header; ++i) {
+                    if (topLevelItem(i)->text(SRC_COL_NAME) == category)
+                        header = topLevelItem(i);
                 }
+                found = headers.insert(type, header);
             }
+            if (found.value())
+                SectionOf(found.value()).order.push_back(int(r));
         }
     }
     if (GetStoreAccess()->IsCmsHost() && m_nHbId == 0) {
-        if (QTreeWidgetItem* first = topLevelItem(0)) {
+        // The first header's sources with children are expanded as they are built.
+        if (QTreeWidgetItem* first = topLevelItem(0))
             first->setExpanded(true);
-            for (int c = 0; c < first->childCount(); ++c) {
-                if (first->child(c)->childCount() > 0)
-                    first->child(c)->setExpanded(true);
-            }
-        }
     } else {
         expandAll();
     }

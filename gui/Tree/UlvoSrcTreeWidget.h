@@ -13,12 +13,17 @@
 #include <vector>
 
 class QMimeData;
+class QTimer;
 
 // The tree of sources (cameras and their fisheye views and ports, e-maps, doors, I/O
 // modules, POS devices, camera groups, mounts, archive tasks) from which the layout,
 // camera-group and e-map editors take sources. Its mode fixes what it loads; each load
-// sends the mode's requests, collects their items and, once every reply is in, builds the
-// visible tree of clones in the current list mode. Owns the collected items. GUI thread only.
+// sends the mode's requests, collects their items (read off the GUI thread, on the network
+// thread that parsed the reply) and, once every reply is in, arranges the visible tree in the
+// current list mode. The visible tree holds clones of the collected items, made only for the
+// rows that are shown: each header (or the root of a flat tree) keeps its sources as records
+// in their order, filters those, and builds items for them in batches as it is expanded or
+// scrolled near. Owns the collected items. GUI thread only.
 // The MIME record of a drag of sources from the tree: the pressed item's name, ids and
 // state, the drag scope id, the size of the whole selection, and the port keys for ports.
 QMimeData* MakeSrcDragMime(const QTreeWidgetItem* pressed, const QByteArray& scopeId, int selectedCount);
@@ -76,6 +81,8 @@ public:
     void ApplySort();
 
     void SetItemAvailable(QTreeWidgetItem* item, bool available);
+    // The same for the source of the key, when the visible tree lists it (built or not).
+    void SetKeyAvailable(const UlvoSrcKey& key, bool available);
     // Drags carry this id; only panels with the same id accept them.
     void SetDragScopeId(const QByteArray& id) { m_dragScopeId = id; }
     QByteArray GetDragScopeId() const { return m_dragScopeId; }
@@ -122,16 +129,53 @@ protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // The sources under one parent of the visible tree (a header, or the root of a flat tree):
+    // positions in their order, the item built for each position so far (null for none), and
+    // the filter's answer for each.
+    struct Section
+    {
+        QTreeWidgetItem* parent = nullptr; // null for the root
+        std::vector<int> order;            // indices into m_items.records
+        std::vector<QTreeWidgetItem*> built;
+        std::vector<char> shown;
+        bool forced = false;         // the header matches the keyword: all its sources show
+        bool categoryHidden = false; // a flat tree's rows of a hidden category
+        // Every shown position below it has its item.
+        size_t cursor = 0;
+    };
+
     using Callback = void (UlvoSrcTreeWidget::*)(bool, const Json::Value&, const Json::Value&, DestructiblePtr);
     // bounds: the lists of the reply that may hold more rows than a reply's list does by default.
+    using Reader = std::function<void(const Json::Value& data, SrcItemList* list)>;
+    // read: reads the reply's sources on the network thread, for the callback to take.
     void Send(const char* api, const char* method, int version, int serverId, const Json::Value& params, Callback fn,
-              std::vector<ReplyListBound> bounds = {});
+              std::vector<ReplyListBound> bounds = {}, Reader read = {});
     void StartBit(int bit);
     void FinishBit(int bit);
     void AbortOutstanding();
     void TakeItems(SrcItemList& list, const char* callbackName);
     // A list reply: logged when failed, read into items otherwise; the load bit ends either way.
-    void ReadReply(bool ok, const char* callbackName, int bit, const std::function<void(SrcItemList*)>& read);
+    void ReadReply(bool ok, const char* callbackName, int bit, const DestructiblePtr& context,
+                   const std::function<void(SrcItemList*)>& read);
+    // What a reader read for the reply into its context, else what read makes of the reply now.
+    static bool TakeReading(const DestructiblePtr& context, SrcItemList* list);
+    Section& SectionOf(QTreeWidgetItem* parent);
+    Section* FindSection(const QTreeWidgetItem* parent) const;
+    bool RecordLess(const SrcRecord& a, const SrcRecord& b) const;
+    bool Passes(const SrcRecord& record, bool forced) const;
+    void SortSection(Section& section);
+    void ResetSection(Section& section);
+    QTreeWidgetItem* BuildAt(Section& section, size_t position);
+    void FillSection(Section& section, int rows);
+    void FilterSection(Section& section, bool forced, bool categoryHidden);
+    QTreeWidgetItem* FindInSection(Section& section, const UlvoSrcKey& key);
+    bool ListsKey(const UlvoSrcKey& key) const;
+    void SetHiddenKey(const UlvoSrcKey& key, bool hidden);
+    // The first item of a top-level row's own rows (none for a header), its children and
+    // theirs with the key.
+    static QTreeWidgetItem* FindBuiltItem(QTreeWidgetItem* top, const UlvoSrcKey& key);
+    void FillShown();
+    void RefreshRecords();
     bool Excluded(int type) const;
     QTreeWidgetItem* AddHeader(const QString& name, int category, int serverId);
     bool FilterItem(QTreeWidgetItem* item, bool forced);
@@ -156,6 +200,11 @@ private:
     QAbstractItemView::SelectionMode m_selectionMode = QAbstractItemView::NoSelection;
     std::vector<int> m_serverIds;
     SrcItemList m_items;
+    std::vector<Section> m_sections;
+    // Whether the filter ran since the tree was last arranged: until then it shows everything.
+    bool m_blFiltered = false;
+    bool m_blFilling = false;
+    QTimer* m_pFillTimer = nullptr;
     QList<UlvoSrcKey> m_hiddenKeys;
     // The same keys for the filter's look-ups, one per item of the tree.
     QSet<UlvoSrcKey> m_hiddenKeySet;

@@ -83,15 +83,28 @@ void UlvoSrcTreeWidget::SortChildren(QTreeWidgetItem* parent)
 
 void UlvoSrcTreeWidget::ApplySort()
 {
+    // The sources of each section are put in order as records and built again from the top.
+    for (Section& section : m_sections) {
+        if (section.parent || (m_nListMode != 0 && m_nMode == 2) || m_nListMode == 3)
+            SortSection(section);
+        ResetSection(section);
+    }
     QList<bool> expanded;
     for (int i = 0; i < topLevelItemCount(); ++i)
         expanded.append(topLevelItem(i)->isExpanded());
+    const bool rootSection = FindSection(nullptr) != nullptr;
     for (int i = 0; i < topLevelItemCount(); ++i) {
-        SortChildren(topLevelItem(i));
-        topLevelItem(i)->setExpanded(expanded[i]);
+        QTreeWidgetItem* top = topLevelItem(i);
+        // A section's rows get their order as they are built.
+        if (!rootSection && !FindSection(top))
+            SortChildren(top);
+        top->setExpanded(expanded[i]);
     }
-    if ((m_nListMode != 0 && m_nMode == 2) || m_nListMode == 3)
+    if (!rootSection && ((m_nListMode != 0 && m_nMode == 2) || m_nListMode == 3))
         SortChildren(invisibleRootItem());
+    for (Section& section : m_sections)
+        FillSection(section, 0);
+    FillShown();
 }
 
 void UlvoSrcTreeWidget::SetSortOptions(bool byTime, bool descending)
@@ -140,20 +153,44 @@ bool UlvoSrcTreeWidget::FilterItem(QTreeWidgetItem* item, bool forced)
 
 void UlvoSrcTreeWidget::ApplyFilter()
 {
+    m_blFiltered = true;
     bool anyShown = false;
+    if (Section* root = FindSection(nullptr)) {
+        // A flat tree: its rows are the root section's; an unset category reads as 0.
+        const bool categoryHidden = !m_hiddenTypes.isEmpty() && m_hiddenTypes.contains(0);
+        FilterSection(*root, false, categoryHidden);
+        for (char shown : root->shown)
+            anyShown = anyShown || shown;
+        if (!isHidden())
+            emit SigEmptyResult(!anyShown && !m_strKeyword.isEmpty());
+        FillShown();
+        return;
+    }
     const int count = topLevelItemCount();
     for (int i = 0; i < count; ++i) {
         QTreeWidgetItem* top = topLevelItem(i);
+        const bool topCategoryHidden =
+            !m_hiddenTypes.isEmpty() && m_hiddenTypes.contains(TreeColInt(top, SRC_COL_CATEGORY));
+        if (Section* section = FindSection(top)) {
+            const bool forced = Matches(top);
+            FilterSection(*section, forced, false);
+            bool any = false;
+            for (char shown : section->shown)
+                any = any || shown;
+            const bool matched = forced || any;
+            SetHiddenIfChanged(top, !matched || topCategoryHidden);
+            anyShown = anyShown || (matched && !topCategoryHidden);
+            continue;
+        }
         // The filter's answer is the row's state: asking the view again costs a look-up per row.
         const bool matched = FilterItem(top, false);
-        const bool categoryHidden =
-            !m_hiddenTypes.isEmpty() && m_hiddenTypes.contains(TreeColInt(top, SRC_COL_CATEGORY));
-        if (matched && categoryHidden)
+        if (matched && topCategoryHidden)
             top->setHidden(true);
-        anyShown = anyShown || (matched && !categoryHidden);
+        anyShown = anyShown || (matched && !topCategoryHidden);
     }
     if (!isHidden())
         emit SigEmptyResult(!anyShown && !m_strKeyword.isEmpty());
+    FillShown();
 }
 
 void UlvoSrcTreeWidget::SetKeyword(const QString& keyword)
@@ -184,12 +221,22 @@ void UlvoSrcTreeWidget::SetHiddenKeysAndTypes(const QList<UlvoSrcKey>& keys, con
     ApplyFilter();
 }
 
+void UlvoSrcTreeWidget::SetKeyAvailable(const UlvoSrcKey& key, bool available)
+{
+    // A source not built yet need not be: the filter reads its record.
+    if (ListsKey(key))
+        SetHiddenKey(key, !available);
+}
+
 void UlvoSrcTreeWidget::SetItemAvailable(QTreeWidgetItem* item, bool available)
 {
-    if (!item)
-        return;
-    const UlvoSrcKey key = GetItemKey(item);
-    if (available) {
+    if (item)
+        SetHiddenKey(GetItemKey(item), !available);
+}
+
+void UlvoSrcTreeWidget::SetHiddenKey(const UlvoSrcKey& key, bool hidden)
+{
+    if (!hidden) {
         m_hiddenKeys.removeAll(key);
         m_hiddenKeySet.remove(key);
     } else if (!m_hiddenKeySet.contains(key)) {
@@ -232,18 +279,35 @@ int UlvoSrcTreeWidget::GetItemStatus(const UlvoSrcKey& key) const
 
 QTreeWidgetItem* UlvoSrcTreeWidget::FindItemByKey(const UlvoSrcKey& key) const
 {
+    // A source found in a section's records is built for the caller: the lazily built rows
+    // are part of what the tree shows, not of what it holds.
+    auto* self = const_cast<UlvoSrcTreeWidget*>(this);
+    if (Section* root = self->FindSection(nullptr))
+        return self->FindInSection(*root, key);
     for (int i = 0; i < topLevelItemCount(); ++i) {
         QTreeWidgetItem* top = topLevelItem(i);
-        if (!IsHeader(top) && GetItemKey(top) == key)
-            return top;
-        for (int c = 0; c < top->childCount(); ++c) {
-            QTreeWidgetItem* child = top->child(c);
-            if (GetItemKey(child) == key)
-                return child;
-            for (int g = 0; g < child->childCount(); ++g) {
-                if (GetItemKey(child->child(g)) == key)
-                    return child->child(g);
-            }
+        if (Section* section = self->FindSection(top)) {
+            if (QTreeWidgetItem* found = self->FindInSection(*section, key))
+                return found;
+            continue;
+        }
+        if (QTreeWidgetItem* found = FindBuiltItem(top, key))
+            return found;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* UlvoSrcTreeWidget::FindBuiltItem(QTreeWidgetItem* top, const UlvoSrcKey& key)
+{
+    if (!IsHeader(top) && GetItemKey(top) == key)
+        return top;
+    for (int c = 0; c < top->childCount(); ++c) {
+        QTreeWidgetItem* child = top->child(c);
+        if (GetItemKey(child) == key)
+            return child;
+        for (int g = 0; g < child->childCount(); ++g) {
+            if (GetItemKey(child->child(g)) == key)
+                return child->child(g);
         }
     }
     return nullptr;

@@ -14,16 +14,28 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Utils/ClientSettings.h"
+#include "main/app/Emap/List/EmapEditorWidget.h"
+#include "main/app/Emap/List/EmapListWidget.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Tree/UlvoSrcListWidget.h"
+#include "gui/Tree/UlvoSrcTreeWidget.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "main/app/Emap/List/EmapListDelegate.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/UlvoApplication.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QMap>
 #include <QPointer>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -69,10 +81,62 @@ private:
     BenchTestServer m_server;
 };
 
+// A click where the user's lands: the widget's middle, pressed and released.
+void ClickMiddle(QWidget* widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QPointer<QWidget> guard(widget);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    if (guard)
+        QApplication::sendEvent(widget, &release);
+}
+
+// The e-map editor of the list's first map, opened by its Edit button in an open e-map app:
+// the longest GUI gap from the press until its source tree is filled and the editor unmasked,
+// and until it is closed again; -1 when the editor did not come or did not load.
+qint64 OpenEmapEditor(MainDialog* dialog, int ms)
+{
+    BigSiteMeter meter;
+    QPointer<EmapListWidget> list =
+        qobject_cast<EmapListWidget*>(dialog->GetWinMgr()->CreateApp(PW_EMAP, Json::Value()));
+    if (!list ||
+        !meter.Wait(
+            [&list] { return !list || (list->isVisible() && !list->IsMasked() && list->GetModel()->rowCount() > 0); },
+            ms))
+        return -1;
+    meter.Turn(1000);
+    list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
+    const int id = list->GetModel()->index(0, 0).data(EMAP_ROLE_ID).toInt();
+    meter.longestMs = 0;
+    ClickMiddle(list->GetEditButton());
+    QPointer<EmapEditorWidget> editor = list->GetOpenEditor(id);
+    const bool loaded = editor && meter.Wait(
+                                      [&editor] {
+                                          return !editor || (editor->isVisible() && !editor->IsMasked() &&
+                                                             editor->GetSrcList()->GetTree()->GetPendingMask() == 0);
+                                      },
+                                      ms);
+    meter.Turn(2000);
+    qint64 gap = loaded && editor ? meter.longestMs : -1;
+    meter.longestMs = 0;
+    if (editor)
+        ClickMiddle(editor->GetHeader()->GetCloseButton());
+    meter.Wait([&editor] { return !editor || !editor->isVisible(); }, ms);
+    meter.Turn(500);
+    if (gap >= 0)
+        gap = std::max(gap, meter.longestMs);
+    if (list)
+        ClickMiddle(list->GetHeader()->GetCloseButton());
+    meter.Wait([&list] { return !list || !list->isVisible(); }, ms);
+    return gap;
+}
+
 // Every app opened and closed in turn in one logged-in window; each app's figures by type, or
 // none when the login did not finish.
 QMap<int, BigSiteAppFigures> OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, qint64* loginMs,
-                                          qint64* loginGapMs)
+                                          qint64* loginGapMs, qint64* emapEditorGapMs)
 {
     QMap<int, BigSiteAppFigures> out;
     BigSiteMeter meter;
@@ -91,6 +155,13 @@ QMap<int, BigSiteAppFigures> OpenEveryApp(BigSiteServer& site, const QList<int>&
         out[type] = BigSiteOpenAndClose(site, dialog, type, kLoadMs);
         fprintf(stderr, "  %s: %lld ms to its first load, GUI gap %lld ms\n", AppTypeToString(type).c_str(),
                 qlonglong(out[type].openMs), qlonglong(std::max(out[type].openGapMs, out[type].closeGapMs)));
+        if (type == PW_EMAP) {
+            BigSiteMeter::SetWatchdogLabel("bench_big_site, opening the e-map editor");
+            if (storm)
+                BigSiteStorm(site, kStormPushes, kStormPerSecond);
+            *emapEditorGapMs = OpenEmapEditor(dialog, kLoadMs);
+            fprintf(stderr, "  the e-map editor: GUI gap %lld ms\n", qlonglong(*emapEditorGapMs));
+        }
     }
     if (dialog->IsUserLoggedIn())
         dialog->SlotUserLogout();
@@ -137,7 +208,7 @@ int main(int argc, char** argv)
     BigSiteMeter::InstallWatchdog(kFrozenMs);
 
     QMap<int, BigSiteAppFigures> normal;
-    qint64 normalLoginMs = 0, normalLoginGapMs = 0;
+    qint64 normalLoginMs = 0, normalLoginGapMs = 0, normalEditorGapMs = -1;
     if (reference) {
         BenchSite site({});
         if (!site.Start() || !BigSiteRestoreWindows(site, {})) {
@@ -145,18 +216,18 @@ int main(int argc, char** argv)
             return 1;
         }
         fprintf(stderr, "the normal demo site:\n");
-        normal = OpenEveryApp(site, apps, false, &normalLoginMs, &normalLoginGapMs);
+        normal = OpenEveryApp(site, apps, false, &normalLoginMs, &normalLoginGapMs, &normalEditorGapMs);
     }
     BenchSite big({"--demo-big-site"});
     if (!big.Start() || !BigSiteRestoreWindows(big, {})) {
         fprintf(stderr, "the big site did not start\n");
         return 1;
     }
-    qint64 loginMs = 0, loginGapMs = 0;
+    qint64 loginMs = 0, loginGapMs = 0, editorGapMs = -1;
     QMap<int, BigSiteAppFigures> figures;
     if (appRows) {
         fprintf(stderr, "the big site, every push kind storming:\n");
-        figures = OpenEveryApp(big, apps, true, &loginMs, &loginGapMs);
+        figures = OpenEveryApp(big, apps, true, &loginMs, &loginGapMs, &editorGapMs);
     }
 
     printf("big site: 100,000 cameras, every list at its largest; each app opened and closed while %d pushes of every "
@@ -188,6 +259,15 @@ int main(int argc, char** argv)
             if (!f.loaded)
                 what += QStringLiteral(" (its first load did not come)");
             row(what, gap, double(std::max(r.openGapMs, r.closeGapMs)), kGapGoalMs);
+        }
+        if (figures.contains(PW_EMAP)) {
+            if (editorGapMs < 0)
+                printf("| e-map editor | did not open or load | | | | no |\n");
+            else
+                row(QStringLiteral("e-map editor (Edit of the first map): longest GUI gap"), double(editorGapMs),
+                    double(normalEditorGapMs), kGapGoalMs);
+            worst = std::max(worst, double(editorGapMs));
+            normalWorst = std::max(normalWorst, double(normalEditorGapMs));
         }
         if (!figures.isEmpty())
             row(QStringLiteral("every app: longest GUI gap after login"), worst, normalWorst, kGapGoalMs);

@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
@@ -60,6 +61,20 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
+}
+
+// Every item the visible tree holds, headers and children included.
+int CountItems(const QTreeWidgetItem* item)
+{
+    int count = 1;
+    for (int i = 0; i < item->childCount(); ++i)
+        count += CountItems(item->child(i));
+    return count;
+}
+
+int CountItems(QTreeWidget* tree)
+{
+    return CountItems(tree->invisibleRootItem()) - 1;
 }
 
 QStringList Calls(UlvoTestServer& server)
@@ -106,10 +121,13 @@ private slots:
     void unnamedFisheyeRegions_data();
     void unnamedFisheyeRegions();
     void localFisheyeViewsListedOnce();
+    void largeListBuildsShownRowsOnly();
+    void largeFlatListBuildsShownRowsOnly();
 
 private:
     bool ResetServer();
     bool SetFisheyeRegions(const QJsonArray& regions);
+    bool AddCameras(int count);
     UlvoSrcTreeWidget* LoadTree(QWidget* parent, int mode, int hbId = 0, int archId = 0);
     UlvoTestServer m_server;
 };
@@ -712,3 +730,116 @@ void TestGuiTree::localFisheyeViewsListedOnce()
 }
 
 #include "TestGuiTree.moc"
+
+// A site's camera list is not cloned into the tree whole: the camera header gets the rows that
+// are shown (and more as it is scrolled), while the keyword filter and the look-ups by key
+// still reach a camera far below them, in a collapsed header too.
+// The camera list of the fixture replaced by count cameras "Cam 00001" and on, of ids 1 and on;
+// every tenth has a digital input (listed under it in the e-map editor's tree).
+bool TestGuiTree::AddCameras(int count)
+{
+    QJsonArray cameras;
+    for (int i = 0; i < count; ++i) {
+        QJsonObject camera{{"id", i + 1},
+                           {"name", QStringLiteral("Cam %1").arg(i + 1, 5, 10, QLatin1Char('0'))},
+                           {"camStatus", 1},
+                           {"ownerHbId", 0}};
+        if (i % 10 == 0)
+            camera["io_list"] = QJsonArray{QJsonObject{{"idx", 0}, {"io_type", 3}, {"name", "Input"}}};
+        cameras.append(camera);
+    }
+    return m_server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Camera"},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", count}, {"cameras", cameras}}}}}});
+}
+
+void TestGuiTree::largeListBuildsShownRowsOnly()
+{
+    constexpr int kCameras = 20000;
+    QVERIFY(AddCameras(kCameras));
+    TestStoreAccess stores;
+    QWidget holder;
+    holder.resize(260, 400);
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(&holder, 1));
+    tree->resize(260, 400);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QCOMPARE(tree->GetPendingMask(), 0);
+    QCOMPARE(tree->GetAllItems().size() > kCameras, true);
+    QTreeWidgetItem* header = tree->topLevelItem(0);
+    QCOMPARE(header->text(SRC_COL_NAME), GetText(3377));
+    QVERIFY(header->isExpanded());
+    // The first cameras in their order, and no more than a few screens of them.
+    QVERIFY(header->childCount() > 0);
+    QCOMPARE(header->child(0)->text(SRC_COL_NAME), QStringLiteral("Cam 00001"));
+    QCOMPARE(header->child(1)->text(SRC_COL_NAME), QStringLiteral("Cam 00002"));
+    QVERIFY2(CountItems(tree.data()) < 1000, qPrintable(QString::number(CountItems(tree.data()))));
+    // Scrolled to its end, the header gets the next cameras, still in order.
+    const int before = header->childCount();
+    tree->verticalScrollBar()->setValue(tree->verticalScrollBar()->maximum());
+    QTRY_VERIFY(header->childCount() > before);
+    QCOMPARE(header->child(before)->text(SRC_COL_NAME),
+             QStringLiteral("Cam %1").arg(before + 1, 5, 10, QLatin1Char('0')));
+    QVERIFY(CountItems(tree.data()) < 2000);
+
+    // A camera far down, under the collapsed header, is found by the keyword...
+    header->setExpanded(false);
+    tree->SetKeyword(QStringLiteral("cam 19876"));
+    QVERIFY(!header->isHidden());
+    header->setExpanded(true);
+    QCOMPARE(Shape(header), QStringLiteral("%1[Cam 19876]").arg(GetText(3377)));
+    // ...and by its key, hidden or not, and made unavailable and available again.
+    const UlvoSrcKey deep(SRC_TREE_CAMERA, 0, 19990, 0, 0);
+    tree->SetKeyword(QString());
+    QVERIFY(CountItems(tree.data()) < 2000);
+    tree->SetItemAvailable(tree->FindItemByKey(deep), false);
+    tree->SetKeyword(QStringLiteral("cam 1999"));
+    QCOMPARE(Shape(header), QStringLiteral("%1[Cam 19991[Input],Cam 19992,Cam 19993,Cam 19994,Cam 19995,Cam 19996,"
+                                           "Cam 19997,Cam 19998,Cam 19999]")
+                                .arg(GetText(3377)));
+    tree->SetItemAvailable(tree->FindItemByKey(deep), true);
+    QVERIFY(Shape(header).contains(QStringLiteral("[Cam 19990,Cam 19991[Input],")));
+    // A source never built is made unavailable by its key alone, as the panel does.
+    const UlvoSrcKey unbuilt(SRC_TREE_CAMERA, 0, 15000, 0, 0);
+    tree->SetKeyword(QString());
+    tree->SetKeyAvailable(unbuilt, false);
+    tree->SetKeyword(QStringLiteral("cam 15000"));
+    QVERIFY(header->isHidden());
+    tree->SetKeyAvailable(unbuilt, true);
+    QCOMPARE(Shape(header), QStringLiteral("%1[Cam 15000]").arg(GetText(3377)));
+    QTreeWidgetItem* found = tree->FindItemByKey(UlvoSrcKey(SRC_TREE_CAMERA, 0, 12345, 0, 0));
+    QVERIFY(found);
+    QCOMPARE(found->text(SRC_COL_NAME), QStringLiteral("Cam 12345"));
+    QVERIFY(found->isHidden());
+    QCOMPARE(tree->GetItemName(UlvoSrcKey(SRC_TREE_CAMERA, 0, 12345, 0, 0)), QStringLiteral("Cam 12345"));
+}
+
+// The camera group editor's flat tree: the root gets the shown rows only, in the chosen order.
+void TestGuiTree::largeFlatListBuildsShownRowsOnly()
+{
+    QVERIFY(AddCameras(20000));
+    TestStoreAccess stores;
+    QWidget holder;
+    holder.resize(260, 400);
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(&holder, 2));
+    tree->resize(260, 400);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QVERIFY(tree->IsFlat());
+    QCOMPARE(tree->GetCollectedItems().size(), 20000);
+    QCOMPARE(tree->topLevelItem(0)->text(SRC_COL_NAME), QStringLiteral("Cam 00001"));
+    QVERIFY2(CountItems(tree.data()) < 1000, qPrintable(QString::number(CountItems(tree.data()))));
+    tree->SetSortOptions(false, true);
+    QCOMPARE(tree->topLevelItem(0)->text(SRC_COL_NAME), QStringLiteral("Cam 20000"));
+    QCOMPARE(tree->topLevelItem(1)->text(SRC_COL_NAME), QStringLiteral("Cam 19999"));
+    QVERIFY(CountItems(tree.data()) < 1000);
+    tree->SetKeyword(QStringLiteral("cam 0004"));
+    QCOMPARE(Shape(tree.data()),
+             QStringLiteral("Cam 00049 | Cam 00048 | Cam 00047 | Cam 00046 | Cam 00045 | Cam 00044 | "
+                            "Cam 00043 | Cam 00042 | Cam 00041 | Cam 00040"));
+    QTreeWidgetItem* deep = tree->FindItemByKey(UlvoSrcKey(SRC_TREE_CAMERA, 0, 7, 0, 0));
+    QVERIFY(deep);
+    QCOMPARE(deep->text(SRC_COL_NAME), QStringLiteral("Cam 00007"));
+    QVERIFY(deep->isHidden());
+}
