@@ -1,8 +1,9 @@
 // The client on the big site (the demo grown to 100,000 cameras and every list to the size the
 // product supports, tests/server/demo/big_site.py), as its test runs it (tests/main/desktop/
 // BigSiteRun.h), in the optimised tree under a stall meter: logged in through the login window,
-// every app of the module list opened and closed in turn while every push kind storms, each
-// app's longest GUI gap beside the same app's on the normal demo site in the same run (the
+// every app of the module list opened and closed in turn while every push kind storms (and the
+// live view's alert management window, on the big site with its settings list at its largest),
+// each app's longest GUI gap beside the same app's on the normal demo site in the same run (the
 // reference) and their ratio, against the goal of no gap over 200 ms after login; then the
 // program (the tarnclient beside this benchmark's tree) ended by SIGTERM at moments of a session
 // on the big site, against the goal of 1 s.
@@ -12,16 +13,20 @@
 #include "BenchTestServer.h"
 #include "tests/main/desktop/BigSiteRun.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Tools/UlvoAppTypes.h"
+#include "gui/Button/UlvoButtons.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/Emap/List/EmapEditorWidget.h"
 #include "main/app/Emap/List/EmapListWidget.h"
-#include "gui/Button/UlvoButtons.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Tree/UlvoSrcListWidget.h"
 #include "gui/Tree/UlvoSrcTreeWidget.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "main/app/Emap/List/EmapListDelegate.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
@@ -32,6 +37,7 @@
 #include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QPointer>
@@ -133,8 +139,94 @@ qint64 OpenEmapEditor(MainDialog* dialog, int ms)
     return gap;
 }
 
+LiveviewAlertWidget* ShownAlertWindow()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* window = qobject_cast<LiveviewAlertWidget*>(widget))
+            if (window->isVisible())
+                return window;
+    return nullptr;
+}
+
+// The alert settings of a site at their largest: as many event rows as their reply may hold,
+// four events of each camera.
+QJsonObject LargestAlertSettings()
+{
+    QJsonArray entries;
+    const int events[] = {1, 2, 8, 16};
+    for (int i = 0; i < int(kSiteListBound); ++i) {
+        const int camera = 1 + i / 4;
+        entries.append(QJsonObject{{"camIdOnHost", camera},
+                                   {"eventId", events[i % 4]},
+                                   {"checked", i % 3 == 0},
+                                   {"camName", QStringLiteral("Camera %1").arg(camera)},
+                                   {"camStatus", camera % 7 == 0 ? 3 : 1},
+                                   {"hbId", 0},
+                                   {"deleted", false},
+                                   {"enabled", true},
+                                   {"detType", events[i % 4] == 16 ? 1 : 0},
+                                   {"devType", 1},
+                                   {"index", 0}});
+    }
+    return QJsonObject{{"api", "ULVO.Tarnwatch.Alert.Setting"},
+                       {"method", "GetCamSetting"},
+                       {"reply", QJsonObject{{"success", true}, {"data", entries}}}};
+}
+
+// The live view's alert management window, opened from the live view's button as the user opens
+// it and closed again. On the big site its settings page lists as many event rows as its reply
+// may hold (the demo's own answer lists only the few cameras of the live view's layout).
+BigSiteAppFigures OpenAlertManagement(BigSiteServer& site, MainDialog* dialog, bool storm)
+{
+    if (storm && site.Control(QStringLiteral("fixture"), LargestAlertSettings()).isNull())
+        fprintf(stderr, "  the alert settings of 100,000 rows were not served\n");
+    BigSiteAppFigures figures;
+    BigSiteMeter meter;
+    DesktopWinMgr* winMgr = dialog->GetWinMgr();
+    winMgr->CreateApp(PW_LIVEVIEW, Json::Value(Json::objectValue));
+    QPointer<LiveviewWidget> live;
+    for (UlvoAppWindow* window : winMgr->GetAppWindows())
+        if (auto* found = qobject_cast<LiveviewWidget*>(window))
+            live = found;
+    if (!live || !meter.Wait([&live] { return !live || live->GetAlertManagementButton()->isEnabled(); }, kLoadMs) ||
+        !live)
+        return figures;
+    meter.Turn(2000);
+    if (storm)
+        BigSiteStorm(site, kStormPushes, kStormPerSecond);
+    meter.longestMs = 0;
+    QElapsedTimer opening;
+    opening.start();
+    live->GetAlertManagementButton()->click();
+    QPointer<LiveviewAlertWidget> alerts;
+    figures.opened = true;
+    figures.loaded = meter.Wait(
+        [&alerts] {
+            if (!alerts)
+                alerts = ShownAlertWindow();
+            return alerts && !alerts->IsMasked() && alerts->GetSettingsPage()->GetModel()->rowCount() > 0;
+        },
+        kLoadMs);
+    figures.openMs = opening.elapsed();
+    meter.Turn(2000);
+    figures.openGapMs = meter.longestMs;
+    meter.longestMs = 0;
+    if (alerts)
+        alerts->close();
+    figures.closed = meter.Wait([&alerts] { return !alerts || !alerts->isVisible(); }, kLoadMs);
+    meter.Turn(500);
+    figures.closeGapMs = meter.longestMs;
+    if (live)
+        live->close();
+    meter.Turn(500);
+    return figures;
+}
+
 // Every app opened and closed in turn in one logged-in window; each app's figures by type, or
-// none when the login did not finish.
+// none when the login did not finish. The live view's alert management window's figures go
+// under kAlertManagement.
+constexpr int kAlertManagement = -1;
+
 QMap<int, BigSiteAppFigures> OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, qint64* loginMs,
                                           qint64* loginGapMs, qint64* emapEditorGapMs)
 {
@@ -162,6 +254,13 @@ QMap<int, BigSiteAppFigures> OpenEveryApp(BigSiteServer& site, const QList<int>&
             *emapEditorGapMs = OpenEmapEditor(dialog, kLoadMs);
             fprintf(stderr, "  the e-map editor: GUI gap %lld ms\n", qlonglong(*emapEditorGapMs));
         }
+    }
+    if (apps.contains(PW_LIVEVIEW)) {
+        BigSiteMeter::SetWatchdogLabel("bench_big_site, opening the live view's alert management");
+        out[kAlertManagement] = OpenAlertManagement(site, dialog, storm);
+        fprintf(stderr, "  alert management: %lld ms to its first load, GUI gap %lld ms\n",
+                qlonglong(out[kAlertManagement].openMs),
+                qlonglong(std::max(out[kAlertManagement].openGapMs, out[kAlertManagement].closeGapMs)));
     }
     if (dialog->IsUserLoggedIn())
         dialog->SlotUserLogout();
@@ -247,7 +346,10 @@ int main(int argc, char** argv)
             printf("| login | did not finish within %d s | | | | no |\n", kLoadMs / 1000);
         double worst = 0;
         double normalWorst = 0;
-        for (int type : apps) {
+        QList<int> rows = apps;
+        if (apps.contains(PW_LIVEVIEW))
+            rows << kAlertManagement;
+        for (int type : rows) {
             if (!figures.contains(type))
                 continue;
             const BigSiteAppFigures& f = figures[type];
@@ -255,7 +357,9 @@ int main(int argc, char** argv)
             const BigSiteAppFigures r = normal.value(type);
             worst = std::max(worst, gap);
             normalWorst = std::max(normalWorst, double(std::max(r.openGapMs, r.closeGapMs)));
-            QString what = QStringLiteral("%1: longest GUI gap").arg(QString::fromStdString(AppTypeToString(type)));
+            const QString name = type == kAlertManagement ? QStringLiteral("live view alert management")
+                                                          : QString::fromStdString(AppTypeToString(type));
+            QString what = QStringLiteral("%1: longest GUI gap").arg(name);
             if (!f.loaded)
                 what += QStringLiteral(" (its first load did not come)");
             row(what, gap, double(std::max(r.openGapMs, r.closeGapMs)), kGapGoalMs);

@@ -18,7 +18,6 @@
 #include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoDesktopShell.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoReplyListCounter.h"
@@ -26,10 +25,10 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/PinnableWindow.h"
-#include "lib/Utils/DisplayText.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "main/app/Liveview/AlertEvents/AlertEventOpeners.h"
+#include "main/app/Liveview/AlertWindow/AlertSettingRows.h"
 #include "main/misc/CameraStatus/CamStatusDisplay.h"
-#include "main/app/Liveview/AlertRows/AlertTypeText.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -41,36 +40,17 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <utility>
-#include <vector>
+
+using namespace AlertSettingRoles;
 
 namespace {
 const char* const kSettingsApi = "ULVO.Tarnwatch.Alert.Setting";
-enum Role {
-    RoleStatusText = 261,
-    RoleStatusColor = 262,
-    RoleSuffix = 263,
-    RoleSuffixColor = 264,
-    RoleDeviceId = 257,
-    RoleDevType = 258,
-    RoleEventId = 259,
-    RoleInputIndex = 260,
-    RoleRowKey = 265,
-    RoleGroupExpanded = 919,
-    RoleGroupId = 920,
-    RoleGroupSearch = 921,
-    RoleItemGroup = 922,
-    RoleItemSearch = 923,
-    RoleHeaderCheck = 3139,
-};
 const int kColEvent = 0;
 const int kColAlert = 1;
 const int kEventInput = 8;
-const int kEventAnalytics = 16;
 const int kEventUserInput = 0x80000;
 const char* const kTextColor = "#36434D";
-const char* const kGrayColor = "#575D61";
 
 // The device types whose events are set in an app of their own, which the page opens
 // through the shell on the device; every other type's app is the installed opener's.
@@ -106,28 +86,6 @@ void OpenShellAppOf(const AlertEventTarget& target)
         params["posDeviceId"] = target.deviceId;
     }
     OpenShellApp(ShellAppOf(target.devType), params);
-}
-
-// A device's name as its rows show it: the list and its keyword filter measure and elide
-// it at every paint, so a name of megabytes is cut here once.
-QString ShownDeviceName(const Json::Value& entry)
-{
-    if (entry.isObject() && entry["camName"].isString())
-        return CutDisplayText(entry["camName"].asString(), kDisplayNameChars, "camera name");
-    return CutDisplayText(StringMember(entry, "camName"), kDisplayNameChars, "camera name");
-}
-
-int DevTypeOf(const Json::Value& entry)
-{
-    return IntMember(entry, "devType", 1);
-}
-
-CamStatusDisplay StatusOf(const Json::Value& entry, bool nonRecMode)
-{
-    const int status = nonRecMode ? 13 : IntMember(entry, "camStatus", 0);
-    return GetCamStatusTextColor(status, IntMember(entry, "status_flags", 0),
-                                 IntMember(entry, "camRecStorageStatus", 0), false, BoolMember(entry, "deleted"),
-                                 BoolMember(entry, "enabled"));
 }
 
 bool IsGroupAt(const QModelIndex& index)
@@ -222,6 +180,7 @@ LiveviewAlertSettingsWidget::LiveviewAlertSettingsWidget(QWidget* parent)
     m_pLoadCallback = MakeCustomCallback(this, &LiveviewAlertSettingsWidget::CallbackLoad);
     // A row for each event of each camera: a big site's list is far past the default bound.
     m_pLoadCallback->SetReplyListBounds({{{"data"}, kSiteListBound, "alert settings"}});
+    m_pLoadCallback->SetReplyReader(&ReadAlertSettingReply);
     m_pSaveCallback = MakeCustomCallback(this, &LiveviewAlertSettingsWidget::CallbackSave);
     m_pProxy->setSourceModel(m_pModel);
     UlvoCheckBoxHeaderView::SetCheckBoxColumn(kColAlert, m_pModel, Qt::DisplayRole, false);
@@ -373,31 +332,21 @@ void LiveviewAlertSettingsWidget::Load()
     m_pBottomBar->ShowStatusByCode(STATUS_LOADING);
     m_pModel->setHeaderData(kColAlert, Qt::Horizontal, false, RoleHeaderCheck);
     SendWebApi(QString::fromLatin1(kSettingsApi), QStringLiteral("GetCamSetting"), 1, 0, GetCamSettingParam(),
-               m_pLoadCallback);
+               DestructiblePtr(new AlertSettingRows(AlertSettingLabels::Current(m_blNonRecMode))), m_pLoadCallback);
 }
 
-void LiveviewAlertSettingsWidget::CallbackLoad(bool blSuccess, const Json::Value& data)
+void LiveviewAlertSettingsWidget::CallbackLoad(bool blSuccess, const Json::Value&, DestructiblePtr custom)
 {
-    bool read = false;
-    if (blSuccess &&
-        // The input number goes back with a save: one of another kind would go back as input 0.
-        Validate("{type: array, element: {type: object, required: {camIdOnHost: int, eventId: int, checked: bool, "
-                 "camName: string, camStatus: int, hbId: int, deleted: bool, enabled: bool, detType: int, "
-                 "devType: int}, optional: {index: int}}}",
-                 data) == 0) {
-        // Each entry's device read once, not at each of the sort's comparisons (a list of
-        // 100,000 entries was millions of member lookups), and each entry copied once.
-        std::vector<std::pair<int, Json::ArrayIndex>> order;
-        order.reserve(data.size());
-        for (Json::ArrayIndex i = 0; i < data.size(); ++i)
-            order.emplace_back(IntMember(data[i], "camIdOnHost", 0), i);
-        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        m_entries.clear();
-        m_entries.reserve(int(order.size()));
-        for (const auto& entry : order)
-            m_entries.append(data[entry.second]);
-        BuildModel();
-        read = true;
+    // The reply reader checked the reply and made its rows; a reply it did not read is no list.
+    auto* load = dynamic_cast<AlertSettingRows*>(custom.data());
+    const bool read = blSuccess && load && load->read;
+    if (read) {
+        m_entries.swap(load->entries);
+        FreeOnPoolThread(std::move(load->entries));
+        FillModel(load->rows, load->checks);
+        m_pRowsThread = load->madeOn;
+        load->rows.clear();
+        load->checks.clear();
     }
     SlotCheckToShowEmptyStyle();
     m_pModeButton->setEnabled(m_pModel->rowCount() > 0);
@@ -408,36 +357,16 @@ void LiveviewAlertSettingsWidget::CallbackLoad(bool blSuccess, const Json::Value
     emit SigUnmask();
 }
 
-void LiveviewAlertSettingsWidget::FillEventItem(QStandardItem* item, const Json::Value& entry) const
+void LiveviewAlertSettingsWidget::BuildModel()
 {
-    const int device = IntMember(entry, "camIdOnHost", 0);
-    const int eventId = IntMember(entry, "eventId", 0);
-    const int devType = DevTypeOf(entry);
-    const int detType = IntMember(entry, "detType", 0);
-    item->setData(device, RoleItemGroup);
-    item->setData(device, RoleDeviceId);
-    item->setData(eventId, RoleEventId);
-    item->setData(devType, RoleDevType);
-    item->setData(QStringLiteral("%1_%2_%3_%4").arg(device).arg(devType).arg(eventId).arg(detType), RoleRowKey);
-    const QString name = JoinEventNames(eventId, entry);
-    item->setData(name, Qt::ToolTipRole);
-    item->setData(name, RoleItemSearch);
-    const int index = IntMember(entry, "index", 0);
-    if (devType == 16 || (eventId == kEventUserInput && index >= 1))
-        item->setData(index, RoleInputIndex);
-    if (eventId == kEventAnalytics) {
-        item->setData(GetAnalyticsTypeName(detType), RoleSuffix);
-        item->setData(QString::fromLatin1(detType == 0 ? kGrayColor : kTextColor), RoleSuffixColor);
-    } else if (eventId != kEventUserInput && BoolMember(entry, "isDisabled")) {
-        item->setData(GetText(3395), RoleSuffix);
-        item->setData(QString::fromLatin1(kGrayColor), RoleSuffixColor);
-    } else {
-        item->setData(QVariant(), RoleSuffix);
-        item->setData(QVariant(), RoleSuffixColor);
-    }
+    QList<QStandardItem*> rows;
+    QList<QStandardItem*> checks;
+    BuildAlertSettingItems(m_entries, AlertSettingLabels::Current(m_blNonRecMode), rows, checks);
+    FillModel(rows, checks);
+    m_pRowsThread = thread();
 }
 
-void LiveviewAlertSettingsWidget::BuildModel()
+void LiveviewAlertSettingsWidget::FillModel(const QList<QStandardItem*>& rows, const QList<QStandardItem*>& checks)
 {
     m_pTable->setUpdatesEnabled(false);
     // The proxy lets go of the model while it is refilled and takes the rows back as one
@@ -446,44 +375,6 @@ void LiveviewAlertSettingsWidget::BuildModel()
     // never finished. The table keeps its column widths (UlvoTable holds them).
     m_pProxy->setSourceModel(nullptr);
     m_pModel->removeRows(0, m_pModel->rowCount());
-    QList<QStandardItem*> rows;
-    QList<QStandardItem*> checks;
-    rows.reserve(m_entries.size() * 2);
-    checks.reserve(m_entries.size() * 2);
-    int lastDevice = -1;
-    int previousDevType = -1;
-    for (const Json::Value& entry : m_entries) {
-        const int device = IntMember(entry, "camIdOnHost", 0);
-        const int devType = DevTypeOf(entry);
-        if (device != lastDevice || devType != previousDevType) {
-            // The page hides no group: every device row starts expanded.
-            QStandardItem* group = CreateCheckItem(device, true);
-            const int hbId = IntMember(entry, "hbId", 0);
-            const QString server = hbId == 0 ? GetText(3571) : GetRecServerName(hbId);
-            const QString text = ShownDeviceName(entry) + QStringLiteral(" [") + server + QLatin1Char(']');
-            group->setText(text);
-            const CamStatusDisplay status = StatusOf(entry, m_blNonRecMode);
-            group->setData(status.color.name(QColor::HexRgb), RoleStatusColor);
-            QString search = text;
-            if (status.status != 1 || IntMember(entry, "camRecStorageStatus", 0) != 0) {
-                group->setData(status.text, RoleStatusText);
-                search += QStringLiteral(" - ") + status.text;
-            }
-            group->setData(search, RoleGroupSearch);
-            auto* groupCheck = new QStandardItem;
-            groupCheck->setFlags(groupCheck->flags() & ~Qt::ItemIsSelectable);
-            rows.append(group);
-            checks.append(groupCheck);
-            lastDevice = device;
-        }
-        previousDevType = devType;
-        auto* event = new QStandardItem;
-        FillEventItem(event, entry);
-        auto* check = new QStandardItem;
-        check->setData(BoolMember(entry, "checked"), Qt::DisplayRole);
-        rows.append(event);
-        checks.append(check);
-    }
     QStandardItem* root = m_pModel->invisibleRootItem();
     root->insertRows(0, rows);
     for (int row = 0; row < checks.size(); ++row)
@@ -540,7 +431,7 @@ Json::Value LiveviewAlertSettingsWidget::GetCamSavingParam() const
         }
         camera["id"] = device;
         camera["hbId"] = IntMember(entry, "hbId", 0);
-        camera["devType"] = DevTypeOf(entry);
+        camera["devType"] = AlertSettingDevType(entry);
         const char* into = checked ? "checkEvents" : "uncheckEvents";
         camera["checkEvents"] = IntMember(camera, "checkEvents", 0);
         camera["uncheckEvents"] = IntMember(camera, "uncheckEvents", 0);
@@ -713,13 +604,13 @@ void LiveviewAlertSettingsWidget::SlotOpenAppByIndex(QModelIndex Index)
     // Devices of different types may share an id (a camera and an I/O module): only the
     // row's own device says its name and connection.
     for (const Json::Value& entry : m_entries) {
-        if (IntMember(entry, "camIdOnHost", 0) != target.deviceId || DevTypeOf(entry) != target.devType)
+        if (IntMember(entry, "camIdOnHost", 0) != target.deviceId || AlertSettingDevType(entry) != target.devType)
             continue;
         found = true;
         target.serverId = IntMember(entry, "hbId", 0);
         target.deviceName = StringMember(entry, "camName");
         camStatus = IntMember(entry, "camStatus", 0);
-        statusText = StatusOf(entry, false).text;
+        statusText = AlertSettingStatus(entry, false).text;
     }
     if (!found || camStatus != 1) {
         QString text = GetText(2234);
@@ -749,7 +640,7 @@ void LiveviewAlertSettingsWidget::UpdateEventEntry(int deviceId, int eventId, co
         QStandardItem* item = m_pModel->item(row, kColEvent);
         if (!IsGroupRow(item->index()) && item->data(RoleDeviceId).toInt() == deviceId &&
             item->data(RoleEventId).toInt() == eventId) {
-            FillEventItem(item, m_entries.at(last));
+            FillAlertEventItem(item, m_entries.at(last));
             return;
         }
     }

@@ -14,6 +14,7 @@ class QButtonGroup;
 class QStackedWidget;
 class QStandardItem;
 class QStandardItemModel;
+class QThread;
 class UlvoBottomBar;
 class UlvoCheckBoxDelegateHelper;
 class UlvoCheckBoxHeaderView;
@@ -85,6 +86,8 @@ public:
     UlvoBottomBar* GetBottomBar() const { return m_pBottomBar; }
     LiveviewAlertSettingsDelegate* GetDelegate() const { return m_pDelegate; }
     const QList<Json::Value>& GetEntries() const { return m_entries; }
+    // The thread that made the rows shown: a loaded list's are made by its reply's reader.
+    QThread* GetRowsThread() const { return m_pRowsThread; }
 
 signals:
     void SigRequestClose();
@@ -111,10 +114,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void CallbackLoad(bool blSuccess, const Json::Value& data);
+    void CallbackLoad(bool blSuccess, const Json::Value& data, DestructiblePtr custom);
     void CallbackSave(bool blSuccess, const Json::Value& data);
+    // The rows of m_entries, made here (a reply's rows come made by its reader).
     void BuildModel();
-    void FillEventItem(QStandardItem* item, const Json::Value& entry) const;
+    // Puts these rows in place of the model's, which takes them.
+    void FillModel(const QList<QStandardItem*>& rows, const QList<QStandardItem*>& checks);
     // Walks the event rows in model order, each with the index of its entry (the first entry
     // from the current position with the row's event id); false when the list ran out.
     bool WalkEventRows(const std::function<void(int row, int entry)>& visit) const;
@@ -142,6 +147,7 @@ private:
     UlvoHintPanel* m_pHint = nullptr;
     UlvoBottomBar* m_pBottomBar = nullptr;
     bool m_blNonRecMode = false;
+    QThread* m_pRowsThread = nullptr;
     UlvoRelayConnection m_eventConnection;
     UlvoNetworkCallbackPtr m_pLoadCallback;
     UlvoNetworkCallbackPtr m_pSaveCallback;

@@ -1,5 +1,6 @@
 // The pages of the alert management window: the history filter and the advanced settings.
 #include "UlvoTestServer.h"
+#include "gui/ComboBox/LenientMembers.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoMultiSelectField.h"
 #include "gui/Field/FilterCamList.h"
@@ -135,6 +136,7 @@ private slots:
     void settingsRequestLists();
     void settingsRowsGroupedByDevice();
     void settingsListFilledInOneInsert();
+    void settingsRowsMadeOffTheGuiThread();
     void settingsSaveSendsChoice();
     void settingsSaveWithoutChange();
     void settingsUnreadableListIsSaid_data();
@@ -649,6 +651,36 @@ void TestAlertPages::settingsListFilledInOneInsert()
     QVERIFY(IsGroupRow(page.GetModel()->index(1995, 0)));
     QCOMPARE(page.GetModel()->index(1997, 1).data().toBool(), true);
     QVERIFY(!page.IsDirty());
+}
+
+// A list of 100,000 entries held the GUI thread most of a second while it was checked, ordered
+// and made into rows: the reply's reader makes them on the network thread, and the page only
+// takes them into its model.
+void TestAlertPages::settingsRowsMadeOffTheGuiThread()
+{
+    QJsonArray entries;
+    for (int device = 300; device >= 1; --device)
+        for (int event : {1, 16})
+            entries.append(Entry(device, event, device % 2 == 0, {{"hbId", device % 3 == 0 ? 2 : 0}}));
+    auto page = LoadedSettings(entries);
+    QVERIFY(page);
+    QVERIFY(page->GetRowsThread());
+    QVERIFY(page->GetRowsThread() != QThread::currentThread());
+    QStandardItemModel* model = page->GetModel();
+    QCOMPARE(model->rowCount(), 300 * 3);
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Cam 1 [") + GetText(3571) + "]");
+    QCOMPARE(model->index(2, 0).data(263).toString(), GetText(3433)); // analytics of no kind
+    QCOMPARE(model->index(3, 0).data(920).toInt(), 2);
+    // A server the stores do not know is named as the logged-in one.
+    QCOMPARE(model->index(6, 0).data().toString(), QStringLiteral("Cam 3 [") + GetText(3571) + "]");
+    QCOMPARE(model->index(4, 1).data().toBool(), true);
+    QCOMPARE(page->GetEntries().size(), 600);
+    QCOMPARE(IntMember(page->GetEntries().first(), "camIdOnHost", 0), 1);
+    QVERIFY(!page->IsDirty());
+    // A revert makes the rows again from the entries, here.
+    page->Revert();
+    QCOMPARE(page->GetRowsThread(), QThread::currentThread());
+    QCOMPARE(model->rowCount(), 300 * 3);
 }
 
 void TestAlertPages::settingsSaveSendsChoice()
