@@ -10,10 +10,11 @@
 
 #include <vector>
 
-// The most POS devices the store holds, loaded or pushed: above the largest site the client
-// serves (100,000 cameras and as many POS devices, and some more) with room. The bound stops
-// a hostile reply or push storm, not a site of the product's size.
-constexpr int kMaxPosDevices = 150000;
+// The most POS devices the store holds, loaded or pushed: the bound of every list that grows
+// with a site, above the largest site the client serves (100,000 cameras and as many POS
+// devices, and some more) with room. The bound stops a hostile reply or push storm, not a
+// site of the product's size.
+constexpr int kMaxPosDevices = int(kSiteListBound);
 // The lists of a POS device list reply ("data" "data") that may hold more rows than a reply's
 // list holds by default, with their bounds.
 std::vector<ReplyListBound> PosDeviceListBounds();

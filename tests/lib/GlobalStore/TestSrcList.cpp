@@ -1512,7 +1512,8 @@ void TestSrcList::PosPushes()
 // The largest site has a POS device more than it has cameras: its list is taken whole.
 void TestSrcList::PosListOfTheBiggestSiteLoads()
 {
-    const int devices = kMaxSiteCameras + 1;
+    // The largest site's cameras, and a device more.
+    const int devices = 100001;
     QVERIFY(Server().Script({{"api", "ULVO.Tarnwatch.Transactions.Device"},
                              {"method", "Enum"},
                              {"grow", QJsonObject{{"member", "data"}, {"rows", devices}}}}));
@@ -1558,7 +1559,8 @@ void TestSrcList::PosPushStormKeepsTheBound()
     QCOMPARE(Src()->GetPosDevice(0, 10000000, 0).id, 10000000);
     QCOMPARE(Src()->GetPosDevice(0, 10000000 + pushes - 1, 0).id, 0);
     QCOMPARE(Src()->GetPosDevice(held.hbId, held.id, 0).name, QStringLiteral("renamed"));
-    QVERIFY2(log.Text().contains("new devices refused, the store holds the most devices a site has (150000)"),
+    QVERIFY2(log.Text().contains(QStringLiteral("new devices refused, the store holds the most devices a site has (%1)")
+                                     .arg(kMaxPosDevices)),
              qPrintable(log.Text().right(300)));
 }
 

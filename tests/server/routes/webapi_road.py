@@ -19,7 +19,8 @@ the server itself never waits for good):
                                        most "hold_s" seconds
   fixture "handler": "gzip_bomb"       a gzip-encoded success whose body inflates to
                                        "inflated_mb" MiB (default 512) from about 1 MB
-  fixture "handler": "endless_blanks"   the start of a JSON reply, then blanks as fast
+  fixture "handler": "endless_blanks"   the start of a JSON reply, then blanks between its
+                                       tokens (no text ever ends) as fast
                                        as the client takes them, no length announced,
                                        for at most "max_mb" MiB (default 3072) or until
                                        the client leaves; the record gets "sent_mb"
@@ -103,7 +104,7 @@ async def announced_length(ctx):
     loop = asyncio.get_running_loop()
     started = loop.time()
     try:
-        await response.write(b'{"success": true, "data": "')
+        await response.write(b'{"success": true, "data": ')
         # Waits until the client leaves (or the hold ends); the body never comes.
         deadline = started + float(ctx.entry.get("hold_s", 30))
         transport = ctx.request.transport
@@ -123,7 +124,7 @@ async def endless_blanks(ctx):
     block = b" " * (1 << 20)
     sent = 0
     try:
-        await response.write(b'{"success": true, "data": "')
+        await response.write(b'{"success": true, "data": ')
         transport = ctx.request.transport
         while sent < int(ctx.entry.get("max_mb", 3072)) and transport is not None and not transport.is_closing():
             await response.write(block)
