@@ -20,7 +20,9 @@ QMetaMethod FindReceiverMethod(QObject* receiver, const char* signature)
 }
 }
 
-UlvoWebApiCompounder::UlvoWebApiCompounder(QObject* receiver, const char* slot)
+// The receiver owns the group: one whose requests are still out when the receiver goes (a
+// window closed mid-load, the client's end) goes with it instead of staying behind.
+UlvoWebApiCompounder::UlvoWebApiCompounder(QObject* receiver, const char* slot) : QObject(receiver)
 {
     // Callers name the slot in the SLOT() string form; one that cannot be
     // connected makes the group go away quietly.

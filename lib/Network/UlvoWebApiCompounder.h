@@ -4,7 +4,8 @@
 
 // A one-shot group of requests: the receiver's slot is called once, when every
 // request added has left the request manager (ended, or dropped from its queue
-// by an abort), and the group then deletes itself. GUI thread only.
+// by an abort), and the group then deletes itself; it is the receiver's child, so
+// it goes with the receiver at the latest. GUI thread only.
 class UlvoWebApiCompounder : public QObject
 {
     Q_OBJECT
