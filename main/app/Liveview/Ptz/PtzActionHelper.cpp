@@ -24,7 +24,13 @@ PtzActionHelper::~PtzActionHelper()
 {
     StopRunningPatrol();
     m_RepeatTimer.stop();
-    m_StopAgainTimer.stop();
+    // A short press's first stop may reach the camera before its start: the second stop
+    // still goes when the tile goes first (its window closed right after the press), else
+    // the camera keeps turning. The tile's record may be gone: the ids are those of the press.
+    if (m_StopAgainTimer.isActive()) {
+        m_StopAgainTimer.stop();
+        LensPtz(m_nStopAgainServer, m_nStopAgainCamera, int(m_nLastCommand), int(m_nLastDirection), 0, true, false);
+    }
 }
 
 int PtzActionHelper::ServerId() const
@@ -171,6 +177,8 @@ void PtzActionHelper::DoPtzCommand(int command, bool start, int direction, int s
             // A very short move may reach the camera after its stop: stop it once more.
             m_nLastCommand = uint32_t(command);
             m_nLastDirection = uint32_t(direction);
+            m_nStopAgainServer = ServerId();
+            m_nStopAgainCamera = CameraId();
             m_StopAgainTimer.start();
         }
         return;

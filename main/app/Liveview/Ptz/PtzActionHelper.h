@@ -84,6 +84,9 @@ private:
     int64_t m_nContStartMs = 0;
     uint32_t m_nLastCommand = 0;
     uint32_t m_nLastDirection = 0;
+    // The server and camera of the short press whose second stop is pending.
+    int m_nStopAgainServer = 0;
+    int m_nStopAgainCamera = 0;
     const sMediaInfo* Info() const { return m_InfoSource ? m_InfoSource() : m_pInfo; }
 
     const sMediaInfo* m_pInfo = nullptr;

@@ -34,6 +34,7 @@ private slots:
     void directionIndex();
     void homeHasNoMoveType();
     void patrolStoppedWithHelper();
+    void shortPressStopsAgainWhenHelperGoes();
     void cameraActions();
     void secondWiperClickReplacesFirst();
 
@@ -237,6 +238,40 @@ void TestPtzActionHelper::patrolStoppedWithHelper()
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].method, QStringLiteral("RunPatrol"));
     QCOMPARE(calls[0].params.value("patrolId").toInt(), 4);
+}
+
+// A short continuous press whose tile goes before the second stop is due (its window closed
+// right after the press): the second stop is sent as the helper goes, to the camera of the
+// press, since the first may have reached the camera before the start.
+void TestPtzActionHelper::shortPressStopsAgainWhenHelperGoes()
+{
+    auto info = std::make_unique<sMediaInfo>();
+    info->CamId = 7;
+    info->HBId = 0;
+    info->PTZContCap = 3;
+    info->PTZDirection = 8;
+    {
+        PtzActionHelper helper(nullptr, info.get());
+        qint64 now = 1700000000000;
+        helper.SetClock([&now] { return now; });
+        helper.SlotSendPtzReq(0, true, 5);
+        now += 50;
+        helper.SlotSendPtzReq(0, false, 5);
+        QVERIFY(helper.GetStopAgainTimer().isActive());
+        // The tile's record goes with the tile, before its helper.
+        info.reset();
+    }
+    const QList<Call> calls = PtzCalls(3);
+    QCOMPARE(calls.size(), 3);
+    QStringList moves;
+    for (const Call& call : calls) {
+        QCOMPARE(call.method, QStringLiteral("Move"));
+        QCOMPARE(call.params.value("cameraId").toInt(), 7);
+        QCOMPARE(call.params.value("direction").toString(), QStringLiteral("dir_0"));
+        moves << call.params.value("moveType").toString();
+    }
+    std::sort(moves.begin(), moves.end());
+    QCOMPARE(moves, (QStringList{"Start", "Stop", "Stop"}));
 }
 
 void TestPtzActionHelper::cameraActions()
