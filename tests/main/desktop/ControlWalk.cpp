@@ -1,6 +1,7 @@
 #include "ControlWalk.h"
 
 #include "gui/Button/UlvoButtons.h"
+#include "gui/Button/UlvoMenuButton.h"
 
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
@@ -260,11 +261,12 @@ QList<WalkControl> ControlWalk::Collect(QWidget* window) const
         // brings it back.
         if (widget == close || widget == minimise || !Shown(widget) || OwnerWindow(widget) != window)
             continue;
-        // The parts of a tile's picture are pressed with the picture.
-        bool inPicture = false;
-        for (QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
-            inPicture = inPicture || qobject_cast<UlvoOsdPanel*>(w);
-        if (inPicture)
+        // The parts of a tile's picture are pressed with the picture, a drop-down menu's
+        // entries with the button that opens it.
+        bool part = false;
+        for (QWidget* w = widget; w && w != window; w = w->parentWidget())
+            part = part || (w != widget && qobject_cast<UlvoOsdPanel*>(w)) || qobject_cast<UlvoMenu*>(w);
+        if (part)
             continue;
         if (auto* panel = qobject_cast<UlvoOsdPanel*>(widget)) {
             if (panel->GetMouseArea())
@@ -525,6 +527,38 @@ bool ControlWalk::PressMenuEntry(QMenu* menu)
     return true;
 }
 
+bool ControlWalk::PressDropDownEntry(QWidget* opener)
+{
+    // The drop-down the press opened: the client's own menus are widgets of the desktop.
+    UlvoMenu* menu = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* shown = qobject_cast<UlvoMenu*>(widget); shown && shown->isVisible() && shown->GetOwner() == opener)
+            menu = shown;
+    if (!menu)
+        return false;
+    QList<QWidget*> entries;
+    QStringList texts;
+    for (QWidget* entry : menu->Entries())
+        if (auto* button = qobject_cast<QAbstractButton*>(entry); button && Shown(button)) {
+            entries << button;
+            texts << button->text();
+        }
+    if (entries.isEmpty())
+        return false;
+    const QString key = texts.join(QLatin1Char('|'));
+    int& given = m_menuEntries[key];
+    const int count = qMin(int(entries.size()), kEntriesPerWidget);
+    const int entry = given % count;
+    ++given;
+    m_menuEntriesLeft = given < count;
+    ++m_pressed;
+    m_last = QStringLiteral("menu entry '%1' of %2").arg(texts.at(entry), m_last);
+    Log(QStringLiteral("press %1").arg(m_last));
+    auto* button = static_cast<QAbstractButton*>(entries.at(entry));
+    Click(button, ButtonPoint(button));
+    return true;
+}
+
 void ControlWalk::SlotWatch()
 {
     if (m_watching)
@@ -590,6 +624,8 @@ bool ControlWalk::Press(WalkControl& control, QWidget* window, int depth)
         ++m_pressed;
         Act(control);
         Settle();
+        if (control.widget && PressDropDownEntry(control.widget))
+            Settle();
     } while (m_menuEntriesLeft && control.widget && Shown(control.widget) && ++menuRound < kEntriesPerWidget &&
              (!m_alive || m_alive()));
     // The windows the press opened: walked (one level deep) and closed.

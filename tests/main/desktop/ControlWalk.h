@@ -89,6 +89,7 @@ private:
     void SlotWatch();
     bool AnswerBox(UlvoMsgWidget* box);
     bool PressMenuEntry(QMenu* menu);
+    bool PressDropDownEntry(QWidget* opener);
     QWidget* OwnerWindow(QWidget* widget) const;
     bool IsWalkWindow(QWidget* widget) const;
     QString Describe(const WalkControl& control) const;
