@@ -55,7 +55,7 @@ QString PlainText(const QString& text)
 
 QString BoxText(UlvoMsgWidget* box)
 {
-    return PlainText(box->GetTextLabel()->text()).simplified().left(120);
+    return PlainText(box->GetTextLabel()->text()).simplified();
 }
 
 // Shown where the operator sees it: visible, enabled, and what a click on its middle reaches
@@ -492,10 +492,14 @@ bool ControlWalk::AnswerBox(UlvoMsgWidget* box)
     const QList<QPushButton*> buttons = BoxButtons(box);
     if (buttons.isEmpty())
         return false;
-    const QString text = BoxText(box);
-    int& given = m_answers[text];
-    QPushButton* button = m_refused && m_refused(text) ? buttons.last() : buttons.at(given % buttons.size());
+    QString text = BoxText(box);
+    int& given = m_answers[text.left(120)];
+    const bool refused = m_refused && m_refused(text);
+    text.truncate(120);
+    QPushButton* button = refused ? buttons.last() : buttons.at(given % buttons.size());
     ++given;
+    // The press that raised it is given again for the question's other answers.
+    m_answersLeft = m_answersLeft || (!refused && given < buttons.size());
     Log(QStringLiteral("answer '%1' with %2").arg(text, button->text()));
     Click(button, button->rect().center());
     return true;
@@ -613,12 +617,12 @@ bool ControlWalk::Press(WalkControl& control, QWidget* window, int depth)
             return false;
         }
     }
-    QList<QPointer<QWidget>> before;
-    for (QWidget* shown : ShownWindows())
-        before << shown;
-    int menuRound = 0;
-    do {
+    for (int again = 0; again < kEntriesPerWidget; ++again) {
+        QList<QPointer<QWidget>> before;
+        for (QWidget* shown : ShownWindows())
+            before << shown;
         m_menuEntriesLeft = false;
+        m_answersLeft = false;
         m_last = control.name;
         Log(QStringLiteral("press %1").arg(m_last));
         ++m_pressed;
@@ -626,8 +630,16 @@ bool ControlWalk::Press(WalkControl& control, QWidget* window, int depth)
         Settle();
         if (control.widget && PressDropDownEntry(control.widget))
             Settle();
-    } while (m_menuEntriesLeft && control.widget && Shown(control.widget) && ++menuRound < kEntriesPerWidget &&
-             (!m_alive || m_alive()));
+        const bool more = m_menuEntriesLeft || m_answersLeft;
+        FollowOpened(before, window, depth);
+        if (!more || !control.widget || !Shown(control.widget) || (m_alive && !m_alive()))
+            break;
+    }
+    return true;
+}
+
+void ControlWalk::FollowOpened(const QList<QPointer<QWidget>>& before, QWidget* window, int depth)
+{
     // The windows the press opened: walked (one level deep) and closed.
     const QString pressed = m_last;
     for (QWidget* shown : ShownWindows()) {
@@ -643,7 +655,6 @@ bool ControlWalk::Press(WalkControl& control, QWidget* window, int depth)
         if (opened && !CloseWindow(opened))
             m_unclosed << QStringLiteral("%1 (opened by %2)").arg(WindowName(opened), pressed);
     }
-    return true;
 }
 
 QString ControlWalk::Key(const WalkControl& control)

@@ -31,8 +31,8 @@ struct WalkControl
 // onto it, then it is clicked (a picture gets its tile's bar pressed, a drag and a wheel
 // notch), in an order shuffled with the seed. After each press the event loop turns; each
 // question it raises is answered with the next of its buttons (each text's first showing with
-// its first button, the next with the second, ...), each menu it opens has its next entry
-// pressed (the opener is pressed again for the others), a file dialog is cancelled, and each
+// its first button, the next with the second, ...) and each menu it opens has its next entry
+// pressed, the control pressed again for the other answers and entries while it is shown; a file dialog is cancelled, and each
 // window it opens is walked in turn (one level deep) and closed. Each press is logged with
 // qInfo, so that a failure replays from the seed. GUI thread only.
 class ControlWalk : public QObject
@@ -81,6 +81,7 @@ private:
     QList<WalkControl> Collect(QWidget* window) const;
     void AddItemView(QList<WalkControl>& controls, QWidget* widget) const;
     bool Press(WalkControl& control, QWidget* window, int depth);
+    void FollowOpened(const QList<QPointer<QWidget>>& before, QWidget* window, int depth);
     void Act(WalkControl& control);
     void Click(QWidget* widget, const QPoint& at);
     void HoverOver(QWidget* widget, const QPoint& at);
@@ -114,4 +115,6 @@ private:
     QHash<QString, int> m_menuEntries;
     // Set when a press opened a menu with entries not pressed yet.
     bool m_menuEntriesLeft = false;
+    // Set when a press raised a question with answers not given yet.
+    bool m_answersLeft = false;
 };

@@ -102,6 +102,7 @@ const Exclusion kExclusions[] = {
 // process), which is what they say it does.
 const char* const kRefusedQuestions[] = {
     "will be restarted",
+    "webpage will be refreshed",
 };
 
 bool RefusedQuestion(const QString& text)
