@@ -2,7 +2,6 @@
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
-
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
