@@ -25,6 +25,7 @@
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/HomeMode/HomeModeMapView.h"
+#include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
@@ -315,7 +316,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), kDesktopFrozenMs);
         (void)QTest::qWaitFor([&window] { return !window || !window->IsMasked(); }, kDesktopFrozenMs);
         QVERIFY(window);
-
+        // The timeline takes its controls back once its first seek into the layout's day is
+        // done: the walk starts then, or it would find them all disabled.
+        QPointer<TimelineWidget> timeline(qobject_cast<TimelineWidget*>(window.data()));
+        if (timeline)
+            QTRY_VERIFY_WITH_TIMEOUT(!timeline || !timeline->IsBusy(), kDesktopFrozenMs);
         walk.SetExclusion(ExcludedBecause);
         walk.SetRefusedQuestion(RefusedQuestion);
         walk.SetAlive([this] { return Alive(); });
@@ -353,7 +358,14 @@ int main(int argc, char** argv)
     UlvoApplication app(argc, argv);
     InitGuiTest();
     TestControlWalk walk;
-    return RunTestObject(&walk, argc, argv);
+    // Every press is printed, so that the last one names the control that broke the walk: the
+    // long walks print more than QtTest's default limit of messages.
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.contains(QStringLiteral("-maxwarnings"))) {
+        arguments.insert(1, QStringLiteral("-maxwarnings"));
+        arguments.insert(2, QStringLiteral("0"));
+    }
+    return RunTestObject(&walk, arguments);
 }
 
 #include "TestControlWalk.moc"
