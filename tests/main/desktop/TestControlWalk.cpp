@@ -164,8 +164,9 @@ int EnvOr(const char* name, int fallback)
 // camera c" for each Start without a later Stop of the same camera and method.
 QStringList UnstoppedMoves(const QJsonArray& calls)
 {
-    QHash<QString, int> open;
-    QStringList order;
+    QStringList open;
+    // The last moves of each camera and method, as the server got them, for the message.
+    QHash<QString, QStringList> last;
     for (const QJsonValue value : calls) {
         const QJsonObject call = value.toObject();
         const bool forwarded = call.contains(QStringLiteral("inner"));
@@ -182,16 +183,19 @@ QStringList UnstoppedMoves(const QJsonArray& calls)
                                 .arg(method)
                                 .arg(forwarded ? inner.value(QStringLiteral("hbId")).toInt() : 0)
                                 .arg(camera);
-        if (move == QLatin1String("Start")) {
-            if (!open.contains(key))
-                order << key;
-            open[key] = open.value(key) + 1;
-        } else {
-            open.remove(key);
-            order.removeAll(key);
-        }
+        QStringList& moves = last[key];
+        moves << (params.value(QStringLiteral("direction")).toString() +
+                  params.value(QStringLiteral("control")).toString() + QLatin1Char(' ') + move);
+        if (moves.size() > 4)
+            moves.removeFirst();
+        open.removeAll(key);
+        if (move == QLatin1String("Start"))
+            open << key;
     }
-    return order;
+    QStringList described;
+    for (const QString& key : open)
+        described << QStringLiteral("%1 (last: %2)").arg(key, last.value(key).join(QStringLiteral(", ")));
+    return described;
 }
 
 // The home mode's map without its web engine, whose page would load a map service's script

@@ -66,6 +66,23 @@ bool PtzActionHelper::IsContinuousCmd(int command) const
     }
 }
 
+int PtzActionHelper::MethodOf(int command)
+{
+    switch (command) {
+    case VD_PTZ_ZOOM_IN:
+    case VD_PTZ_ZOOM_OUT:
+        return VD_PTZ_ZOOM_IN;
+    case VD_PTZ_IRIS_IN:
+    case VD_PTZ_IRIS_OUT:
+        return VD_PTZ_IRIS_IN;
+    case VD_PTZ_FOCUS_IN:
+    case VD_PTZ_FOCUS_OUT:
+        return VD_PTZ_FOCUS_IN;
+    default:
+        return command >= VD_PTZ_DIR_FIRST && command <= VD_PTZ_DIR_LAST ? VD_PTZ_DIR_FIRST : command;
+    }
+}
+
 void PtzActionHelper::SendPtz(const QString& method, int version, int serverId, const Json::Value& params)
 {
     SendWebApi(PTZ_API, method, version, serverId, params,
@@ -168,6 +185,15 @@ void PtzActionHelper::StopRunningPatrol()
 void PtzActionHelper::DoPtzCommand(int command, bool start, int direction, int speed)
 {
     if (IsContinuousCmd(command)) {
+        // A start of the same method makes a pending second stop moot (the new press stops
+        // that method itself, and the late stop would end the new move); one of another
+        // method (a zoom after a short pan) leaves the short press's method unstopped if its
+        // first stop reached the camera before its start: its second stop goes now.
+        if (start && m_StopAgainTimer.isActive() && MethodOf(int(m_nLastCommand)) != MethodOf(command)) {
+            m_StopAgainTimer.stop();
+            LensPtz(m_nStopAgainServer, m_nStopAgainCamera, int(m_nLastCommand), int(m_nLastDirection), 0, true,
+                    false);
+        }
         LensPtz(ServerId(), CameraId(), command, direction, speed, true, start);
         const int64_t now = m_Now ? m_Now() : QDateTime::currentMSecsSinceEpoch();
         if (start) {

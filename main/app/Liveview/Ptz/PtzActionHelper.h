@@ -74,6 +74,9 @@ public slots:
 
 private:
     void DoPtzCommand(int command, bool start, int direction, int speed);
+    // The request method a command goes by: every direction moves, in and out of one lens
+    // part are one method.
+    static int MethodOf(int command);
     void SendPtz(const QString& method, int version, int serverId, const Json::Value& params);
     int ServerId() const;
     int CameraId() const;

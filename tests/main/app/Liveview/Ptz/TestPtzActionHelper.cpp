@@ -35,6 +35,8 @@ private slots:
     void homeHasNoMoveType();
     void patrolStoppedWithHelper();
     void shortPressStopsAgainWhenHelperGoes();
+    void startAfterShortPress_data();
+    void startAfterShortPress();
     void cameraActions();
     void secondWiperClickReplacesFirst();
 
@@ -272,6 +274,60 @@ void TestPtzActionHelper::shortPressStopsAgainWhenHelperGoes()
     }
     std::sort(moves.begin(), moves.end());
     QCOMPARE(moves, (QStringList{"Start", "Stop", "Stop"}));
+}
+
+void TestPtzActionHelper::startAfterShortPress_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("next");
+    // The calls the server gets, as a set: "method moveType".
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("a zoom after a short zoom: the late second stop is dropped")
+        << int(VD_PTZ_ZOOM_IN) << int(VD_PTZ_ZOOM_OUT) << QStringList{"Zoom Start", "Zoom Start", "Zoom Stop"};
+    QTest::newRow("a pan after a short zoom: the zoom is stopped again at once")
+        << int(VD_PTZ_ZOOM_IN) << 0 << QStringList{"Move Start", "Zoom Start", "Zoom Stop", "Zoom Stop"};
+    QTest::newRow("a zoom after a short pan: the pan is stopped again at once")
+        << 0 << int(VD_PTZ_ZOOM_IN) << QStringList{"Move Start", "Move Stop", "Move Stop", "Zoom Start"};
+}
+
+// A short continuous press is followed, before its second stop is due, by the start of
+// another press that is held: the second stop of the short one still goes when the new one
+// is of another method, whose stop would not stop it.
+void TestPtzActionHelper::startAfterShortPress()
+{
+    QFETCH(int, first);
+    QFETCH(int, next);
+    QFETCH(QStringList, calls);
+    sMediaInfo info;
+    info.CamId = 7;
+    info.PTZContCap = 3 | 0x4;
+    info.PTZDirection = 8;
+    PtzActionHelper helper(nullptr, &info);
+    qint64 now = 1700000000000;
+    helper.SetClock([&now] { return now; });
+    const auto send = [&helper](int command, bool start) {
+        if (command == VD_PTZ_ZOOM_IN || command == VD_PTZ_ZOOM_OUT)
+            helper.SlotSendPtzZoom(command == VD_PTZ_ZOOM_IN, start);
+        else
+            helper.SlotSendPtzReq(command, start, 5);
+    };
+    send(first, true);
+    now += 50;
+    send(first, false);
+    QVERIFY(helper.GetStopAgainTimer().isActive());
+    now += 50;
+    send(next, true);
+    QVERIFY(!helper.GetStopAgainTimer().isActive());
+    QList<Call> got = PtzCalls(calls.size());
+    QTest::qWait(2 * PtzActionHelper::STOP_AGAIN_MS); // nothing more follows
+    got = PtzCalls(calls.size());
+    QStringList sent;
+    for (const Call& call : got) {
+        QCOMPARE(call.params.value("cameraId").toInt(), 7);
+        sent << call.method + ' ' + call.params.value("moveType").toString();
+    }
+    std::sort(sent.begin(), sent.end());
+    QCOMPARE(sent, calls);
 }
 
 void TestPtzActionHelper::cameraActions()
