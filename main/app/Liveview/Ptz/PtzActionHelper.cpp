@@ -191,8 +191,7 @@ void PtzActionHelper::DoPtzCommand(int command, bool start, int direction, int s
         // first stop reached the camera before its start: its second stop goes now.
         if (start && m_StopAgainTimer.isActive() && MethodOf(int(m_nLastCommand)) != MethodOf(command)) {
             m_StopAgainTimer.stop();
-            LensPtz(m_nStopAgainServer, m_nStopAgainCamera, int(m_nLastCommand), int(m_nLastDirection), 0, true,
-                    false);
+            LensPtz(m_nStopAgainServer, m_nStopAgainCamera, int(m_nLastCommand), int(m_nLastDirection), 0, true, false);
         }
         LensPtz(ServerId(), CameraId(), command, direction, speed, true, start);
         const int64_t now = m_Now ? m_Now() : QDateTime::currentMSecsSinceEpoch();
