@@ -27,10 +27,14 @@ PtzActionHelper::~PtzActionHelper()
     // A short press's first stop may reach the camera before its start: the second stop
     // still goes when the tile goes first (its window closed right after the press), else
     // the camera keeps turning. The tile's record may be gone: the ids are those of the press.
-    if (m_StopAgainTimer.isActive()) {
-        m_StopAgainTimer.stop();
-        LensPtz(m_nStopAgainServer, m_nStopAgainCamera, int(m_nLastCommand), int(m_nLastDirection), 0, true, false);
-    }
+    if (m_StopAgainTimer.isActive())
+        SendPendingStop();
+}
+
+void PtzActionHelper::SendPendingStop()
+{
+    m_StopAgainTimer.stop();
+    LensPtz(m_nStopAgainServer, m_nStopAgainCamera, int(m_nLastCommand), int(m_nLastDirection), 0, true, false);
 }
 
 int PtzActionHelper::ServerId() const
@@ -189,10 +193,8 @@ void PtzActionHelper::DoPtzCommand(int command, bool start, int direction, int s
         // that method itself, and the late stop would end the new move); one of another
         // method (a zoom after a short pan) leaves the short press's method unstopped if its
         // first stop reached the camera before its start: its second stop goes now.
-        if (start && m_StopAgainTimer.isActive() && MethodOf(int(m_nLastCommand)) != MethodOf(command)) {
-            m_StopAgainTimer.stop();
-            LensPtz(m_nStopAgainServer, m_nStopAgainCamera, int(m_nLastCommand), int(m_nLastDirection), 0, true, false);
-        }
+        if (start && m_StopAgainTimer.isActive() && MethodOf(int(m_nLastCommand)) != MethodOf(command))
+            SendPendingStop();
         LensPtz(ServerId(), CameraId(), command, direction, speed, true, start);
         const int64_t now = m_Now ? m_Now() : QDateTime::currentMSecsSinceEpoch();
         if (start) {

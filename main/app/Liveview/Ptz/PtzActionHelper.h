@@ -77,6 +77,8 @@ private:
     // The request method a command goes by: every direction moves, in and out of one lens
     // part are one method.
     static int MethodOf(int command);
+    // The second stop of the short press now, to the server and camera of the press.
+    void SendPendingStop();
     void SendPtz(const QString& method, int version, int serverId, const Json::Value& params);
     int ServerId() const;
     int CameraId() const;
