@@ -29,12 +29,13 @@ struct WalkControl
 
 // Presses every enabled, visible control of a window as the operator does: the pointer moves
 // onto it, then it is clicked (a picture gets its tile's bar pressed, a drag and a wheel
-// notch), in an order shuffled with the seed. After each press the event loop turns; each
-// question it raises is answered with the next of its buttons (each text's first showing with
-// its first button, the next with the second, ...) and each menu it opens has its next entry
-// pressed, the control pressed again for the other answers and entries while it is shown; a file dialog is cancelled, and each
-// window it opens is walked in turn (one level deep) and closed. Each press is logged with
-// qInfo, so that a failure replays from the seed. GUI thread only.
+// notch), in an order drawn with the seed. After each press the event loop turns. Each
+// question the press raises is answered with the next of its buttons (a text's first showing
+// with its first button, the next with the second, ...), each menu it opens has its next entry
+// pressed, and the control is pressed again for the other answers and entries while it is
+// shown; a file dialog is cancelled; each window a press opens is walked in turn (one level
+// deep) and closed. Each press is logged with qInfo, so that a failure replays from the seed.
+// GUI thread only.
 class ControlWalk : public QObject
 {
     Q_OBJECT
