@@ -154,6 +154,13 @@ def main():
                     help="also write a table of every test to this file: name, runs, failures, "
                          "timeouts, skips, least and most seconds, and the rows that failed")
     ap.add_argument("--list", action="store_true", help="only list the tests it would run")
+    ap.add_argument("--walk-seeds", type=int, default=0,
+                    help="the control walk (test_control_walk) walks this many seeds a row instead of "
+                         "its CI seed (sets ULVO_WALK_SEEDS)")
+    ap.add_argument("--walk-rounds", type=int, default=0,
+                    help="the control walk presses each control this many times, with no cap on the "
+                         "controls of a window (sets ULVO_WALK_ROUNDS and ULVO_WALK_CAP=0); replay one "
+                         "seed of a failed walk with ULVO_WALK_SEED=<seed>")
     args = ap.parse_args()
 
     top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -183,6 +190,20 @@ def main():
     # Headless, whoever runs it: a test that wants a display starts one of its own, and none
     # reaches the desktop of the developer who runs the script.
     extra_env = {"DISPLAY": None, "WAYLAND_DISPLAY": None}
+    if args.walk_seeds:
+        extra_env["ULVO_WALK_SEEDS"] = str(args.walk_seeds)
+    if args.walk_rounds:
+        extra_env["ULVO_WALK_ROUNDS"] = str(args.walk_rounds)
+        extra_env["ULVO_WALK_CAP"] = "0"
+    if args.walk_seeds or args.walk_rounds:
+        # The longer walk gets the time it takes: each seed a walk of its own, an uncapped
+        # round about three capped ones.
+        factor = max(1, args.walk_seeds) * (3 * args.walk_rounds if args.walk_rounds else 1)
+        for t in pooled + serial:
+            if t["name"].startswith("test_control_walk"):
+                t["timeout"] *= factor
+                t["env"] = [e for e in t["env"] if not e.startswith("QTEST_FUNCTION_TIMEOUT=")]
+                t["env"].append("QTEST_FUNCTION_TIMEOUT=%d" % int(t["timeout"] * 1000 - 30000))
     print("stress: %d tests x %d runs, %d at once on %d cores beside %d busy loops; logs in %s"
           % (len(pooled) + len(serial), args.runs, jobs, cores, hogs, log_dir), flush=True)
     if serial:

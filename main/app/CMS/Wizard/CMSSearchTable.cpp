@@ -11,6 +11,7 @@
 #include "media/common_lib/src/Utilities.h"
 
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 namespace {
@@ -118,6 +119,9 @@ CMSSearchTable::CMSSearchTable(QWidget* parent, int mode, CMSPageMgr* pageMgr)
 
 CMSSearchTable::~CMSSearchTable()
 {
+    // The search stops with the table, and says so to no one: the window that listens is
+    // already past its own destructor when its children go.
+    const QSignalBlocker quiet(this);
     StopSearch();
 }
 

@@ -24,7 +24,17 @@ PtzActionHelper::~PtzActionHelper()
 {
     StopRunningPatrol();
     m_RepeatTimer.stop();
+    // A short press's first stop may reach the camera before its start: the second stop
+    // still goes when the tile goes first (its window closed right after the press), else
+    // the camera keeps turning. The tile's record may be gone: the ids are those of the press.
+    if (m_StopAgainTimer.isActive())
+        SendPendingStop();
+}
+
+void PtzActionHelper::SendPendingStop()
+{
     m_StopAgainTimer.stop();
+    LensPtz(m_nStopAgainServer, m_nStopAgainCamera, int(m_nLastCommand), int(m_nLastDirection), 0, true, false);
 }
 
 int PtzActionHelper::ServerId() const
@@ -57,6 +67,23 @@ bool PtzActionHelper::IsContinuousCmd(int command) const
         return (mask & 0x80) != 0;
     default:
         return false;
+    }
+}
+
+int PtzActionHelper::MethodOf(int command)
+{
+    switch (command) {
+    case VD_PTZ_ZOOM_IN:
+    case VD_PTZ_ZOOM_OUT:
+        return VD_PTZ_ZOOM_IN;
+    case VD_PTZ_IRIS_IN:
+    case VD_PTZ_IRIS_OUT:
+        return VD_PTZ_IRIS_IN;
+    case VD_PTZ_FOCUS_IN:
+    case VD_PTZ_FOCUS_OUT:
+        return VD_PTZ_FOCUS_IN;
+    default:
+        return command >= VD_PTZ_DIR_FIRST && command <= VD_PTZ_DIR_LAST ? VD_PTZ_DIR_FIRST : command;
     }
 }
 
@@ -162,6 +189,12 @@ void PtzActionHelper::StopRunningPatrol()
 void PtzActionHelper::DoPtzCommand(int command, bool start, int direction, int speed)
 {
     if (IsContinuousCmd(command)) {
+        // A start of the same method makes a pending second stop moot (the new press stops
+        // that method itself, and the late stop would end the new move); one of another
+        // method (a zoom after a short pan) leaves the short press's method unstopped if its
+        // first stop reached the camera before its start: its second stop goes now.
+        if (start && m_StopAgainTimer.isActive() && MethodOf(int(m_nLastCommand)) != MethodOf(command))
+            SendPendingStop();
         LensPtz(ServerId(), CameraId(), command, direction, speed, true, start);
         const int64_t now = m_Now ? m_Now() : QDateTime::currentMSecsSinceEpoch();
         if (start) {
@@ -171,6 +204,8 @@ void PtzActionHelper::DoPtzCommand(int command, bool start, int direction, int s
             // A very short move may reach the camera after its stop: stop it once more.
             m_nLastCommand = uint32_t(command);
             m_nLastDirection = uint32_t(direction);
+            m_nStopAgainServer = ServerId();
+            m_nStopAgainCamera = CameraId();
             m_StopAgainTimer.start();
         }
         return;

@@ -77,6 +77,11 @@ public slots:
 
 private:
     void DoPtzCommand(int command, bool start, int direction, int speed);
+    // The request method a command goes by: every direction moves, in and out of one lens
+    // part are one method.
+    static int MethodOf(int command);
+    // The second stop of the short press now, to the server and camera of the press.
+    void SendPendingStop();
     void SendPtz(const QString& method, int version, int serverId, const Json::Value& params);
     int ServerId() const;
     int CameraId() const;
@@ -87,6 +92,9 @@ private:
     int64_t m_nContStartMs = 0;
     uint32_t m_nLastCommand = 0;
     uint32_t m_nLastDirection = 0;
+    // The server and camera of the short press whose second stop is pending.
+    int m_nStopAgainServer = 0;
+    int m_nStopAgainCamera = 0;
     const sMediaInfo* Info() const { return m_InfoSource ? m_InfoSource() : m_pInfo; }
 
     const sMediaInfo* m_pInfo = nullptr;

@@ -110,6 +110,7 @@ private slots:
     void RecordFillsPagesUncommitted();
     void DuplicateAcrossWholeList();
     void SearchPickFillsInfoPage();
+    void SearchWindowClosedMidSearchTellsNoOne();
 
 private:
     void UseGroup(const QJsonArray& servers, const QJsonObject& extra = {});
@@ -558,6 +559,38 @@ void TestCmsWizard::SearchPickFillsInfoPage()
     QCOMPARE(wizard->GetPageMgr()->PageInfo()->GetNameEdit()->text(), QStringLiteral("Branch-9"));
     QCOMPARE(wizard->GetPageMgr()->PageInfo()->GetAddressEdit()->text(), QStringLiteral("10.0.3.9"));
     QVERIFY(search.isNull() || !search->isVisible());
+}
+
+// The search window closed (and deleted) while its search still runs: the search stops with
+// its table, and the table, going with the window, tells no one (the window it would tell is
+// half gone by then).
+void TestCmsWizard::SearchWindowClosedMidSearchTellsNoOne()
+{
+    QJsonArray found;
+    for (int i = 1; i <= 6; ++i)
+        found.append(QJsonObject{{"name", QStringLiteral("Branch-%1").arg(i)},
+                                 {"ip", QStringLiteral("10.0.4.%1").arg(i)},
+                                 {"port", 5000},
+                                 {"httpsPort", 5001},
+                                 {"hbModel", "HB-920"},
+                                 {"version", "9.2.0-6120"},
+                                 {"cmsMode", 1}});
+    for (const char* method : {"Start", "GetInfo"})
+        QVERIFY(Http.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.HbSearch"},
+                                            {"method", method},
+                                            {"version", 1},
+                                            {"handler", "cms_hb_search"},
+                                            {"per_poll", 1},
+                                            {"found", found}}));
+    QPointer<CMSAddWizard> wizard = new CMSAddWizard(0, ListData(QJsonArray{}));
+    wizard->show();
+    QPointer<CMSSearchWin> search = new CMSSearchWin(wizard->GetPageMgr(), 1);
+    search->show();
+    CMSSearchTable* table = search->GetTable();
+    QVERIFY(WaitForWizard([&] { return table->model()->rowCount() >= 1 && table->IsSearching(); }));
+    QSignalSpy aborted(table, &CMSSearchTable::SigAbortSearch);
+    delete search.data();
+    QCOMPARE(aborted.count(), 0);
 }
 
 QObject* NewTestCmsWizard()

@@ -34,6 +34,9 @@ private slots:
     void directionIndex();
     void homeHasNoMoveType();
     void patrolStoppedWithHelper();
+    void shortPressStopsAgainWhenHelperGoes();
+    void startAfterShortPress_data();
+    void startAfterShortPress();
     void cameraActions();
     void secondWiperClickReplacesFirst();
 
@@ -237,6 +240,94 @@ void TestPtzActionHelper::patrolStoppedWithHelper()
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].method, QStringLiteral("RunPatrol"));
     QCOMPARE(calls[0].params.value("patrolId").toInt(), 4);
+}
+
+// A short continuous press whose tile goes before the second stop is due (its window closed
+// right after the press): the second stop is sent as the helper goes, to the camera of the
+// press, since the first may have reached the camera before the start.
+void TestPtzActionHelper::shortPressStopsAgainWhenHelperGoes()
+{
+    auto info = std::make_unique<sMediaInfo>();
+    info->CamId = 7;
+    info->HBId = 0;
+    info->PTZContCap = 3;
+    info->PTZDirection = 8;
+    {
+        PtzActionHelper helper(nullptr, info.get());
+        qint64 now = 1700000000000;
+        helper.SetClock([&now] { return now; });
+        helper.SlotSendPtzReq(0, true, 5);
+        now += 50;
+        helper.SlotSendPtzReq(0, false, 5);
+        QVERIFY(helper.GetStopAgainTimer().isActive());
+        // The tile's record goes with the tile, before its helper.
+        info.reset();
+    }
+    const QList<Call> calls = PtzCalls(3);
+    QCOMPARE(calls.size(), 3);
+    QStringList moves;
+    for (const Call& call : calls) {
+        QCOMPARE(call.method, QStringLiteral("Move"));
+        QCOMPARE(call.params.value("cameraId").toInt(), 7);
+        QCOMPARE(call.params.value("direction").toString(), QStringLiteral("dir_0"));
+        moves << call.params.value("moveType").toString();
+    }
+    std::sort(moves.begin(), moves.end());
+    QCOMPARE(moves, (QStringList{"Start", "Stop", "Stop"}));
+}
+
+void TestPtzActionHelper::startAfterShortPress_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("next");
+    // The calls the server gets, as a set: "method moveType".
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("a zoom after a short zoom: the late second stop is dropped")
+        << int(VD_PTZ_ZOOM_IN) << int(VD_PTZ_ZOOM_OUT) << QStringList{"Zoom Start", "Zoom Start", "Zoom Stop"};
+    QTest::newRow("a pan after a short zoom: the zoom is stopped again at once")
+        << int(VD_PTZ_ZOOM_IN) << 0 << QStringList{"Move Start", "Zoom Start", "Zoom Stop", "Zoom Stop"};
+    QTest::newRow("a zoom after a short pan: the pan is stopped again at once")
+        << 0 << int(VD_PTZ_ZOOM_IN) << QStringList{"Move Start", "Move Stop", "Move Stop", "Zoom Start"};
+}
+
+// A short continuous press is followed, before its second stop is due, by the start of
+// another press that is held: the second stop of the short one still goes when the new one
+// is of another method, whose stop would not stop it.
+void TestPtzActionHelper::startAfterShortPress()
+{
+    QFETCH(int, first);
+    QFETCH(int, next);
+    QFETCH(QStringList, calls);
+    sMediaInfo info;
+    info.CamId = 7;
+    info.PTZContCap = 3 | 0x4;
+    info.PTZDirection = 8;
+    PtzActionHelper helper(nullptr, &info);
+    qint64 now = 1700000000000;
+    helper.SetClock([&now] { return now; });
+    const auto send = [&helper](int command, bool start) {
+        if (command == VD_PTZ_ZOOM_IN || command == VD_PTZ_ZOOM_OUT)
+            helper.SlotSendPtzZoom(command == VD_PTZ_ZOOM_IN, start);
+        else
+            helper.SlotSendPtzReq(command, start, 5);
+    };
+    send(first, true);
+    now += 50;
+    send(first, false);
+    QVERIFY(helper.GetStopAgainTimer().isActive());
+    now += 50;
+    send(next, true);
+    QVERIFY(!helper.GetStopAgainTimer().isActive());
+    QList<Call> got = PtzCalls(calls.size());
+    QTest::qWait(2 * PtzActionHelper::STOP_AGAIN_MS); // nothing more follows
+    got = PtzCalls(calls.size());
+    QStringList sent;
+    for (const Call& call : got) {
+        QCOMPARE(call.params.value("cameraId").toInt(), 7);
+        sent << call.method + ' ' + call.params.value("moveType").toString();
+    }
+    std::sort(sent.begin(), sent.end());
+    QCOMPARE(sent, calls);
 }
 
 void TestPtzActionHelper::cameraActions()
