@@ -6,7 +6,6 @@ Run by CTest; the short clips are made once into $ULVO_BINARY_DIR/demo-media-sho
 import asyncio
 import base64
 import datetime
-import importlib.util
 import json
 import os
 import shutil
@@ -15,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import types
 import unittest
 import urllib.parse
 import urllib.request
@@ -1250,10 +1250,10 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         self.assertEqual((occupied(kept), occupied(added)), (0, 0))
         # What a recorded camera holds stays with it when it is deleted keeping its files, and
         # goes with them (the site's own cameras stay: on a store of their likeness).
-        spec = importlib.util.spec_from_file_location("demo_camera_list_rows", os.path.join(HERE, "routes",
-                                                                                           "camera_list.py"))
-        rows = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(rows)
+        path = os.path.join(HERE, "routes", "camera_list.py")
+        rows = types.ModuleType("demo_camera_list_rows")
+        with open(path) as f:
+            exec(compile(f.read(), path, "exec"), rows.__dict__)
         stores = {"cameras": {"cameras": [{"id": 1, "volume_space": 12.5}, {"id": 2, "volume_space": 15.75}],
                               "delcam": []}}
         rows.change(stores, "Delete", {"cameraIds": "1", "keepEvents": True})
