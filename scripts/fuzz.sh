@@ -32,7 +32,11 @@ avail_mb=$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo 2>/dev/
 links=$(( avail_mb / 1500 ))
 [ "$links" -lt 1 ] && links=1
 [ "$links" -gt "$jobs" ] && links=$jobs
-export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
+# A leak an input causes is caught after that input (libFuzzer checks each input whose
+# allocations outlive it). The check at the process's end is left out: a target keeps its
+# application and widgets in statics for the whole run, and what Qt still holds of them
+# (fonts, thread storage) as the statics go, in whatever order, is not the code under test.
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0:leak_check_at_exit=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 names=()
 for seeds in "$top"/fuzz/corpus/*/; do

@@ -50,8 +50,14 @@ ReplyBodyReader::Result ReplyBodyReader::Add(const QByteArray& raw)
         return Result::Undecodable;
     }
     if (!m_stream) {
+        // Judged before it is taken: a piece that would carry the body past its limit is
+        // refused whole, so the one byte array never grows beyond the limit and a piece.
+        if (m_limit > 0 && qint64(m_body.size()) + raw.size() > m_limit) {
+            m_failed = true;
+            return Result::TooLarge;
+        }
         m_body += raw;
-        return m_limit > 0 && m_body.size() > m_limit ? Result::TooLarge : Result::Ok;
+        return Result::Ok;
     }
     if (m_deflate && !m_stream->open) {
         m_pending += raw;

@@ -342,6 +342,11 @@ void UlvoNetworkHandler::StartLimits(QNetworkReply* reply)
     if (ReadsBody && RequestBodyLimit > 0 && (BodyLimit == 0 || RequestBodyLimit < BodyLimit))
         BodyLimit = RequestBodyLimit;
     if (ReadsBody) {
+        // The body is taken as it comes, and what is not taken yet waits at the socket: a
+        // server that sends faster than this thread reads (a busy machine, an endless reply)
+        // would otherwise pile the reply up inside the network layer, past the body limit
+        // the reading enforces and, in one byte array, past what it can hold.
+        reply->setReadBufferSize(kBodyReadBufferBytes);
         connect(reply, &QIODevice::readyRead, this, &UlvoNetworkHandler::SlotReadBody);
     } else if (!Invoker) {
         // A reply kept for its callback is read only at its end: it stays unbounded.
@@ -409,7 +414,7 @@ void UlvoNetworkHandler::SlotReadBody()
     }
     if (!BodyReader)
         BodyReader = std::make_unique<ReplyBodyReader>(reply->rawHeader("Content-Encoding"), BodyLimit);
-    switch (BodyReader->Add(reply->readAll())) {
+    switch (AddBodyPieces(reply)) {
     case ReplyBodyReader::Result::Ok:
         // A list past its bound ends the reply at its first row past it: the rest is not read.
         if (CountListRows())
@@ -425,13 +430,28 @@ void UlvoNetworkHandler::SlotReadBody()
     }
 }
 
+ReplyBodyReader::Result UlvoNetworkHandler::AddBodyPieces(QNetworkReply* reply)
+{
+    // What arrived is taken in pieces, each judged against the body's limit before the next:
+    // a thread that fell behind a fast server finds much waiting, and all of it in one read
+    // would be one byte array past the limit, or past what a byte array can hold.
+    ReplyBodyReader::Result result = ReplyBodyReader::Result::Ok;
+    while (result == ReplyBodyReader::Result::Ok && reply->bytesAvailable() > 0) {
+        const QByteArray piece = reply->read(kBodyReadPieceBytes);
+        if (piece.isEmpty())
+            break;
+        result = BodyReader->Add(piece);
+    }
+    return result;
+}
+
 void UlvoNetworkHandler::FinishBodyRead(QNetworkReply* reply, UlvoNetworkCallbackInvoker* invoker)
 {
     QByteArray body;
     if (reply->error() == QNetworkReply::NoError) {
         if (!BodyReader)
             BodyReader = std::make_unique<ReplyBodyReader>(reply->rawHeader("Content-Encoding"), BodyLimit);
-        ReplyBodyReader::Result result = BodyReader->Add(reply->readAll());
+        ReplyBodyReader::Result result = AddBodyPieces(reply);
         if (result == ReplyBodyReader::Result::Ok)
             result = BodyReader->Finish();
         if (result == ReplyBodyReader::Result::Ok && !CountListRows())

@@ -1,4 +1,5 @@
 #pragma once
+#include "lib/Network/ReplyBodyReader.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/Network/UlvoRequestToken.h"
 
@@ -16,7 +17,6 @@
 class QHttpMultiPart;
 class QNetworkAccessManager;
 class QTimer;
-class ReplyBodyReader;
 class UlvoReplyListCounter;
 class UlvoNetworkCallback;
 class UlvoNetworkCallbackInvoker;
@@ -113,6 +113,8 @@ private:
     // For a reply whose body the invoker parses: asks for the encodings the body
     // reader knows, which turns off Qt's own unbounded inflation.
     void PrepareBodyRead(QNetworkRequest& request);
+    // What the reply holds now, into the body reader, a bounded piece at a time.
+    ReplyBodyReader::Result AddBodyPieces(QNetworkReply* reply);
     // The rest of the body once the reply ended; hands it to the invoker.
     void FinishBodyRead(QNetworkReply* reply, UlvoNetworkCallbackInvoker* invoker);
     // The counter of the rows of the lists the callback bounds, for the request starting.
@@ -137,6 +139,10 @@ private:
         false; // the running reply was ended for its size // what the running request's callback allows its reply; 0 no more than the general
     bool LimitAll = false;
     qint64 RawReplyBufferSize = 0;
+    // The most bytes of a read body the network layer holds before this thread takes them,
+    // and the most this thread takes at once.
+    static constexpr qint64 kBodyReadBufferBytes = 4 << 20;
+    static constexpr qint64 kBodyReadPieceBytes = 1 << 20;
     void NoteActivity();
 
     std::atomic<qint64> LastActivityMs{0};
