@@ -202,6 +202,7 @@ private slots:
 private:
     DoorCardholderListTab* OpenTab(const QJsonArray& holders = SiteHolders());
     bool WaitIdle();
+    bool WaitOperationRefreshed(const QSignalSpy& mask);
     bool SelectEntry(const char* entry);
     void Select(const QList<int>& ids);
     // Runs the scheduled steps one by one, recording their delays.
@@ -253,6 +254,13 @@ DoorCardholderListTab* TestDoorCardholderList::OpenTab(const QJsonArray& holders
 bool TestDoorCardholderList::WaitIdle()
 {
     return StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0 && !Tab->GetStore()->IsLoading(); });
+}
+
+// The server logs an operation before the client has its reply, and until then the tab is not
+// loading: wait for the refresh the reply starts (the operation's mask, then the refresh's).
+bool TestDoorCardholderList::WaitOperationRefreshed(const QSignalSpy& mask)
+{
+    return StoreTest::WaitFor([&mask] { return mask.size() >= 2; }) && WaitIdle();
 }
 
 // Chooses the entry's row alone: a walk through the rows before it would load each of them,
@@ -620,22 +628,24 @@ void TestDoorCardholderList::blockSendsOnlyTheUnblocked()
 {
     QVERIFY(OpenTab());
     Select({1, 3, 4});
+    QSignalSpy mask(Tab.get(), &DoorAppTabWidget::SigMask);
     Tab->SlotBlock();
     UlvoMsgWidget* box = HolderOpenBox();
     QVERIFY(box);
     emit box->SigYesClicked();
     QVERIFY(StoreTest::WaitFor([] { return !HolderRequests("BlockCardHolder").isEmpty(); }));
     QCOMPARE(HolderJsonParam(HolderParams("BlockCardHolder"), "arrayJson"), QStringLiteral("[1,4]"));
-    QVERIFY(WaitIdle());
+    QVERIFY(WaitOperationRefreshed(mask));
     // The same selection on a fresh site: unblocking sends only the one that is blocked.
     QVERIFY(StoreHolders(SiteHolders()));
     Tab->SlotRefresh();
     QVERIFY(WaitIdle());
     Select({1, 3, 4});
+    mask.clear();
     Tab->SlotUnblock();
     QVERIFY(StoreTest::WaitFor([] { return HolderRequests("BlockCardHolder").size() == 2; }));
     QCOMPARE(HolderJsonParam(HolderParams("BlockCardHolder"), "arrayJson"), QStringLiteral("[3]"));
-    QVERIFY(WaitIdle());
+    QVERIFY(WaitOperationRefreshed(mask));
 }
 
 void TestDoorCardholderList::deleteSendsIdObjects()
@@ -650,7 +660,7 @@ void TestDoorCardholderList::deleteSendsIdObjects()
     emit box->SigYesClicked();
     QVERIFY(StoreTest::WaitFor([] { return !HolderRequests("DelCardHolder").isEmpty(); }));
     QCOMPARE(HolderJsonParam(HolderParams("DelCardHolder"), "arrayJson"), QStringLiteral("[{\"id\":3},{\"id\":7}]"));
-    QVERIFY(WaitIdle());
+    QVERIFY(WaitOperationRefreshed(mask));
     QCOMPARE(Tab->GetModel()->rowCount(), 5);
     // Once for the request and once for the refresh; unmasked when the refresh is back.
     QCOMPARE(mask.size(), 2);
