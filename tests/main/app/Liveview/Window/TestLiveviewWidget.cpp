@@ -668,11 +668,7 @@ void TestLiveviewWidget::launchLayoutCheck()
     window->HandleLaunchParam(launch);
     QTRY_COMPARE_WITH_TIMEOUT(unmasked.count(), 1, 10000);
     QCOMPARE(window->GetViewLayout().GetLayoutType(), shownType);
-    const QList<UlvoMsgWidget*> boxes = m_pHost->m_pMain->findChildren<UlvoMsgWidget*>();
-    QStringList texts;
-    for (UlvoMsgWidget* box : boxes)
-        texts << box->GetTextLabel()->text();
-    qDeleteAll(boxes);
+    const QStringList texts = TakeBoxTexts();
     if (message == 0) {
         QVERIFY(texts.isEmpty());
     } else {
@@ -962,7 +958,9 @@ void TestLiveviewWidget::analyticsListRefusedSaysSo_data()
 
 // The analytics settings of every camera come in a list as long as the site's: one refused for
 // its length leaves the tiles without their analytics marks, and the window says so in words.
-// A site's whole list, the demo's among them, reaches the layout and says nothing.
+// A site's whole list, the demo's among them, reaches the layout and says nothing. The demo
+// answers for a layout of the test's own: one of the demo's layouts plays the demo's cameras,
+// which the later tests of the profiles a tile plays do not expect.
 void TestLiveviewWidget::analyticsListRefusedSaysSo()
 {
     QFETCH(bool, demo);
@@ -975,7 +973,8 @@ void TestLiveviewWidget::analyticsListRefusedSaysSo()
     Json::Value layouts = List({Layout(4, 1, {3}, true)});
     UlvoTestServer* server = &m_Server;
     if (demo) {
-        ReadDemoLayouts(&layouts);
+        Json::Value demoLayouts;
+        ReadDemoLayouts(&demoLayouts);
         if (QTest::currentTestFailed())
             return;
         server = m_pDemo.get();
