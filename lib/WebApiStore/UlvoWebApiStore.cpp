@@ -210,6 +210,7 @@ void UlvoWebApiStore::LoadRecords(const RecordPtrList& records, const Json::Valu
     m_total = records.size();
     m_loadFailed = false;
     m_loadUnreadable = false;
+    m_loadRefused = false;
     if (!m_dropExtraData)
         m_extraData = extraData;
     if (callbackObject)
@@ -232,6 +233,7 @@ void UlvoWebApiStore::Reset()
     m_records.clear();
     m_loadFailed = false;
     m_loadUnreadable = false;
+    m_loadRefused = false;
 }
 
 void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom)
@@ -262,6 +264,7 @@ void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Val
     }
     m_loadFailed = !loaded;
     m_loadUnreadable = ok && !loaded;
+    m_loadRefused = !ok && IsRefusedForRows(data);
     if (m_loadUnreadable)
         ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "%s %s: the reply could not be read as its list.",
                  m_api.toUtf8().constData(), m_method.toUtf8().constData());

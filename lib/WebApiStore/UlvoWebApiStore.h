@@ -101,6 +101,9 @@ public:
     // The last load's reply came but could not be read (records of another kind, a value
     // out of its range), as against a failed or refused call: the page names the case.
     bool IsLoadUnreadable() const { return m_loadUnreadable; }
+    // The last load's reply was refused for a list past its bound (IsRefusedForRows): the page
+    // says the list is too long, not that the call failed.
+    bool IsLoadRefused() const { return m_loadRefused; }
     const Json::Value& GetRule() const;
 
     // The reply handler (form 3 of the callback framework).
@@ -135,6 +138,7 @@ private:
     ReplyReader m_replyCheck;
     bool m_loadFailed = false;
     bool m_loadUnreadable = false;
+    bool m_loadRefused = false;
     Json::Value m_extraData;
 };
 

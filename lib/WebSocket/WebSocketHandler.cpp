@@ -197,11 +197,14 @@ void WebSocketHandler::SlotMessageReceived(const QString& strMessage)
     const QByteArray text = strMessage.toUtf8();
     // Its lists are held to the bound of every reply's, before anything parses them: a
     // message of a megabyte of short rows would cost each subscriber its rows.
+    // Objects and texts are held to their bounds in the same pass: the line names what the
+    // counter found past which bound, in the unit that bound counts.
     UlvoReplyListCounter lists({});
     if (lists.Add(text)) {
+        const ReplyListBound* exceeded = lists.Exceeded();
         ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_ERROR,
-                 "Push message dropped: its list %s holds more than %u rows.", lists.ExceededPath().c_str(),
-                 lists.Exceeded()->bound);
+                 "Push message dropped: %s (%s) holds more than %u %s.", exceeded->what, lists.ExceededPath().c_str(),
+                 exceeded->bound, exceeded->unit);
         return;
     }
     Json::Value root;

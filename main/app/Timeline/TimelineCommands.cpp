@@ -27,6 +27,7 @@
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/app/Timeline/Openers/TimelineOpeners.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoDesktopShell.h"
 
@@ -46,6 +47,16 @@ const QString kSettingsApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Lay
 constexpr int kTimelineLayoutKey = 1;
 constexpr int kHintEmptyLayout = 5;
 constexpr int kHintNotCamera = 2;
+constexpr int kHintListTooLong = 10;
+
+// The timeline's layout list was refused for its length: a window left without layouts by it
+// says so, not that the user has no access to any layout.
+bool IsLayoutListTooLong()
+{
+    const UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo();
+    const ViewLayoutFetcher* fetcher = store ? store->GetFetcher(kTimelineLayoutKey) : nullptr;
+    return fetcher && fetcher->IsListTooLong();
+}
 } // namespace
 
 void TimelineWidget::LoadLayoutSetting()
@@ -333,7 +344,7 @@ void TimelineWidget::PlaceViews(int focusedCell)
         const int itemType = view->GetItemType();
         int hint = 0;
         if (i == 0 && emptyLayout)
-            hint = kHintEmptyLayout;
+            hint = m_nArchId == 0 && IsLayoutListTooLong() ? kHintListTooLong : kHintEmptyLayout;
         else if (itemType != -1 && itemType != 0)
             hint = kHintNotCamera;
         view->SetUnsupportType(hint);

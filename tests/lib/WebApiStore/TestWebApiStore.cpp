@@ -545,6 +545,8 @@ void TestWebApiStore::LongReplyCutOrRefused()
     QVERIFY(told.wait(20000));
     QCOMPARE(told.at(0).at(1).toBool(), loaded);
     QCOMPARE(store->GetRecords().size(), records);
+    // Every load that fails here is refused for its rows, which the page tells apart.
+    QCOMPARE(store->IsLoadRefused(), !loaded);
     if (loaded)
         QCOMPARE(store->GetTotal(), replyRows);
     if (records > 0) {

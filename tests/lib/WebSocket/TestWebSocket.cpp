@@ -1,5 +1,6 @@
 // The push channel: notice kinds and their order, the socket of a login, and the
 // long-polling fallback that takes over when the socket is gone.
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "tests/lib/Network/NetworkTestSupport.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
@@ -10,6 +11,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebSocket/WebSocketHandler.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -59,6 +61,8 @@ private slots:
     void StalledHandshakeFallsBack();
     void OversizedMessageFallsBack();
     void MessageListPastTheDefaultBoundIsDropped();
+    void DroppedMessageLogNamesTheBoundPassed_data();
+    void DroppedMessageLogNamesTheBoundPassed();
     void LongPollingTakesMoreNoticesThanTheDefaultBound();
     void SilentSocketFallsBack();
     void StalledLongPollIsAskedAgain();
@@ -417,6 +421,42 @@ void TestWebSocket::MessageListPastTheDefaultBoundIsDropped()
     Server.Control(QStringLiteral("push"), QJsonObject{{"text", frame(bound)}});
     QTRY_COMPARE_WITH_TIMEOUT(heard, QList<int>{bound}, 10000);
     QCOMPARE(LongPollingCount(Server), 0);
+}
+
+void TestWebSocket::DroppedMessageLogNamesTheBoundPassed_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("line");
+    QByteArray rows = R"({"camUpdate":{"ids":[0)";
+    for (Json::ArrayIndex i = 0; i < kDefaultReplyListBound; ++i)
+        rows += ",0";
+    QTest::newRow("a list past its rows")
+        << QString::fromLatin1(rows + "]}}")
+        << QStringLiteral("Push message dropped: a list no call bounds (camUpdate/ids) holds more than %1 rows.")
+               .arg(kDefaultReplyListBound);
+    QByteArray members = R"({"camUpdate":{"m0":0)";
+    members.reserve(int(kDefaultReplyMemberBound) * 13);
+    for (Json::ArrayIndex i = 1; i <= kDefaultReplyMemberBound; ++i)
+        members.append(",\"m").append(QByteArray::number(i)).append("\":0");
+    QTest::newRow("an object past its members")
+        << QString::fromLatin1(members + "}}")
+        << QStringLiteral("Push message dropped: an object no call bounds (camUpdate) holds more than %1 members.")
+               .arg(kDefaultReplyMemberBound);
+}
+
+// The line of a dropped message says which bound it passed, counted in that bound's own unit.
+// An object of a million members is longer than the socket takes in one message, so the
+// message is handed to the handler as its socket would hand it.
+void TestWebSocket::DroppedMessageLogNamesTheBoundPassed()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, line);
+    QSignalSpy heard(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate);
+    UlvoTestLog log(DebugLogger::WEB_SOCKET, DebugLogger::LOG_ERROR);
+    WebSocketHandler handler(nullptr);
+    QVERIFY(QMetaObject::invokeMethod(&handler, "SlotMessageReceived", Qt::DirectConnection, Q_ARG(QString, message)));
+    QTRY_VERIFY2_WITH_TIMEOUT(log.Text().contains(line), qPrintable(log.Text().right(400)), 10000);
+    QCOMPARE(heard.count(), 0);
 }
 
 // Polled notices come in replies whose list of notices may lawfully pass the default bound

@@ -63,10 +63,10 @@ constexpr int kStormPerSecond = 300;
 
 // The lines the client logs when it refuses or cuts a reply, or a push, for its size: a list
 // past its bound while it arrives or after the parse, a page longer than asked, a body past its
-// limit, a push of a list too long, the desktop document too long.
-const char* const kRefusalLines[] = {"refused while it arrived.",        "a site holds; refused.",
-                                     "were asked; the rest is dropped.", "Reply body is larger than its limit",
-                                     "Push message dropped: its list",   "hold a list too long"};
+// limit, a push past one of its bounds, the desktop document too long.
+const char* const kRefusalLines[] = {
+    "refused while it arrived.",           "a site holds; refused.", "were asked; the rest is dropped.",
+    "Reply body is larger than its limit", "Push message dropped:",  "hold a list too long"};
 // The lines of `log` that tell of a refusal.
 QStringList RefusalLines(const QString& log)
 {

@@ -198,6 +198,11 @@ void CamFilter::BuildModelField()
     m_vendorModel->SetRowPrototype(1, select);
     m_vendorModel->SetStore(m_cameraStore);
     connect(m_vendorModel, &UlvoWebApiModel::SigLoadDone, this, &CamFilter::SlotVendorLoaded);
+    // A list refused for its length leaves the field without vendors: it says so, not "--".
+    connect(m_cameraStore.data(), &UlvoWebApiStore::SigLoad, this, [this] {
+        m_modelListRefused = m_cameraStore->IsLoadRefused();
+        ShowModelListState();
+    });
 
     m_model = new UlvoMultiLayerComboBoxes(2, this);
     m_model->SetModel(new VendorSortModel(this, m_vendorModel, kIdRole));
@@ -215,6 +220,12 @@ void CamFilter::SlotVendorLoaded()
             vendor->removeRows(1, vendor->rowCount() - 1);
     }
     m_model->ResetToDefault();
+}
+
+void CamFilter::ShowModelListState()
+{
+    m_model->ComboBoxAt(0)->SetPlaceholderText(m_modelListRefused ? TranslateTextKey("tq_common_common_list_too_long")
+                                                                  : QStringLiteral("--"));
 }
 
 void CamFilter::BuildDeviceField()
@@ -371,6 +382,7 @@ void CamFilter::RetranslateFilter()
     m_volume->RetranslateItems();
     m_layout->RetranslateItems();
     m_model->RetranslateItems();
+    ShowModelListState();
     m_device->RetranslateItems();
 }
 

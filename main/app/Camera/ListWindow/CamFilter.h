@@ -92,6 +92,8 @@ private:
     void BuildDeviceField();
     void BuildLayoutField();
     void SlotVendorLoaded();
+    // The model field's text while it has no vendor to offer: why, when the list was refused.
+    void ShowModelListState();
     bool IsFieldOn(QWidget* field) const;
 
     Json::Value m_filterJson;
@@ -109,4 +111,5 @@ private:
     UlvoWebApiModel* m_vendorModel = nullptr;
     UlvoWebApiModel* m_layoutModel = nullptr;
     QStandardItemModel* m_deviceModel = nullptr;
+    bool m_modelListRefused = false;
 };

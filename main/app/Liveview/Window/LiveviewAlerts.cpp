@@ -7,9 +7,11 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "main/app/Liveview/Alert/AlertCamSetting.h"
 #include "main/app/Liveview/AlertControl/AlertCtrlAgent.h"
 #include "main/app/Liveview/AlertPanel/AlertPanel.h"
@@ -356,6 +358,10 @@ void LiveviewWidget::FetchAnalyticsSettingsDone(bool ok, const Json::Value& data
 {
     if (!ok || !data.isObject() || !data["cameras"].isArray()) {
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "FetchAnalyticsSettingsDone failed");
+        // A site whose list is refused for its length shows its tiles without their analytics
+        // marks: the window says why, as it says why a layout cannot be shown.
+        if (!ok && IsRefusedForRows(data))
+            ShowErrorMsgBox(this, data);
         return;
     }
     ApplyAnalyticsSettings(m_LayoutList, data["cameras"]);

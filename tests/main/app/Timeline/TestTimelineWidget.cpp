@@ -5,10 +5,12 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/LayoutItemComboBox.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Widget/UlvoTileWidgets.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "main/app/Timeline/Scale/TimelineDayLoader.h"
@@ -16,10 +18,12 @@
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
 #include "main/app/Timeline/TimelineWidget.h"
+#include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QtTest>
 #include <memory>
@@ -87,6 +91,7 @@ class TestTimelineWidget : public QObject
 {
     Q_OBJECT
     UlvoTestServer m_Server;
+    std::unique_ptr<UlvoTestServer> m_pDemo;
     std::unique_ptr<TestDesktopHost> m_pHost;
 
 private slots:
@@ -97,7 +102,11 @@ private slots:
                                                   QStringLiteral("tester"), QString(), false);
         m_pHost.reset(new TestDesktopHost(QSize(1600, 900)));
     }
-    void cleanupTestCase() { m_pHost.reset(); }
+    void cleanupTestCase()
+    {
+        m_pHost.reset();
+        m_pDemo.reset();
+    }
     void init() { QVERIFY(m_Server.Reset()); }
 
     void ShortcutLayoutIsChecked_data()
@@ -443,6 +452,77 @@ private slots:
         QCOMPARE(window.GetView(2)->GetUnsupportHintType(), 0);
         window.ChangeLayout(99);
         QCOMPARE(window.GetView(0)->GetUnsupportHintType(), 5);
+    }
+
+    void LayoutListRefusedSaysSo_data()
+    {
+        QTest::addColumn<bool>("demo");
+        QTest::addColumn<int>("layouts");
+        QTest::addColumn<int>("hint");
+        QTest::newRow("the demo's layouts") << true << 0 << 0;
+        QTest::newRow("no layout to see") << false << 0 << 5;
+        QTest::newRow("a layout list past its bound") << false << ViewLayoutFetcher::kMaxLayouts + 1 << 10;
+    }
+    // Without a layout to show, the first tile says why: the user sees none of the site's
+    // layouts, or the site's list was refused for its length, which is not a lack of rights.
+    // The demo's own list shows its layout and neither text.
+    void LayoutListRefusedSaysSo()
+    {
+        QFETCH(bool, demo);
+        QFETCH(int, layouts);
+        QFETCH(int, hint);
+        UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+        if (demo) {
+            if (!m_pDemo) {
+                m_pDemo.reset(new UlvoTestServer);
+                m_pDemo->SetExtraArguments({"--demo", "--demo-no-clips", "--demo-push-seconds", "0"});
+                QVERIFY2(m_pDemo->Start(), m_pDemo->ErrorText());
+            }
+            QVERIFY(m_pDemo->Reset());
+            login->SetLoginData(QStringLiteral("127.0.0.1"), m_pDemo->Port(), QStringLiteral("admin"), QString(),
+                                false);
+        } else {
+            const QJsonObject layout{
+                {"id", 1}, {"type", 4}, {"appType", 1}, {"name", "Gate"}, {"Channels", QJsonArray{}}};
+            QVERIFY(m_Server.AddFixture(
+                {{"api", "ULVO.Tarnwatch.Layout"},
+                 {"method", "List"},
+                 {"reply",
+                  QJsonObject{{"success", true},
+                              {"data", QJsonObject{{"layout", layouts > 0 ? QJsonArray{layout} : QJsonArray{}}}}}}}));
+            if (layouts > 0)
+                QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Layout"},
+                                         {"method", "List"},
+                                         {"grow", QJsonObject{{"member", "layout"}, {"rows", layouts}}}}));
+        }
+        auto restore = qScopeGuard([&] {
+            GlobalStore::GetLayoutInfo()->Clear();
+            login->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QStringLiteral("tester"), QString(),
+                                false);
+        });
+        UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo();
+        store->Clear();
+        QSignalSpy fetched(store, &UlvoLayoutInfo::SigLoadLayoutFinished);
+        store->FetchLayoutList({1}, FETCH_REASON_LOGIN, {}, 0);
+        QVERIFY(fetched.wait(20000));
+        TimelineWidget window{Json::Value()};
+        window.PreloadData();
+        TimelineView* first = window.GetView(0);
+        if (demo) {
+            QTRY_VERIFY_WITH_TIMEOUT(window.GetLayoutCombo()->Count() > 0, 10000);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(first->GetUnsupportHintType(), hint, 10000);
+            QVERIFY(first->GetUnsupportHint()->isVisibleTo(first));
+            QCOMPARE(first->GetUnsupportHint()->text(), UlvoUnsupportLabel::TypeText(hint));
+        }
+        // No tile says the list is too long, nor that the user sees no layout, unless it is so.
+        for (int cell = 0; cell < TimelineWidget::CELL_COUNT; ++cell) {
+            const UlvoUnsupportLabel* label = window.GetView(cell)->GetUnsupportHint();
+            if (cell == 0 && hint != 0)
+                continue;
+            QVERIFY(!label->isVisibleTo(window.GetView(cell)) || (label->text() != UlvoUnsupportLabel::TypeText(10) &&
+                                                                  label->text() != UlvoUnsupportLabel::TypeText(5)));
+        }
     }
 
     void NothingPlayableStartsNoJob()

@@ -8,6 +8,7 @@
 #include "gui/ComboBox/UlvoMultiLayerComboBoxes.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "lib/GlobalStore/CameraListMerge.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
@@ -17,7 +18,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QScopeGuard>
 #include <QtTest>
+#include <memory>
 
 namespace {
 void Tick(CamFilter& filter, QWidget* field, bool on)
@@ -66,16 +69,22 @@ private slots:
         AbortAllReq();
         NetworkTestSupport::FlushDeferredDeletes();
     }
+    void cleanupTestCase() { m_demo.reset(); }
 
     void nothingTickedWritesOnlyValues();
     void filterJsonFromFields_data();
     void filterJsonFromFields();
     void vendorsInVendorOrderAndUserWithoutModels();
     void vendorsOfASiteWithItsDeletedCameras();
+    void modelListRefusedSaysSo_data();
+    void modelListRefusedSaysSo();
     void pushesClearTheFilterTheyConcern_data();
     void pushesClearTheFilterTheyConcern();
     void layoutPushClearsACommittedLayoutFilter();
     void recStorageShortcutTicksAndApplies();
+
+private:
+    std::unique_ptr<UlvoTestServer> m_demo; // the demo site, started by the first test that needs it
 };
 
 void TestCamFilter::nothingTickedWritesOnlyValues()
@@ -179,6 +188,64 @@ void TestCamFilter::vendorsOfASiteWithItsDeletedCameras()
     for (int i = 0; i < vendors->count(); ++i)
         shown << vendors->itemText(i);
     QCOMPARE(shown, (QStringList{"PSIA", "[ONVIF]", "[User Define]", "axan", "Vivex"}));
+}
+
+void TestCamFilter::modelListRefusedSaysSo_data()
+{
+    QTest::addColumn<bool>("demo");
+    QTest::addColumn<int>("cameras");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the demo's cameras") << true << 0 << false;
+    QTest::newRow("the site's cameras") << false << 0 << false;
+    QTest::newRow("past the bound of a site's list") << false << kMaxSiteCameras + 1 << true;
+}
+
+// The model field lists the vendors of every camera of the site: a list refused for its
+// length leaves it without any, and the field the user opens the panel to says so in words.
+void TestCamFilter::modelListRefusedSaysSo()
+{
+    QFETCH(bool, demo);
+    QFETCH(int, cameras);
+    QFETCH(bool, refused);
+    auto restore = qScopeGuard([] { NetworkTestSupport::LoginTo(CameraTest::Server()); });
+    if (demo) {
+        if (!m_demo) {
+            m_demo.reset(new UlvoTestServer);
+            m_demo->SetExtraArguments({"--demo", "--demo-no-clips", "--demo-push-seconds", "0"});
+            QVERIFY2(m_demo->Start(), m_demo->ErrorText());
+        }
+        QVERIFY(m_demo->Reset());
+        NetworkTestSupport::LoginTo(*m_demo);
+    }
+    if (cameras > 0)
+        QVERIFY(CameraTest::Server().Script({{"api", "ULVO.Tarnwatch.Camera"},
+                                             {"method", "List"},
+                                             {"grow", QJsonObject{{"member", "cameras"}, {"rows", cameras}}}}));
+    QWidget host;
+    host.resize(900, 700);
+    auto* button = new QPushButton(QStringLiteral("Filter"), &host);
+    button->setCheckable(true);
+    auto* filter = new CamFilter(&host, button);
+    host.show();
+    UlvoComboBox* vendors = filter->GetModelField()->ComboBoxAt(0);
+    QSignalSpy loaded(qobject_cast<UlvoWebApiModel*>(filter->GetVendorModel()), &UlvoWebApiModel::SigLoadDone);
+    QVERIFY(loaded.wait(60000));
+    if (demo)
+        QVERIFY(!m_demo->Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).isEmpty());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(filter->isVisible());
+    QVERIFY(vendors->isVisibleTo(&host));
+    const QString words = TranslateTextKey("tq_common_common_list_too_long");
+    if (refused) {
+        QCOMPARE(vendors->ShownText(), words);
+    } else {
+        // A vendor of the site is shown, and nothing says the list is too long.
+        QVERIFY(vendors->count() > 0);
+        QCOMPARE(vendors->ShownText(), vendors->itemText(vendors->currentIndex()));
+        QCOMPARE(vendors->GetPlaceholderText(), QStringLiteral("--"));
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(!filter->isVisible());
 }
 
 void TestCamFilter::pushesClearTheFilterTheyConcern_data()

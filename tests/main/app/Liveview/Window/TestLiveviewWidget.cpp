@@ -14,6 +14,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Json/JsonValue.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Liveview/AlertControl/AlertCtrlAgent.h"
 #include "main/app/Liveview/AlertPanel/AlertPanel.h"
@@ -170,6 +171,8 @@ private slots:
     void analyticsTriggersBatchedPerServer();
     void analyticsSettingsOfTheSiteReachTheLayout_data();
     void analyticsSettingsOfTheSiteReachTheLayout();
+    void analyticsListRefusedSaysSo_data();
+    void analyticsListRefusedSaysSo();
     void alertsFollowLayout();
     void camerasMergedWalkChannelsOnce_data();
     void camerasMergedWalkChannelsOnce();
@@ -216,6 +219,11 @@ private slots:
 
 private:
     std::unique_ptr<LiveviewWidget> NewWindow(const Json::Value& list);
+    // Starts the demo site if no test has, resets it and reads its layouts as the client asks
+    // for them.
+    void ReadDemoLayouts(Json::Value* layouts);
+    // The texts of the message boxes open over the desktop, which are closed.
+    QStringList TakeBoxTexts();
     UlvoTestServer m_Server;
     std::unique_ptr<UlvoTestServer> m_pDemo; // the demo site, started by the first test that needs it
     std::unique_ptr<TestDesktopHost> m_pHost;
@@ -242,6 +250,33 @@ std::unique_ptr<LiveviewWidget> TestLiveviewWidget::NewWindow(const Json::Value&
     window->resize(1400, 800);
     window->show();
     return window;
+}
+
+void TestLiveviewWidget::ReadDemoLayouts(Json::Value* layouts)
+{
+    if (!m_pDemo) {
+        m_pDemo.reset(new UlvoTestServer);
+        m_pDemo->SetExtraArguments({"--demo", "--demo-no-clips", "--demo-push-seconds", "0"});
+        QVERIFY2(m_pDemo->Start(), m_pDemo->ErrorText());
+    }
+    QVERIFY(m_pDemo->Reset());
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest(
+        QUrl(m_pDemo->BaseUrl() + "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Layout%22&method=%22List%22&version=2")));
+    QSignalSpy done(reply, &QNetworkReply::finished);
+    QVERIFY(done.wait(10000));
+    *layouts = ParseJson(reply->readAll())["data"]["layout"];
+    reply->deleteLater();
+}
+
+QStringList TestLiveviewWidget::TakeBoxTexts()
+{
+    const QList<UlvoMsgWidget*> boxes = m_pHost->m_pMain->findChildren<UlvoMsgWidget*>();
+    QStringList texts;
+    for (UlvoMsgWidget* box : boxes)
+        texts << box->GetTextLabel()->text();
+    qDeleteAll(boxes);
+    return texts;
 }
 
 void TestLiveviewWidget::cellLists_data()
@@ -633,11 +668,7 @@ void TestLiveviewWidget::launchLayoutCheck()
     window->HandleLaunchParam(launch);
     QTRY_COMPARE_WITH_TIMEOUT(unmasked.count(), 1, 10000);
     QCOMPARE(window->GetViewLayout().GetLayoutType(), shownType);
-    const QList<UlvoMsgWidget*> boxes = m_pHost->m_pMain->findChildren<UlvoMsgWidget*>();
-    QStringList texts;
-    for (UlvoMsgWidget* box : boxes)
-        texts << box->GetTextLabel()->text();
-    qDeleteAll(boxes);
+    const QStringList texts = TakeBoxTexts();
     if (message == 0) {
         QVERIFY(texts.isEmpty());
     } else {
@@ -912,6 +943,76 @@ void TestLiveviewWidget::analyticsSettingsOfTheSiteReachTheLayout()
     const QString settingApi = QStringLiteral("ULVO.Tarnwatch.Alert.Setting");
     QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests(settingApi, "GetAdvSetting").isEmpty(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests(settingApi, "GetCamSetting").isEmpty(), 10000);
+    window->Deactivate();
+}
+
+void TestLiveviewWidget::analyticsListRefusedSaysSo_data()
+{
+    QTest::addColumn<bool>("demo");
+    QTest::addColumn<int>("cameras");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the demo's cameras") << true << 0 << false;
+    QTest::newRow("a site's cameras") << false << 100000 << false;
+    QTest::newRow("past the bound of a site's list") << false << int(kSiteListBound) + 1 << true;
+}
+
+// The analytics settings of every camera come in a list as long as the site's: one refused for
+// its length leaves the tiles without their analytics marks, and the window says so in words.
+// A site's whole list, the demo's among them, reaches the layout and says nothing. The demo
+// answers for a layout of the test's own: one of the demo's layouts plays the demo's cameras,
+// which the later tests of the profiles a tile plays do not expect.
+void TestLiveviewWidget::analyticsListRefusedSaysSo()
+{
+    QFETCH(bool, demo);
+    QFETCH(int, cameras);
+    QFETCH(bool, refused);
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    auto restore = qScopeGuard([&] {
+        login->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QStringLiteral("tester"), QString(), false);
+    });
+    Json::Value layouts = List({Layout(4, 1, {3}, true)});
+    UlvoTestServer* server = &m_Server;
+    if (demo) {
+        Json::Value demoLayouts;
+        ReadDemoLayouts(&demoLayouts);
+        if (QTest::currentTestFailed())
+            return;
+        server = m_pDemo.get();
+        login->SetLoginData(QStringLiteral("127.0.0.1"), m_pDemo->Port(), QStringLiteral("admin"), QString(), false);
+    } else {
+        QJsonArray listed;
+        for (int id = 1; id <= 4; ++id)
+            listed.append(QJsonObject{{"id", id}, {"analyticsType", id == 3 ? 1 : 0}, {"analyticsSens", 1}});
+        QVERIFY(m_Server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.Camera"},
+             {"method", "List"},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", listed}}}}}}));
+        QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Camera"},
+                                 {"method", "List"},
+                                 {"grow", QJsonObject{{"member", "cameras"}, {"rows", cameras}}}}));
+    }
+    auto window = NewWindow(layouts);
+    window->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(!server->Requests("ULVO.Tarnwatch.Camera", "List").isEmpty(), 10000);
+    const QString words = GetText(3419);
+    if (refused) {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_pHost->m_pMain->findChildren<UlvoMsgWidget*>().isEmpty(), 60000);
+        const QStringList texts = TakeBoxTexts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().contains(words), qPrintable(texts.first()));
+    } else {
+        // The settings reached the layout's cameras: the reply was read, not refused.
+        const auto merged = [&] {
+            for (const Json::Value& layout : window->GetLayoutList())
+                for (const Json::Value& channel : layout["Channels"])
+                    if (channel.isMember("analyticsSens"))
+                        return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(merged(), 60000);
+        for (const QString& text : TakeBoxTexts())
+            QVERIFY2(!text.contains(words), qPrintable(text));
+    }
     window->Deactivate();
 }
 
@@ -2069,20 +2170,10 @@ void TestLiveviewWidget::demoPtzPadMovesWhileHeld()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QStringList, moves);
-    if (!m_pDemo) {
-        m_pDemo.reset(new UlvoTestServer);
-        m_pDemo->SetExtraArguments({"--demo", "--demo-no-clips", "--demo-push-seconds", "0"});
-        QVERIFY2(m_pDemo->Start(), m_pDemo->ErrorText());
-    }
-    QVERIFY(m_pDemo->Reset());
-    // The demo's layouts, asked as the client asks for them.
-    QNetworkAccessManager network;
-    QNetworkReply* reply = network.get(QNetworkRequest(
-        QUrl(m_pDemo->BaseUrl() + "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Layout%22&method=%22List%22&version=2")));
-    QSignalSpy done(reply, &QNetworkReply::finished);
-    QVERIFY(done.wait(10000));
-    const Json::Value layouts = ParseJson(reply->readAll())["data"]["layout"];
-    reply->deleteLater();
+    Json::Value layouts;
+    ReadDemoLayouts(&layouts);
+    if (QTest::currentTestFailed())
+        return;
     int layoutId = -1;
     for (Json::ArrayIndex i = 0; i < layouts.size() && layoutId < 0; ++i)
         for (const Json::Value& channel : layouts[i]["Channels"])
