@@ -271,6 +271,56 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         self.assertEqual(len(profiles[5]["authPrivOper"]), 58)
         self.assertEqual(reply["catogInfo"]["managerCnt"] + reply["catogInfo"]["spectatorCnt"], len(users))
 
+    def test_profile_list_follows_every_change_of_a_profile_and_its_users(self):
+        """The list reply's profiles are written once and kept: each change of a profile (its name,
+        type and sections, a new one, one deleted) and of its users lists anew, read twice, and a
+        profile left alone lists as it did."""
+        api = "ULVO.Tarnwatch.UserPrivilege"
+        admin = self.log_in("admin", "tarnwatch-demo")
+
+        def profiles():
+            for _ in range(2):
+                listed = {p["id"]: p for p in self.session_call(admin, api, "Enum")["data"]["ProfList"]}
+            return listed
+
+        def sections(cams):
+            kept = {k: _json({"data": before[3][k]}) for k in ("authServerList", "authIOList", "authDoorList",
+                                                                "authEmapList", "authLayoutList", "authPrivOper")}
+            return dict(kept, authCamList=_json({"data": cams}))
+
+        before = profiles()
+        cams = [dict(o, liveview=False) for o in before[3]["authCamList"]]
+        created = self.session_post(admin, api, "CreateUser", userName="cache.check", userPwd="Pass-word-1",
+                                    userConfirmPwd="Pass-word-1", userDesc="", displayLang="def", privProfileId=-1,
+                                    name="Cache check", privilege=2, desc="", **sections(before[3]["authCamList"]))
+        self.assertTrue(created["success"], created)
+        self.addCleanup(self.session_call, admin, api, "DeleteUser", users="cache.check", mode="1")
+        new = next(p for p in profiles().values() if p["name"] == "Cache check")
+        self.assertEqual((new["userNum"], new["authCamList"]), (1, before[3]["authCamList"]))
+        rows = [("renamed, sections kept", dict(name="Cache renamed", privilege=1, desc="d", editPrivContent=False),
+                 {"name": "Cache renamed", "privilege": 1, "desc": "d", "authCamList": before[3]["authCamList"]}),
+                ("sections changed", dict(name="Cache renamed", privilege=1, desc="d", editPrivContent=True),
+                 {"name": "Cache renamed", "authCamList": cams})]
+        for what, sent, expected in rows:
+            with self.subTest(change=what):
+                edited = self.session_post(admin, api, "EditPrivilege", privProfileId=new["id"], **sent,
+                                           **sections(cams))
+                self.assertTrue(edited["success"], edited)
+                after = profiles()
+                self.assertEqual({k: after[new["id"]][k] for k in expected}, expected)
+                self.assertEqual(after[3], before[3])
+        user = next(u for u in self.session_call(admin, api, "Enum")["data"]["Account"] if u["user"] == "cache.check")
+        moved = self.session_post(admin, api, "EditPrivilege", id=str(user["id"]), privProfileId=3,
+                                  name=before[3]["name"], privilege=before[3]["privilege"], desc=before[3]["desc"],
+                                  editPrivContent=False, **sections(cams))
+        self.assertTrue(moved["success"], moved)
+        after = profiles()
+        self.assertEqual((after[new["id"]]["userNum"], after[3]["userNum"]), (0, before[3]["userNum"] + 1))
+        self.assertEqual(after[3]["authCamList"], before[3]["authCamList"])
+        self.assertTrue(self.session_call(admin, api, "DeleteUser", users="cache.check", mode="1")["success"])
+        self.assertTrue(self.session_call(admin, api, "DeleteProfile", id=str(new["id"]))["success"])
+        self.assertEqual(profiles(), before)
+
     def layouts(self):
         return data(self.base, "ULVO.Tarnwatch.Layout", "List", 2)["layout"]
 

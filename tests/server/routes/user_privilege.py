@@ -16,10 +16,13 @@ number of list calls.
       (Sort Set of the modules "user" and "privilege")
 ENTRIES lists the dispatch entries of all of them.
 """
+import collections
 import copy
 import datetime
 import json
 import pickle
+
+from aiohttp import web
 
 from tarnserver import registry, report
 
@@ -73,7 +76,7 @@ def fresh(body):
     page = {"users": [], "profiles": builtin_profiles(), "sortInfo": "", "privSortInfo": "", "syncing": 0,
             "domain": False, "overLimit": False, "refuse": {}, "homeEnabled": False, "uploadRefuse": False,
             "strongPassword": dict(STRONG_PASSWORD), "next_user": 1, "next_profile": 3, "next_uid": 1025,
-            "photos": [], "passwords": {}}
+            "photos": [], "passwords": {}, "profile_texts": {}}
     for key in ("sortInfo", "privSortInfo", "syncing", "domain", "overLimit", "refuse", "homeEnabled",
                 "uploadRefuse", "strongPassword"):
         if key in body:
@@ -160,15 +163,36 @@ def counts(page):
     return info
 
 
+def _json_text(value):
+    return json.dumps(value, separators=(",", ":"))
+
+
+def profile_changed(page, profile_id):
+    """A profile's stored members changed (or it is gone): its text is written again when next listed."""
+    page.setdefault("profile_texts", {}).pop(profile_id, None)
+
+
+def profile_text(page, profile, users):
+    """A profile as the list reply writes it, with users its number of users, in two pieces of
+    UTF-8. A profile of a big site lists 100,000 cameras: five of them written out held the server
+    over a second for each list call. Its text without "userNum", which follows every change of a
+    user, is kept until the profile changes (`profile_changed`), as a server keeps what it serves
+    ready."""
+    texts = page.setdefault("profile_texts", {})
+    kept = texts.get(profile["id"])
+    # The record itself is the key's witness: a profile of the same id stored anew is written anew.
+    if kept is None or kept[0] is not profile:
+        text = _json_text({k: v for k, v in profile.items() if k != "userNum"})
+        kept = texts[profile["id"]] = (profile, (text[:-1] + ("," if len(text) > 2 else "")).encode("utf-8"))
+    return [kept[1], b'"userNum":%d}' % users]
+
+
 def enum_reply(page):
+    """The list reply, written as a server writes it: each profile's text as kept (profile_text)."""
+    users = collections.Counter(u["privProfileId"] for u in page["users"])
     profiles = []
     for profile in page["profiles"]:
-        # The reply is written out at once: a profile's own members are read, never changed, so
-        # only the profile is copied (a profile over 100,000 cameras copied deep held the server
-        # for seconds).
-        p = dict(profile)
-        p["userNum"] = sum(1 for u in page["users"] if u["privProfileId"] == p["id"])
-        profiles.append(p)
+        profiles += ([b","] if profiles else []) + profile_text(page, profile, users[profile["id"]])
     catog = counts(page)
     if page["sortInfo"] is not None:
         catog["sortInfo"] = page["sortInfo"]
@@ -177,9 +201,11 @@ def enum_reply(page):
     syncing = page["syncing"] > 0
     if syncing:
         page["syncing"] -= 1
-    return {"success": True, "data": {"Account": user_rows(page), "ProfList": profiles, "catogInfo": catog,
-                                      "blAccountNumOverLimit": page["overLimit"], "isEnableDomain": page["domain"],
-                                      "isDomainSyncing": syncing, "total": len(page["users"])}}
+    rest = _json_text({"catogInfo": catog, "blAccountNumOverLimit": page["overLimit"],
+                       "isEnableDomain": page["domain"], "isDomainSyncing": syncing, "total": len(page["users"])})
+    body = b"".join([b'{"success":true,"data":{"Account":', _json_text(user_rows(page)).encode("utf-8"),
+                     b',"ProfList":['] + profiles + [b"],", rest[1:].encode("utf-8"), b"}"])
+    return web.Response(body=body, content_type="application/json")
 
 
 def sections_of(params):
@@ -218,6 +244,7 @@ def apply_profile(page, params):
         page["profiles"].append(profile)
         return profile
     if profile_id > 2:
+        profile_changed(page, profile_id)
         if "name" in params:
             profile["name"] = _text(params["name"])
         if "desc" in params:
@@ -378,6 +405,8 @@ async def up_call(ctx):
         if ids & {1, 2} or any(u["privProfileId"] in ids for u in page["users"]):
             return fail(400)
         page["profiles"] = [p for p in page["profiles"] if p["id"] not in ids]
+        for profile_id in ids:
+            profile_changed(page, profile_id)
         return {"success": True}
     return fail(103)
 
