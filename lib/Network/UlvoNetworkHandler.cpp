@@ -528,7 +528,7 @@ void UlvoNetworkHandler::SlotPostProcess()
             // Parsed and read beside this thread, which goes on with the other requests. The
             // request ends once its reply was read and handed to the callback: an abort reaches
             // the reader through this handler until then, and a request group hears of the end
-            // after the callback ran, as of a reply read here.
+            // after the callback ran, as for a reply read on this thread.
             invoker->TakeOutcome(reply);
             connect(invoker, &UlvoNetworkCallbackInvoker::SigReplyRead, this, &UlvoNetworkHandler::SigFinished);
             ReadingPool->Read(invoker, token);

@@ -3,6 +3,7 @@
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoNetworkCallbackInvoker.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -75,6 +76,9 @@ void UlvoReplyReadingPool::Read(UlvoNetworkCallbackInvoker* invoker, UlvoRequest
     if (job.receiver)
         ++lane->keys[job.receiver];
     lane->jobs.push_back(std::move(job));
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG2,
+             "A reply of %lld bytes is read beside the network thread, %d of its receiver's before it.",
+             static_cast<long long>(invoker->ReadBodyBytes()), int(lane->jobs.size()) - 1);
     // A lane with a reply before this one reads this one once that one was handed back.
     if (!started)
         StartReading(*lane);
