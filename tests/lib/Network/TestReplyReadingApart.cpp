@@ -106,6 +106,7 @@ private slots:
     void SmallRepliesKeepTheirNetworkOrder();
     void BigReplyEndedWhileReadDeliversNothing_data();
     void BigReplyEndedWhileReadDeliversNothing();
+    void ReplyAbortedBehindAnotherIsNeverRead();
     void ManagersEndJoinsTheReading();
 
 private:
@@ -286,6 +287,32 @@ void TestReplyReadingApart::BigReplyEndedWhileReadDeliversNothing()
     OrderReceiver next(&order);
     Send(kBigApi, MakeCustomCallback(&next, &OrderReceiver::Done), 2);
     QTRY_COMPARE_WITH_TIMEOUT(order, QList<int>{2}, 10000);
+}
+
+void TestReplyReadingApart::ReplyAbortedBehindAnotherIsNeverRead()
+{
+    QSignalSpy removed(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved);
+    QList<int> order;
+    OrderReceiver receiver(&order);
+    OrderReceiver marker(&order);
+    const std::shared_ptr<Gate> gate = NewGate();
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(&receiver, &OrderReceiver::Done);
+    callback->SetReplyReader(GateReader(gate));
+    Send(kBigApi, callback, 1);
+    QVERIFY(UlvoTestWait::Until([&] { return gate->entries > 0; }));
+    // The second waits behind the first, which its reader holds; it is aborted there.
+    const int second = Send(kSmallApi, callback, 2);
+    callback.reset();
+    QVERIFY(UlvoTestWait::ForAnswers(Server, kSmallApi, kMethod, 1));
+    Send(kSmallApi, MakeCustomCallback(&marker, &OrderReceiver::Done), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(order, QList<int>{3}, 10000);
+    QVERIFY(AbortReq(second));
+    gate->open = true;
+    QTRY_VERIFY_WITH_TIMEOUT(RemovedIds(removed).contains(second), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(order, (QList<int>{3, 1}), 10000);
+    QCOMPARE(gate->entries.load(), 1);
+    QVERIFY(UlvoTestWait::Until([] { return CountedContext::Alive == 0; }));
+    QCOMPARE(order, (QList<int>{3, 1}));
 }
 
 void TestReplyReadingApart::ManagersEndJoinsTheReading()
