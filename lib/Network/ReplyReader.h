@@ -6,11 +6,13 @@
 
 #include <functional>
 
-// What a reply reader sees of one parsed JSON reply. It runs on the network thread,
-// before the reply is handed to its callback's thread: it may cut the data, refuse the
-// reply (Ok false, Data an error reply) or leave a product it built from the data in the
-// request's context object, so that what a large reply costs is paid off the GUI thread
-// and the receiver gets only what it will use.
+// What a reply reader sees of one parsed JSON reply. It runs on the network thread (for a
+// large body on a reading thread beside it, UlvoReplyReadingPool.h: the replies of one
+// callback one at a time, those of other callbacks meanwhile), before the reply is handed
+// to its callback's thread: it may cut the data, refuse the reply (Ok false, Data an error
+// reply) or leave a product it built from the data in the request's context object, so that
+// what a large reply costs is paid off the GUI thread and the receiver gets only what it
+// will use.
 struct ReplyReading
 {
     bool& Ok;

@@ -5,6 +5,7 @@
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/WebApiReply.h"
 #include "lib/Network/WebApiRequestBuilder.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QNetworkReply>
@@ -22,11 +23,33 @@ void UlvoCustomCallbackInvoker::ProcessReply(QNetworkReply* reply)
 {
     if (!Callback)
         return;
-    ProcessResponse(reply);
+    TakeOutcome(reply);
+    ReadTaken();
     emit SigParamReady(Param);
 }
 
-void UlvoCustomCallbackInvoker::ProcessResponse(QNetworkReply* reply)
+void UlvoCustomCallbackInvoker::TakeOutcome(QNetworkReply* reply)
+{
+    m_failed = !reply || reply->error() != QNetworkReply::NoError;
+    m_errorText = reply && m_failed ? reply->errorString() : QString();
+    if (!HasReadBody) {
+        ReadBody = reply && !m_failed ? reply->readAll() : QByteArray();
+        HasReadBody = true;
+    }
+}
+
+void UlvoCustomCallbackInvoker::DropRead()
+{
+    auto* param = static_cast<UlvoCustomCallbackParam*>(Param);
+    if (param->Data)
+        FreeOnPoolThread(std::move(*param->Data));
+    // What a reader built into the context (rows for a window) goes the same way; the
+    // context may be freed on any thread.
+    if (param->Custom)
+        FreeOnPoolThread(std::move(param->Custom));
+}
+
+void UlvoCustomCallbackInvoker::ReadTaken()
 {
     auto* param = static_cast<UlvoCustomCallbackParam*>(Param);
     if (IsReplyReadingStopped()) {
@@ -39,11 +62,10 @@ void UlvoCustomCallbackInvoker::ProcessResponse(QNetworkReply* reply)
     const JsonValuePtr request = param->Request ? param->Request : JsonValuePtr::create();
     // Read from its text, a reply is never held as one tree beside that text. Where the reply
     // is logged whole it is parsed whole, as the log shows it.
-    if (Callback->HasReplyTextReader() && RefusedBodyLimit == 0 && m_refusedListRows == 0 && reply &&
-        reply->error() == QNetworkReply::NoError && !ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3)) {
-        const QByteArray body = HasReadBody ? std::move(ReadBody) : reply->readAll();
+    if (Callback->HasReplyTextReader() && RefusedBodyLimit == 0 && m_refusedListRows == 0 && !m_failed &&
+        !ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3)) {
+        const QByteArray body = std::move(ReadBody);
         ReadBody = QByteArray();
-        HasReadBody = true;
         param->Data = JsonValuePtr::create();
         ReplyTextReading text{body, param->Ok, *param->Data, *request, param->Custom};
         if (Callback->ReadReplyText(text)) {
@@ -54,7 +76,7 @@ void UlvoCustomCallbackInvoker::ProcessResponse(QNetworkReply* reply)
         ReadBody = body;
     }
     Json::Value root;
-    const int result = HasReadBody ? ParseJsonResponse(reply, ReadBody, root) : ParseJsonResponse(reply, root);
+    const int result = ParseJsonResponse(m_failed, m_errorText, ReadBody, root);
     ReadBody = QByteArray();
     param->Ok = (result == 0);
     // Moved out of a reply that is not logged: a long one is not held twice.

@@ -2,8 +2,11 @@
 #include "lib/Network/UlvoNetworkCallbackInvoker.h"
 
 #include <QSharedPointer>
+#include <QString>
 
-// Parses a JSON reply on the handler's thread and posts the result to the callback.
+// Parses a JSON reply, runs the callback's reply readers on it and posts the result to the
+// callback: on the handler's thread (ProcessReply), or read apart from it (TakeOutcome, then
+// ReadTaken on a reading thread).
 class UlvoCustomCallbackInvoker : public UlvoNetworkCallbackInvoker
 {
     Q_OBJECT
@@ -13,7 +16,15 @@ public:
 
     void ProcessReply(QNetworkReply* reply) override;
     bool KeepsReply() const override { return false; }
+    bool ReadsApart() const override { return !Callback.isNull(); }
+    void TakeOutcome(QNetworkReply* reply) override;
+    void ReadTaken() override;
+
+protected:
+    void DropRead() override;
 
 private:
-    void ProcessResponse(QNetworkReply* reply);
+    // What TakeOutcome kept of the reply: whether it failed, and the failure's text.
+    bool m_failed = true;
+    QString m_errorText;
 };

@@ -29,16 +29,17 @@ public:
     virtual UlvoNetworkCallbackInvoker* CreateInvoker(UlvoNetworkCallbackPtr self, JsonValuePtr request,
                                                       DestructiblePtr custom) = 0;
 
-    // The reader of this callback's JSON replies, run on the network thread (ReplyReader.h).
+    // The reader of this callback's JSON replies, run on the network thread or a reading
+    // thread beside it, one reply at a time (ReplyReader.h).
     // Set it before the callback's first request: it is read there without a lock.
     void SetReplyReader(ReplyReader reader) { Reader = std::move(reader); }
-    // Runs the reader, if any; one that throws fails the reply. Network thread.
+    // Runs the reader, if any; one that throws fails the reply. On the thread reading the reply.
     void ReadReply(ReplyReading& reading) const;
     // The reader of this callback's reply texts (ReplyReader.h), set as the reply reader is.
     void SetReplyTextReader(ReplyTextReader reader) { m_textReader = std::move(reader); }
     bool HasReplyTextReader() const { return bool(m_textReader); }
     // Runs the text reader; false when there is none, it left the text to the parse, or it
-    // threw (the parse then reads the text as if it had not run). Network thread.
+    // threw (the parse then reads the text as if it had not run). On the thread reading the reply.
     bool ReadReplyText(ReplyTextReading& reading) const;
     // The rows this callback's replies may hold, so that a reply's body is read with a limit
     // fitting them and one past it is ended while it arrives, before anything parses it:

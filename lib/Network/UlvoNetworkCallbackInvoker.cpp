@@ -48,6 +48,19 @@ void UlvoNetworkCallbackInvoker::SetToken(UlvoRequestTokenPtr token)
     Param->Token = std::move(token);
 }
 
+void UlvoNetworkCallbackInvoker::TakeOutcome(QNetworkReply*) {}
+
+void UlvoNetworkCallbackInvoker::ReadTaken() {}
+
+void UlvoNetworkCallbackInvoker::HandBackRead(bool deliver)
+{
+    if (deliver)
+        emit SigParamReady(Param);
+    else
+        DropRead();
+    emit SigReplyRead();
+}
+
 void UlvoNetworkCallbackInvoker::SlotDeleteLater(QObject* pSender)
 {
     if (pSender == this)

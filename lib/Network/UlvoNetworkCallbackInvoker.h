@@ -12,6 +12,11 @@ class UlvoCallbackParam;
 // Carries one request's reply from the network handler's thread to its callback's
 // thread. Created per request on the handler's thread; it deletes itself once the
 // callback has run (or is deleted by the handler at once when the request is aborted).
+//
+// Threads: the object lives on the handler's thread. A reply read apart (UlvoReplyReadingPool)
+// is read on a reading thread while the handler's thread goes on with other requests: from
+// TakeOutcome to the hand-back (HandBackRead) the members are that reading thread's alone,
+// handed over and back under the pool's lock, so none of them has a lock of its own.
 class UlvoNetworkCallbackInvoker : public QObject
 {
     Q_OBJECT
@@ -38,13 +43,33 @@ public:
     // The request's abort token travels with the parameter to the callback's thread.
     void SetToken(UlvoRequestTokenPtr token);
 
+    // True when the reply may be parsed and read apart from the handler's thread.
+    virtual bool ReadsApart() const { return false; }
+    // The callback, for the order of its replies read apart. Any thread.
+    const UlvoNetworkCallback* GetCallback() const { return Callback.data(); }
+    // The decoded body the handler read, in bytes: about what its parse will cost.
+    qint64 ReadBodyBytes() const { return ReadBody.size(); }
+    // On the handler's thread, before the reply goes: keeps of it what the reading needs.
+    virtual void TakeOutcome(QNetworkReply* reply);
+    // Parses and reads what TakeOutcome kept; on a reading thread.
+    virtual void ReadTaken();
+    // Back on the handler's thread once read: posts the result to the callback, or, for a
+    // request aborted meanwhile, lets go of what the reading built (on a pool thread, a
+    // large tree taking a while to free); then SigReplyRead.
+    void HandBackRead(bool deliver);
+
 signals:
     void SigParamReady(UlvoCallbackParam* pParam);
+    // A reply read apart was handed back (HandBackRead).
+    void SigReplyRead();
 
 public slots:
     void SlotDeleteLater(QObject* pSender);
 
 protected:
+    // What HandBackRead lets go of for an aborted request.
+    virtual void DropRead() {}
+
     UlvoNetworkCallbackPtr Callback;
     UlvoCallbackParam* Param = nullptr;
     QByteArray ReadBody;

@@ -8,6 +8,7 @@
 #include "lib/Network/ReplyBodyReader.h"
 #include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/ReplyReader.h"
+#include "lib/Network/UlvoReplyReadingPool.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Network/WebApiRequestBuilder.h"
 #include "lib/Utils/LogMasking.h"
@@ -503,6 +504,7 @@ void UlvoNetworkHandler::SlotPostProcess()
         State = kIdle;
     }
     const bool keepsReply = invoker && invoker->KeepsReply();
+    bool readsApart = false;
     // A request whose callback was aborted while it ran (the program ends) still reached its
     // server; its reply is neither read nor handed on.
     if (state == kAbortRequested || (token && token->IsAborted())) {
@@ -522,7 +524,16 @@ void UlvoNetworkHandler::SlotPostProcess()
             invoker->SetBodyRefused(BodyLimit);
         if (invoker && m_listRefused)
             invoker->SetListRefused(m_listCounter->Exceeded()->bound + 1);
-        if (invoker) {
+        if (invoker && ReadingPool && invoker->ReadsApart() && ReadingPool->TakesReply(*invoker)) {
+            // Parsed and read beside this thread, which goes on with the other requests. The
+            // request ends once its reply was read and handed to the callback: an abort reaches
+            // the reader through this handler until then, and a request group hears of the end
+            // after the callback ran, as for a reply read on this thread.
+            invoker->TakeOutcome(reply);
+            connect(invoker, &UlvoNetworkCallbackInvoker::SigReplyRead, this, &UlvoNetworkHandler::SigFinished);
+            ReadingPool->Read(invoker, token);
+            readsApart = true;
+        } else if (invoker) {
             const ReplyReadingScope reading(token.data());
             invoker->ProcessReply(reply);
         }
@@ -534,7 +545,8 @@ void UlvoNetworkHandler::SlotPostProcess()
     BodyRefused = false;
     m_listCounter.reset();
     m_listRefused = false;
-    emit SigFinished();
+    if (!readsApart)
+        emit SigFinished();
 }
 
 void UlvoNetworkHandler::SlotRequestProgress(qint64 BytesReceived, qint64 BytesTotal)

@@ -17,6 +17,7 @@
 class QHttpMultiPart;
 class QNetworkAccessManager;
 class QTimer;
+class UlvoReplyReadingPool;
 class UlvoReplyListCounter;
 class UlvoNetworkCallback;
 class UlvoNetworkCallbackInvoker;
@@ -35,6 +36,9 @@ class UlvoNetworkCallbackInvoker;
 // and the Send functions may be called from others. Mutex guards State, Reply and
 // Token. Lock order: the manager's mutex before Mutex; SigFinished is never
 // emitted while Mutex is held, because its receiver takes the manager's mutex.
+// A handler of the manager's pool hands a large JSON reply to the reading pool
+// (UlvoReplyReadingPool), which reads it beside this thread; the request ends
+// (SigFinished) once the reply was read and handed to its callback.
 class UlvoNetworkHandler : public QObject
 {
     Q_OBJECT
@@ -59,6 +63,9 @@ public:
     UlvoRequestTokenPtr CurrentToken();
     // Pool handlers bound every request, also those without a callback.
     void SetLimitAll(bool limitAll) { LimitAll = limitAll; }
+    // Pool handlers read large replies apart, in the network thread's reading pool, which
+    // lives on this handler's thread and outlives its requests.
+    void SetReadingPool(UlvoReplyReadingPool* pool) { ReadingPool = pool; }
     // How long the running request has shown no life: nothing sent or received since
     // it started or since its last bytes went either way. Any thread.
     qint64 QuietMs() const;
@@ -138,6 +145,7 @@ private:
     bool BodyRefused =
         false; // the running reply was ended for its size // what the running request's callback allows its reply; 0 no more than the general
     bool LimitAll = false;
+    UlvoReplyReadingPool* ReadingPool = nullptr;
     qint64 RawReplyBufferSize = 0;
     // The most bytes of a read body the network layer holds before this thread takes them,
     // and the most this thread takes at once.

@@ -2,6 +2,7 @@
 
 #include "lib/Network/PendingTask.h"
 #include "lib/Network/ReplyReader.h"
+#include "lib/Network/UlvoReplyReadingPool.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoNetworkHandler.h"
 #include "lib/Network/UlvoRequestLimits.h"
@@ -28,6 +29,8 @@ UlvoNetworkMgrThread::UlvoNetworkMgrThread()
         connect(
             app, &QCoreApplication::aboutToQuit, this, [] { SetReplyReadingStopped(true); }, Qt::DirectConnection);
     moveToThread(this);
+    ReadingPool = new UlvoReplyReadingPool;
+    ReadingPool->moveToThread(this);
     for (int i = 0; i < kHandlerCount; ++i) {
         UlvoNetworkHandler* handler = MakeHandler();
         handler->moveToThread(this);
@@ -47,6 +50,9 @@ UlvoNetworkMgrThread::~UlvoNetworkMgrThread()
         QMetaObject::invokeMethod(
             this,
             [this] {
+                // Before the handlers whose requests it reads; reading has stopped, so its
+                // threads end at their readers' next check.
+                delete TakeReadingPool();
                 QMutexLocker lock(&Mutex);
                 qDeleteAll(Pool);
                 Pool.clear();
@@ -55,10 +61,19 @@ UlvoNetworkMgrThread::~UlvoNetworkMgrThread()
             Qt::QueuedConnection);
         wait();
     }
+    delete TakeReadingPool();
     // The network thread's last use of the tables was under the mutex.
     QMutexLocker lock(&Mutex);
     qDeleteAll(Pool);
     Pool.clear();
+}
+
+UlvoReplyReadingPool* UlvoNetworkMgrThread::TakeReadingPool()
+{
+    QMutexLocker lock(&Mutex);
+    UlvoReplyReadingPool* pool = ReadingPool;
+    ReadingPool = nullptr;
+    return pool;
 }
 
 void UlvoNetworkMgrThread::run()
@@ -70,6 +85,7 @@ UlvoNetworkHandler* UlvoNetworkMgrThread::MakeHandler()
 {
     auto* handler = new UlvoNetworkHandler;
     handler->SetLimitAll(true);
+    handler->SetReadingPool(ReadingPool);
     connect(handler, &UlvoNetworkHandler::SigFinished, this, &UlvoNetworkMgrThread::SlotReqFinished);
     return handler;
 }

@@ -12,6 +12,7 @@
 
 class BasePendingTask;
 class QHttpMultiPart;
+class UlvoReplyReadingPool;
 class UlvoNetworkHandler;
 
 // The network thread of the request manager with its pool of ten handlers.
@@ -24,7 +25,7 @@ class UlvoNetworkHandler;
 //
 // Threads: the send and abort functions run on any caller's thread; dispatch and
 // completion on the network thread. Mutex guards Executing, Idle, Pending, Pool,
-// SetAside, Spare, Delivering and the request-id counter. Lock order: Mutex before a
+// SetAside, Spare, Delivering, ReadingPool and the request-id counter. Lock order: Mutex before a
 // handler's own mutex.
 class UlvoNetworkMgrThread : public QThread
 {
@@ -72,6 +73,8 @@ private:
     void MakeRoomForWaiting();
     // With Mutex held: no callback of a request being delivered runs, and none is tracked.
     void AbortDeliveriesLocked();
+    // The reading pool, for its deletion (outside Mutex: it joins its threads).
+    UlvoReplyReadingPool* TakeReadingPool();
 
     QMutex Mutex;
     QHash<int, UlvoNetworkHandler*> Executing;
@@ -87,4 +90,7 @@ private:
     // the callback's thread: an abort then stops it there. Entries lapse by
     // themselves once the reply was delivered and released.
     QHash<int, QWeakPointer<UlvoRequestToken>> Delivering;
+    // Reads the handlers' large replies beside this thread; lives on it, and goes before the
+    // handlers (its threads stopped and joined).
+    UlvoReplyReadingPool* ReadingPool = nullptr;
 };

@@ -45,12 +45,19 @@ int ParseJsonResponse(QNetworkReply* reply, Json::Value& root)
 
 int ParseJsonResponse(QNetworkReply* reply, const QByteArray& body, Json::Value& root)
 {
-    root = Json::Value();
-    if (!reply)
+    if (!reply) {
+        root = Json::Value();
         return -1;
-    if (reply->error() != QNetworkReply::NoError) {
-        ULVO_LOG_TEXT(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG,
-                      QStringLiteral("Failed to request: ") + reply->errorString());
+    }
+    const bool failed = reply->error() != QNetworkReply::NoError;
+    return ParseJsonResponse(failed, failed ? reply->errorString() : QString(), body, root);
+}
+
+int ParseJsonResponse(bool failed, const QString& errorText, const QByteArray& body, Json::Value& root)
+{
+    root = Json::Value();
+    if (failed) {
+        ULVO_LOG_TEXT(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, QStringLiteral("Failed to request: ") + errorText);
         return -1;
     }
     if (ParseWebApiBody(body, root) != 0) {

@@ -2,18 +2,23 @@
 #include "lib/Json/JsonValue.h"
 
 #include <QByteArray>
+#include <QString>
 #include <functional>
 
 class QNetworkReply;
 
-// Reading of web-API replies. All of it runs on the network thread, except
-// RunReplyHandler, which runs on the receiver's thread.
+// Reading of web-API replies. All of it runs on the thread that reads the reply (the
+// network thread, or a reading thread beside it), except RunReplyHandler, which runs on
+// the receiver's thread.
 
 // Reads, parses and judges a finished reply: 0 success, -1 failure. `root` holds
 // the parsed body whenever it parsed, whatever the verdict.
 int ParseJsonResponse(QNetworkReply* reply, Json::Value& root);
 // The same for a reply whose body was read already (`body`).
 int ParseJsonResponse(QNetworkReply* reply, const QByteArray& body, Json::Value& root);
+// The same from what was kept of a reply before it went: whether it failed (and its error
+// text, for the log) and its body. Any thread.
+int ParseJsonResponse(bool failed, const QString& errorText, const QByteArray& body, Json::Value& root);
 
 // Parses a reply body (comments allowed, any root value): 0 or -1.
 int ParseWebApiBody(const QByteArray& body, Json::Value& root);

@@ -96,6 +96,7 @@ double RawRound(std::vector<std::unique_ptr<QNetworkAccessManager>>& managers)
 }
 
 void RunGzipBombBench(const BenchTestServer& server);
+void RunLargeReplyWaitBench(const BenchTestServer& server);
 
 int main(int argc, char** argv)
 {
@@ -121,6 +122,7 @@ int main(int argc, char** argv)
     std::printf("  raw QNetworkAccessManager:   %8.0f req/s\n", rawBest);
     std::printf("  ratio manager / raw:         %8.2f\n", managerBest / rawBest);
     RunGzipBombBench(server);
+    RunLargeReplyWaitBench(server);
     return 0;
 }
 

@@ -1,0 +1,164 @@
+#include "lib/Network/UlvoReplyReadingPool.h"
+
+#include "lib/Network/ReplyReader.h"
+#include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/UlvoNetworkCallbackInvoker.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <algorithm>
+
+namespace {
+// Tells the network thread that replies were read. The event carries nothing: what was read
+// is taken under the pool's lock, and the event itself is made and freed by Qt.
+QEvent::Type ReadEventType()
+{
+    static const int type = QEvent::registerEventType();
+    return static_cast<QEvent::Type>(type);
+}
+}
+
+UlvoReplyReadingPool::UlvoReplyReadingPool() = default;
+
+UlvoReplyReadingPool::~UlvoReplyReadingPool()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    // A reader in its walk stops at its next check: the client's end stops every reading.
+    for (std::thread& thread : m_threads)
+        thread.join();
+    m_toRead.clear();
+    m_read.clear();
+    for (Lane& lane : m_lanes) {
+        for (Job& job : lane.jobs)
+            delete job.invoker;
+    }
+    m_lanes.clear();
+}
+
+bool UlvoReplyReadingPool::Lane::Holds(const void* callback, const void* receiver) const
+{
+    return keys.contains(callback) || (receiver && keys.contains(receiver));
+}
+
+bool UlvoReplyReadingPool::TakesReply(const UlvoNetworkCallbackInvoker& invoker) const
+{
+    if (invoker.ReadBodyBytes() >= kApartBodyBytes)
+        return true;
+    const UlvoNetworkCallback* callback = invoker.GetCallback();
+    if (!callback)
+        return false;
+    const void* receiver = callback->GetReceiver();
+    return std::any_of(m_lanes.cbegin(), m_lanes.cend(),
+                       [&](const Lane& lane) { return lane.Holds(callback, receiver); });
+}
+
+void UlvoReplyReadingPool::Read(UlvoNetworkCallbackInvoker* invoker, UlvoRequestTokenPtr token)
+{
+    Job job;
+    job.invoker = invoker;
+    job.token = std::move(token);
+    const UlvoNetworkCallback* callback = invoker->GetCallback();
+    job.callback = callback;
+    // A receiver whose object is gone has no key: its callback's still keeps the order.
+    job.receiver = callback ? callback->GetReceiver() : nullptr;
+    auto lane = std::find_if(m_lanes.begin(), m_lanes.end(),
+                             [&](const Lane& each) { return each.Holds(job.callback, job.receiver); });
+    const bool started = lane != m_lanes.end();
+    if (!started)
+        lane = m_lanes.emplace(m_lanes.end());
+    ++lane->keys[job.callback];
+    if (job.receiver)
+        ++lane->keys[job.receiver];
+    lane->jobs.push_back(std::move(job));
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG2,
+             "A reply of %lld bytes is read beside the network thread, %d of its receiver's before it.",
+             static_cast<long long>(invoker->ReadBodyBytes()), int(lane->jobs.size()) - 1);
+    // A lane with a reply before this one reads this one once that one was handed back.
+    if (!started)
+        StartReading(*lane);
+}
+
+void UlvoReplyReadingPool::StartReading(const Lane& lane)
+{
+    bool startThread = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_toRead.push_back(lane.jobs.front());
+        startThread = m_idle == 0 && int(m_threads.size()) < kMaxThreads;
+    }
+    if (startThread)
+        m_threads.emplace_back([this] { RunReader(); });
+    else
+        m_wake.notify_one();
+}
+
+void UlvoReplyReadingPool::RunReader()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        ++m_idle;
+        m_wake.wait(lock, [this] { return m_stopping || !m_toRead.empty(); });
+        --m_idle;
+        if (m_stopping)
+            return;
+        Job job = std::move(m_toRead.front());
+        m_toRead.pop_front();
+        lock.unlock();
+        {
+            const ReplyReadingScope reading(job.token.data());
+            job.invoker->ReadTaken();
+        }
+        job.token.reset();
+        lock.lock();
+        m_read.push_back(job.invoker);
+        lock.unlock();
+        QCoreApplication::postEvent(this, new QEvent(ReadEventType()));
+        lock.lock();
+    }
+}
+
+bool UlvoReplyReadingPool::event(QEvent* event)
+{
+    if (event->type() != ReadEventType())
+        return QObject::event(event);
+    std::vector<UlvoNetworkCallbackInvoker*> read;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        read.swap(m_read);
+    }
+    for (UlvoNetworkCallbackInvoker* invoker : read)
+        HandBack(invoker);
+    return true;
+}
+
+void UlvoReplyReadingPool::HandBack(UlvoNetworkCallbackInvoker* invoker)
+{
+    auto lane = std::find_if(m_lanes.begin(), m_lanes.end(),
+                             [invoker](const Lane& each) { return each.jobs.front().invoker == invoker; });
+    if (lane == m_lanes.end())
+        return;
+    const Job job = std::move(lane->jobs.front());
+    lane->jobs.pop_front();
+    for (const void* key : {job.callback, job.receiver}) {
+        if (key && --lane->keys[key] == 0)
+            lane->keys.remove(key);
+    }
+    // The next reply of the lane is read meanwhile; its hand-back comes after this one's.
+    if (lane->jobs.empty())
+        m_lanes.erase(lane);
+    else
+        StartReading(*lane);
+    // Nobody takes a reply whose request was aborted, nor one read once the client is ending
+    // (its network thread may be gone before the callback could hand the reply back). An
+    // abort that comes once the reply was posted is still heard on the callback's thread.
+    const bool deliver = (!job.token || !job.token->IsAborted()) && !IsReplyReadingStopped();
+    invoker->HandBackRead(deliver);
+    if (!deliver)
+        delete invoker;
+}
