@@ -72,6 +72,7 @@ public:
     }
 
     QObject* GetReceiver() const override { return Receiver.data(); }
+    const void* ReceiverKey() const override { return Key; }
 
     UlvoNetworkCallbackInvoker* CreateInvoker(UlvoNetworkCallbackPtr self, JsonValuePtr request,
                                               DestructiblePtr custom) override
@@ -127,6 +128,8 @@ private:
     }
 
     QPointer<T> Receiver;
+    // Taken here, on the receiver's thread, where the receiver is whole.
+    const void* const Key = static_cast<const QObject*>(Receiver.data());
     int Mode = 0;
     Form0 Fn0 = nullptr;
     Form1 Fn1 = nullptr;

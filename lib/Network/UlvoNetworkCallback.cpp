@@ -88,6 +88,11 @@ QObject* UlvoNetworkCallback::GetReceiver() const
     return nullptr;
 }
 
+const void* UlvoNetworkCallback::ReceiverKey() const
+{
+    return nullptr;
+}
+
 bool HasThreadEnded(const QObject* object)
 {
     const QThread* thread = object->thread();

@@ -24,8 +24,12 @@ public:
     // Called instead of Invoke for a reply whose request was aborted after the reply
     // was handed over: releases what the parameter holds without calling the receiver.
     virtual void Discard(UlvoCallbackParam* param);
-    // The object the receiver's code runs on, while it exists; null for none.
+    // The object the receiver's code runs on, while it exists; null for none. On the
+    // receiver's thread only: elsewhere the object may be half destroyed under the call.
     virtual QObject* GetReceiver() const;
+    // The receiver's address as it was when the callback was made, for telling which replies
+    // belong to one receiver on any thread; never dereferenced, null for none.
+    virtual const void* ReceiverKey() const;
     virtual UlvoNetworkCallbackInvoker* CreateInvoker(UlvoNetworkCallbackPtr self, JsonValuePtr request,
                                                       DestructiblePtr custom) = 0;
 

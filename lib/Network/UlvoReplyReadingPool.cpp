@@ -53,7 +53,7 @@ bool UlvoReplyReadingPool::TakesReply(const UlvoNetworkCallbackInvoker& invoker)
     const UlvoNetworkCallback* callback = invoker.GetCallback();
     if (!callback)
         return false;
-    const void* receiver = callback->GetReceiver();
+    const void* receiver = callback->ReceiverKey();
     return std::any_of(m_lanes.cbegin(), m_lanes.cend(),
                        [&](const Lane& lane) { return lane.Holds(callback, receiver); });
 }
@@ -65,8 +65,8 @@ void UlvoReplyReadingPool::Read(UlvoNetworkCallbackInvoker* invoker, UlvoRequest
     job.token = std::move(token);
     const UlvoNetworkCallback* callback = invoker->GetCallback();
     job.callback = callback;
-    // A receiver whose object is gone has no key: its callback's still keeps the order.
-    job.receiver = callback ? callback->GetReceiver() : nullptr;
+    // The receiver's key outlives the receiver, so a lane keeps its order after it is gone.
+    job.receiver = callback ? callback->ReceiverKey() : nullptr;
     auto lane = std::find_if(m_lanes.begin(), m_lanes.end(),
                              [&](const Lane& each) { return each.Holds(job.callback, job.receiver); });
     const bool started = lane != m_lanes.end();

@@ -31,6 +31,7 @@ public:
     }
 
     QObject* GetReceiver() const override { return Receiver.data(); }
+    const void* ReceiverKey() const override { return Key; }
 
     void Discard(UlvoCallbackParam* param) override
     {
@@ -49,6 +50,8 @@ public:
 
 private:
     QPointer<T> Receiver;
+    // Taken here, on the receiver's thread, where the receiver is whole.
+    const void* const Key = static_cast<const QObject*>(Receiver.data());
     Fn Function = nullptr;
 };
 
