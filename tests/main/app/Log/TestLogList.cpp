@@ -226,7 +226,9 @@ void TestLogList::deviceTableFilledWhenShown()
                  .isNull());
     QSignalSpy loaded(GlobalStore::GetSrcList(), &UlvoSrcList::SigDeviceLoaded);
     GlobalStore::GetSrcList()->SlotUpdateDevList();
-    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 20000);
+    // The POS devices come by a request of their own, after the others.
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && !GlobalStore::GetSrcList()->GetAllServers().posDevices.isEmpty(),
+                             20000);
     const RecServerSrc local = GlobalStore::GetSrcList()->GetLocalServerSrc();
     const int devices = local.cameras.size() + local.ioModules.size() + local.posDevices.size();
     QVERIFY(devices > 0);
