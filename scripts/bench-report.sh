@@ -345,7 +345,21 @@ gap = number(big_site, r"\| every app: longest GUI gap after login \| ([\d.]+) m
 normal_gap = number(big_site, r"\| every app: longest GUI gap after login \| [\d.]+ ms \| ([\d.]+) ms")
 row("`bench_big_site`, every app opened and closed in turn on the big site while every push kind storms: longest GUI "
     "gap after login (reference: the longest on the normal demo)", gap, normal_gap, "ms",
-    gap / normal_gap if gap is not None and normal_gap else None, "at most 200 ms", None if gap is None else gap <= 200)
+    gap / normal_gap if gap is not None and normal_gap else None, "at most 200 ms",
+    # The benchmark's own verdict: an app whose load never came or that never closed is no met goal.
+    None if gap is None else gap <= 200 and re.search(r"\| every app: longest GUI gap after login \|[^\n]*\| yes \|",
+                                                      big_site) is not None)
+# The longest wait of a small request sent every 200 ms while an app opened, loaded and closed:
+# one held behind another app's reply (the User app's lists every camera in each profile).
+for label in ("User", "every app"):
+    found = re.search(r"\| " + label + r": longest wait of a small request sent while it loads \| ([\d.]+) ms \| "
+                      r"([\d.]+) ms \| [^|]+\| [^|]+\| (\w+) \|", big_site or "")
+    held_ms = float(found.group(1)) if found else None
+    normal_ms = float(found.group(2)) if found else None
+    row("`bench_big_site`, %s: the longest a small request sent while it loads waited for its answer (reference: "
+        "the same on the normal demo)" % label, held_ms, normal_ms, "ms",
+        held_ms / normal_ms if held_ms is not None and normal_ms else None, "at most 1 s",
+        None if found is None else found.group(3) == "yes")
 waits = [float(w) for w in re.findall(r"\| SIGTERM, [^|]+\| ([\d.]+) ms", big_site or "")]
 held = re.search(r"\| SIGTERM, [^|]+\| not ", big_site or "")
 row("`bench_big_site`: SIGTERM at moments of a session on the big site to the end of the process (the longest)",

@@ -14,6 +14,7 @@
 #include "lib/Network/WebApiReply.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -421,6 +422,7 @@ void UlvoSrcList::IoModuleCallback(bool ok, const Json::Value& data, const Json:
         }
         m_allServers.ioModules = modules;
         m_ioModuleLookups.Drop();
+        DeviceListsChanged();
     });
 }
 
@@ -489,12 +491,22 @@ void UlvoSrcList::CameraListsChanged() const
 {
     m_cameraLookups.Drop();
     m_deletedLookups.Drop();
+    DeviceListsChanged();
 }
 
 void UlvoSrcList::PosDevicesChanged() const
 {
     m_posById.Drop();
     m_posOnServer.Drop();
+    DeviceListsChanged();
+}
+
+void UlvoSrcList::DeviceListsChanged() const
+{
+    if (!m_byServerSplit)
+        return;
+    m_byServerSplit = false;
+    FreeOnPoolThread(std::exchange(m_byServer, QHash<int, RecServerSrc>()));
 }
 
 const SrcItemInfo* UlvoSrcList::FindDevice(const QList<SrcItemInfo>& list, ListLookups& lookups, bool onServer,
@@ -855,34 +867,38 @@ QList<RecServerSrc> UlvoSrcList::DevicesOfServers(const std::vector<int>& ids) c
 {
     MergeCameraPushes();
     MergePosPushes();
+    SplitByServer();
     QList<RecServerSrc> sources;
-    QHash<int, int> slotOf;
+    QSet<int> taken;
     for (int hbId : ids) {
-        if (slotOf.contains(hbId))
+        if (taken.contains(hbId))
             continue;
-        slotOf.insert(hbId, sources.size());
-        RecServerSrc src;
+        taken.insert(hbId);
+        RecServerSrc src = m_byServer.value(hbId);
         src.hbId = hbId;
         src.id = hbId;
         sources.append(src);
     }
+    return sources;
+}
+
+void UlvoSrcList::SplitByServer() const
+{
+    if (m_byServerSplit)
+        return;
+    m_byServerSplit = true;
     // Each list walked once for all the servers, in its order.
-    const auto deal = [&](const QList<SrcItemInfo>& list, QList<SrcItemInfo> RecServerSrc::*into) {
-        for (const SrcItemInfo& item : list) {
-            const auto slot = slotOf.constFind(item.ownerHbId);
-            if (slot != slotOf.constEnd())
-                (sources[slot.value()].*into).append(item);
-        }
+    const auto deal = [this](const QList<SrcItemInfo>& list, QList<SrcItemInfo> RecServerSrc::*into) {
+        for (const SrcItemInfo& item : list)
+            (m_byServer[item.ownerHbId].*into).append(item);
+        m_serverSplitRows += list.size();
     };
     deal(m_allServers.cameras, &RecServerSrc::cameras);
     deal(m_allServers.deletedCameras, &RecServerSrc::deletedCameras);
     deal(m_allServers.ioModules, &RecServerSrc::ioModules);
-    for (const PosDeviceInfo& device : m_allServers.posDevices) {
-        const auto slot = slotOf.constFind(device.hbId);
-        if (slot != slotOf.constEnd())
-            sources[slot.value()].posDevices.append(device);
-    }
-    return sources;
+    for (const PosDeviceInfo& device : m_allServers.posDevices)
+        m_byServer[device.hbId].posDevices.append(device);
+    m_serverSplitRows += m_allServers.posDevices.size();
 }
 
 RecServerSrc UlvoSrcList::GetLocalServerSrc() const

@@ -9,6 +9,7 @@
 #include "lib/GlobalStore/UlvoCameraListIndex.h"
 #include "lib/WebSocket/WebSocketMsgCmd.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -109,6 +110,11 @@ public:
     // costs a few each, whatever the site's size.
     qint64 GetLookupRows() const { return m_lookupRows; }
     void ResetLookupRows() { m_lookupRows = 0; }
+    // The devices the records of servers (GetLocalServerSrc, GetRecServerSrc,
+    // GetAllRecServerSrcs) were dealt out of since the last reset: the lists are split by
+    // server once after they changed, however many records are asked for.
+    qint64 GetServerSplitRows() const { return m_serverSplitRows; }
+    void ResetServerSplitRows() { m_serverSplitRows = 0; }
     // The window camUpdate pushes are merged in, past the first few after a quiet spell.
     static constexpr int kPushMergeMs = 250;
 
@@ -163,8 +169,12 @@ private:
     // POS devices, so from the const accessors too.
     void MergePosPushes() const;
     RecServerSrc DevicesOfServer(int hbId) const;
-    // The device lists of each server of ids (in that order), from one walk of each list.
+    // The device lists of each server of ids (in that order), sharing the lists split by server.
     QList<RecServerSrc> DevicesOfServers(const std::vector<int>& ids) const;
+    // Splits the device lists by server, in one walk of each, unless they are split already.
+    void SplitByServer() const;
+    // The device lists changed: the split ones go, freed on a pool thread.
+    void DeviceListsChanged() const;
 
     // The indexes of one device list for its look-ups: by (owner, id on that server) and by (owner, id).
     struct ListLookups
@@ -209,6 +219,13 @@ private:
     mutable UlvoDeviceKeyIndex m_posById;
     mutable UlvoDeviceKeyIndex m_posOnServer;
     mutable qint64 m_lookupRows = 0;
+    // The device lists of each server, by server id, split from m_allServers when a record of a
+    // server is first asked for after they changed. Every record handed out shares these
+    // lists, so a window's source rows cost neither a copy of a 100,000-camera site's devices
+    // nor, when they go, the freeing of one.
+    mutable QHash<int, RecServerSrc> m_byServer;
+    mutable bool m_byServerSplit = false;
+    mutable qint64 m_serverSplitRows = 0;
     CameraPushNotice m_pushNotice;
     UlvoCoalescedRun* m_pushMerge = nullptr;
     // The steps of the POSUpdate pushes not yet merged, in the order they came.

@@ -13,7 +13,10 @@
 #include "BenchTestServer.h"
 #include "tests/main/desktop/BigSiteRun.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/Network/DestructibleJson.h"
+#include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoReplyListCounter.h"
+#include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "gui/Button/UlvoButtons.h"
 #include "lib/Utils/ClientSettings.h"
@@ -41,8 +44,10 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,6 +60,7 @@ constexpr int kFrozenMs = 60000;
 constexpr int kSigtermMs = 30000;
 constexpr double kGapGoalMs = 200;
 constexpr double kSigtermGoalMs = 1000;
+constexpr double kHeldGoalMs = 1000;
 constexpr int kStormPushes = 900;
 constexpr int kStormPerSecond = 300;
 
@@ -87,6 +93,52 @@ private:
     BenchTestServer m_server;
 };
 
+// A small request sent every 200 ms while an app opens and loads: the longest any of them waited
+// for its answer. A request held behind the reading of another app's reply waits that long. One
+// still unanswered when the app was closed counts as waiting until then, so the figure is bounded
+// by the app's own bounded open and close.
+class SmallRequestProbe : public QObject
+{
+public:
+    SmallRequestProbe()
+    {
+        m_clock.start();
+        connect(&m_timer, &QTimer::timeout, this, &SmallRequestProbe::Send);
+        m_timer.start(200);
+        Send();
+    }
+    qint64 LongestMs() const
+    {
+        qint64 longest = m_longestMs;
+        for (qint64 sent : m_waiting)
+            longest = std::max(longest, m_clock.elapsed() - sent);
+        return longest;
+    }
+
+private:
+    void Send()
+    {
+        const qint64 sent = m_clock.elapsed();
+        m_waiting.insert(sent);
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.Info"), QStringLiteral("GetInfo"), 6, 0, Json::Value(),
+                   DestructiblePtr(new TqJson::DestructibleJson(Json::Value(Json::Int64(sent)))),
+                   MakeCustomCallback(this, &SmallRequestProbe::Answered));
+    }
+    void Answered(bool, const Json::Value&, DestructiblePtr custom)
+    {
+        const auto* sent = dynamic_cast<const TqJson::DestructibleJson*>(custom.data());
+        if (!sent)
+            return;
+        m_waiting.remove(sent->Value.asInt64());
+        m_longestMs = std::max(m_longestMs, m_clock.elapsed() - sent->Value.asInt64());
+    }
+
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    QSet<qint64> m_waiting;
+    qint64 m_longestMs = 0;
+};
+
 // A click where the user's lands: the widget's middle, pressed and released.
 void ClickMiddle(QWidget* widget)
 {
@@ -100,13 +152,16 @@ void ClickMiddle(QWidget* widget)
 }
 
 // The e-map editor of the list's first map, opened by its Edit button in an open e-map app:
-// the longest GUI gap from the press until its source tree is filled and the editor unmasked,
-// and until it is closed again; -1 when the editor did not come or did not load.
+// the longest GUI gap from the press (its handling, the editor's construction, included) until
+// its source tree is filled and the editor unmasked, and until it is closed again by its close
+// button (the click's handling included); -1 when the editor did not come or did not load.
 qint64 OpenEmapEditor(MainDialog* dialog, int ms)
 {
     BigSiteMeter meter;
-    QPointer<EmapListWidget> list =
-        qobject_cast<EmapListWidget*>(dialog->GetWinMgr()->CreateApp(PW_EMAP, Json::Value()));
+    QPointer<EmapListWidget> list;
+    meter.Run([&list, dialog] {
+        list = qobject_cast<EmapListWidget*>(dialog->GetWinMgr()->CreateApp(PW_EMAP, Json::Value()));
+    });
     if (!list ||
         !meter.Wait(
             [&list] { return !list || (list->isVisible() && !list->IsMasked() && list->GetModel()->rowCount() > 0); },
@@ -116,8 +171,8 @@ qint64 OpenEmapEditor(MainDialog* dialog, int ms)
     list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
     const int id = list->GetModel()->index(0, 0).data(EMAP_ROLE_ID).toInt();
     meter.longestMs = 0;
-    ClickMiddle(list->GetEditButton());
-    QPointer<EmapEditorWidget> editor = list->GetOpenEditor(id);
+    meter.Run([&list] { ClickMiddle(list->GetEditButton()); });
+    QPointer<EmapEditorWidget> editor = list ? list->GetOpenEditor(id) : nullptr;
     const bool loaded = editor && meter.Wait(
                                       [&editor] {
                                           return !editor || (editor->isVisible() && !editor->IsMasked() &&
@@ -128,13 +183,13 @@ qint64 OpenEmapEditor(MainDialog* dialog, int ms)
     qint64 gap = loaded && editor ? meter.longestMs : -1;
     meter.longestMs = 0;
     if (editor)
-        ClickMiddle(editor->GetHeader()->GetCloseButton());
-    meter.Wait([&editor] { return !editor || !editor->isVisible(); }, ms);
+        meter.Run([&editor] { ClickMiddle(editor->GetHeader()->GetCloseButton()); });
+    const bool closed = meter.Wait([&editor] { return !editor || !editor->isVisible(); }, ms);
     meter.Turn(500);
     if (gap >= 0)
-        gap = std::max(gap, meter.longestMs);
+        gap = closed ? std::max(gap, meter.longestMs) : -1;
     if (list)
-        ClickMiddle(list->GetHeader()->GetCloseButton());
+        meter.Run([&list] { ClickMiddle(list->GetHeader()->GetCloseButton()); });
     meter.Wait([&list] { return !list || !list->isVisible(); }, ms);
     return gap;
 }
@@ -174,7 +229,8 @@ QJsonObject LargestAlertSettings()
 }
 
 // The live view's alert management window, opened from the live view's button as the user opens
-// it and closed again. On the big site its settings page lists as many event rows as its reply
+// it and closed again by its close button, then the live view by its own; the handling of each
+// click (the window's construction, its teardown) is metered as a turn. On the big site its settings page lists as many event rows as its reply
 // may hold (the demo's own answer lists only the few cameras of the live view's layout).
 BigSiteAppFigures OpenAlertManagement(BigSiteServer& site, MainDialog* dialog, bool storm)
 {
@@ -183,7 +239,7 @@ BigSiteAppFigures OpenAlertManagement(BigSiteServer& site, MainDialog* dialog, b
     BigSiteAppFigures figures;
     BigSiteMeter meter;
     DesktopWinMgr* winMgr = dialog->GetWinMgr();
-    winMgr->CreateApp(PW_LIVEVIEW, Json::Value(Json::objectValue));
+    meter.Run([winMgr] { winMgr->CreateApp(PW_LIVEVIEW, Json::Value(Json::objectValue)); });
     QPointer<LiveviewWidget> live;
     for (UlvoAppWindow* window : winMgr->GetAppWindows())
         if (auto* found = qobject_cast<LiveviewWidget*>(window))
@@ -197,7 +253,7 @@ BigSiteAppFigures OpenAlertManagement(BigSiteServer& site, MainDialog* dialog, b
     meter.longestMs = 0;
     QElapsedTimer opening;
     opening.start();
-    live->GetAlertManagementButton()->click();
+    meter.Run([&live] { ClickMiddle(live->GetAlertManagementButton()); });
     QPointer<LiveviewAlertWidget> alerts;
     figures.opened = true;
     figures.loaded = meter.Wait(
@@ -212,23 +268,24 @@ BigSiteAppFigures OpenAlertManagement(BigSiteServer& site, MainDialog* dialog, b
     figures.openGapMs = meter.longestMs;
     meter.longestMs = 0;
     if (alerts)
-        alerts->close();
+        meter.Run([&alerts] { ClickMiddle(alerts->GetHeader()->GetCloseButton()); });
     figures.closed = meter.Wait([&alerts] { return !alerts || !alerts->isVisible(); }, kLoadMs);
+    if (live)
+        meter.Run([&live] { ClickMiddle(live->GetHeader()->GetCloseButton()); });
+    meter.Wait([&live] { return !live || !live->isVisible(); }, kLoadMs);
     meter.Turn(500);
     figures.closeGapMs = meter.longestMs;
-    if (live)
-        live->close();
-    meter.Turn(500);
     return figures;
 }
 
 // Every app opened and closed in turn in one logged-in window; each app's figures by type, or
 // none when the login did not finish. The live view's alert management window's figures go
-// under kAlertManagement.
+// under kAlertManagement. probeMs: by type, the longest wait of a small request sent while the
+// app opened, loaded and closed.
 constexpr int kAlertManagement = -1;
 
 QMap<int, BigSiteAppFigures> OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, qint64* loginMs,
-                                          qint64* loginGapMs, qint64* emapEditorGapMs)
+                                          qint64* loginGapMs, qint64* emapEditorGapMs, QMap<int, qint64>* probeMs)
 {
     QMap<int, BigSiteAppFigures> out;
     BigSiteMeter meter;
@@ -244,9 +301,14 @@ QMap<int, BigSiteAppFigures> OpenEveryApp(BigSiteServer& site, const QList<int>&
         BigSiteMeter::SetWatchdogLabel(QByteArray("bench_big_site, opening ") + AppTypeToString(type).c_str());
         if (storm)
             BigSiteStorm(site, kStormPushes, kStormPerSecond);
-        out[type] = BigSiteOpenAndClose(site, dialog, type, kLoadMs);
-        fprintf(stderr, "  %s: %lld ms to its first load, GUI gap %lld ms\n", AppTypeToString(type).c_str(),
-                qlonglong(out[type].openMs), qlonglong(std::max(out[type].openGapMs, out[type].closeGapMs)));
+        {
+            const SmallRequestProbe probe;
+            out[type] = BigSiteOpenAndClose(site, dialog, type, kLoadMs);
+            (*probeMs)[type] = probe.LongestMs();
+        }
+        fprintf(stderr, "  %s: %lld ms to its first load, GUI gap %lld ms, a small request waited %lld ms\n",
+                AppTypeToString(type).c_str(), qlonglong(out[type].openMs),
+                qlonglong(std::max(out[type].openGapMs, out[type].closeGapMs)), qlonglong((*probeMs)[type]));
         if (type == PW_EMAP) {
             BigSiteMeter::SetWatchdogLabel("bench_big_site, opening the e-map editor");
             if (storm)
@@ -307,6 +369,7 @@ int main(int argc, char** argv)
     BigSiteMeter::InstallWatchdog(kFrozenMs);
 
     QMap<int, BigSiteAppFigures> normal;
+    QMap<int, qint64> normalProbeMs;
     qint64 normalLoginMs = 0, normalLoginGapMs = 0, normalEditorGapMs = -1;
     if (reference) {
         BenchSite site({});
@@ -315,7 +378,7 @@ int main(int argc, char** argv)
             return 1;
         }
         fprintf(stderr, "the normal demo site:\n");
-        normal = OpenEveryApp(site, apps, false, &normalLoginMs, &normalLoginGapMs, &normalEditorGapMs);
+        normal = OpenEveryApp(site, apps, false, &normalLoginMs, &normalLoginGapMs, &normalEditorGapMs, &normalProbeMs);
     }
     BenchSite big({"--demo-big-site"});
     if (!big.Start() || !BigSiteRestoreWindows(big, {})) {
@@ -324,18 +387,21 @@ int main(int argc, char** argv)
     }
     qint64 loginMs = 0, loginGapMs = 0, editorGapMs = -1;
     QMap<int, BigSiteAppFigures> figures;
+    QMap<int, qint64> probeMs;
     if (appRows) {
         fprintf(stderr, "the big site, every push kind storming:\n");
-        figures = OpenEveryApp(big, apps, true, &loginMs, &loginGapMs, &editorGapMs);
+        figures = OpenEveryApp(big, apps, true, &loginMs, &loginGapMs, &editorGapMs, &probeMs);
     }
 
     printf("big site: 100,000 cameras, every list at its largest; each app opened and closed while %d pushes of every "
            "kind storm at %d a second\n",
            kStormPushes, kStormPerSecond);
     printf("| what | big site | normal demo (reference) | ratio | goal | met |\n|---|---|---|---|---|---|\n");
-    auto row = [](const QString& what, double ours, double theirs, double goal) {
+    // A case that did not end (a load that never came, a window that never closed) meets no goal,
+    // whatever it measured until then.
+    auto row = [](const QString& what, double ours, double theirs, double goal, bool ended = true) {
         printf("| %s | %.0f ms | %.0f ms | %.1fx | %.0f ms | %s |\n", qPrintable(what), ours, theirs,
-               theirs > 0 ? ours / theirs : 0.0, goal, ours <= goal ? "yes" : "no");
+               theirs > 0 ? ours / theirs : 0.0, goal, ended && ours <= goal ? "yes" : "no");
     };
     if (appRows) {
         printf("| login: time to the desktop | %lld ms | %lld ms | %.1fx | - | - |\n", qlonglong(loginMs),
@@ -346,6 +412,7 @@ int main(int argc, char** argv)
             printf("| login | did not finish within %d s | | | | no |\n", kLoadMs / 1000);
         double worst = 0;
         double normalWorst = 0;
+        bool everyEnded = true;
         QList<int> rows = apps;
         if (apps.contains(PW_LIVEVIEW))
             rows << kAlertManagement;
@@ -362,7 +429,11 @@ int main(int argc, char** argv)
             QString what = QStringLiteral("%1: longest GUI gap").arg(name);
             if (!f.loaded)
                 what += QStringLiteral(" (its first load did not come)");
-            row(what, gap, double(std::max(r.openGapMs, r.closeGapMs)), kGapGoalMs);
+            else if (!f.closed)
+                what += QStringLiteral(" (it did not close)");
+            const bool ended = f.loaded && f.closed;
+            everyEnded = everyEnded && ended;
+            row(what, gap, double(std::max(r.openGapMs, r.closeGapMs)), kGapGoalMs, ended);
         }
         if (figures.contains(PW_EMAP)) {
             if (editorGapMs < 0)
@@ -372,9 +443,22 @@ int main(int argc, char** argv)
                     double(normalEditorGapMs), kGapGoalMs);
             worst = std::max(worst, double(editorGapMs));
             normalWorst = std::max(normalWorst, double(normalEditorGapMs));
+            everyEnded = everyEnded && editorGapMs >= 0;
         }
         if (!figures.isEmpty())
-            row(QStringLiteral("every app: longest GUI gap after login"), worst, normalWorst, kGapGoalMs);
+            row(QStringLiteral("every app: longest GUI gap after login"), worst, normalWorst, kGapGoalMs, everyEnded);
+        // The User app's reply lists every camera in each privilege profile: the longest read of all.
+        if (figures.contains(PW_USER))
+            row(QStringLiteral("User: longest wait of a small request sent while it loads"),
+                double(probeMs.value(PW_USER)), double(normalProbeMs.value(PW_USER)), kHeldGoalMs,
+                figures[PW_USER].loaded && figures[PW_USER].closed);
+        if (!probeMs.isEmpty()) {
+            const auto longest = [](const QMap<int, qint64>& waits) {
+                return waits.isEmpty() ? 0.0 : double(*std::max_element(waits.cbegin(), waits.cend()));
+            };
+            row(QStringLiteral("every app: longest wait of a small request sent while it loads"), longest(probeMs),
+                longest(normalProbeMs), kHeldGoalMs, everyEnded);
+        }
     }
 
     if (sigterm) {

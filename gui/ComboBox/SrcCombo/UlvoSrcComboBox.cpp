@@ -8,6 +8,10 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/UlvoStoreAccess.h"
+#include "lib/Utils/UlvoPoolFree.h"
+
+#include <QListWidget>
+#include <QListWidgetItem>
 
 namespace {
 const int kMountPrivBit = 16;
@@ -20,7 +24,7 @@ QVariant Value(const RecServerSrc& src)
 } // namespace
 
 UlvoSrcComboBox::UlvoSrcComboBox(QWidget* parent, QWidget* popupParent, int appType)
-    : UlvoTreeComboBox(parent, popupParent), m_nAppType(appType)
+    : UlvoTreeComboBox(parent, popupParent), m_list(GetList()), m_nAppType(appType)
 {
     UlvoSrcList* sources = GlobalStore::GetSrcList();
     connect(sources, &UlvoSrcList::SigDeviceLoaded, this, &UlvoSrcComboBox::SlotUpdateSourceList);
@@ -29,8 +33,34 @@ UlvoSrcComboBox::UlvoSrcComboBox(QWidget* parent, QWidget* popupParent, int appT
             &UlvoSrcComboBox::SlotUpdateSourceList);
 }
 
+UlvoSrcComboBox::~UlvoSrcComboBox()
+{
+    ReleaseRecords();
+}
+
+void UlvoSrcComboBox::ReleaseRecords()
+{
+    // A row's record shares its server's device lists with the source list, until the lists
+    // change there: the row is then their last holder, and freeing a 100,000-camera site's
+    // devices held the GUI thread for hundreds of milliseconds.
+    if (!m_list)
+        return;
+    QList<RecServerSrc> records;
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        const QVariant data = item->data(Qt::UserRole);
+        if (data.userType() != qMetaTypeId<RecServerSrc>())
+            continue;
+        records.append(data.value<RecServerSrc>());
+        item->setData(Qt::UserRole, QVariant());
+    }
+    if (!records.isEmpty())
+        FreeOnPoolThread(std::move(records));
+}
+
 void UlvoSrcComboBox::SlotUpdateSourceList()
 {
+    ReleaseRecords();
     Clear();
     for (int kind : qAsConst(m_srcKinds)) {
         switch (kind) {

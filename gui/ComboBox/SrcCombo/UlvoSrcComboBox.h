@@ -2,6 +2,9 @@
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 
 #include <QList>
+#include <QPointer>
+
+class QListWidget;
 
 // The source a list is filtered by: recording servers (or all of them, or the local host),
 // camera groups, recording mounts and archive tasks, each kind under a group row, in the
@@ -16,6 +19,7 @@ public:
     enum { KindServers = 0, KindCameraGroups = 1, KindMounts = 2, KindArchiveTasks = 3 };
 
     UlvoSrcComboBox(QWidget* parent, QWidget* popupParent, int appType);
+    ~UlvoSrcComboBox() override;
 
     void AddSourceType(int kind) { m_srcKinds.append(kind); }
     void SetShowAllServers(bool show) { m_blShowAllServers = show; }
@@ -34,7 +38,10 @@ private:
     void AddCameraGroups();
     void AddMounts();
     void AddArchiveTasks();
+    // Takes the rows' records out of them and frees them on a pool thread.
+    void ReleaseRecords();
 
+    QPointer<QListWidget> m_list;
     int m_nAppType;
     QList<int> m_srcKinds;
     bool m_blShowAllServers = false;

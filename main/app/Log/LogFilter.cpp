@@ -24,6 +24,7 @@
 #include "main/app/Log/LogFilterParams.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QListWidgetItem>
 #include <QStandardItemModel>
@@ -100,6 +101,7 @@ LogFilter::LogFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilte
     AddFilterItem(1, FilterTextId("tq_common_keyword"), m_pKeyword, true, 0);
 
     m_pDevices = new FilterCamList(this, FilterCamList::ModeDevice);
+    m_pDevices->installEventFilter(this);
     AddFilterItem(2, FilterTextId("menu_menu_device"), m_pDevices, true, 1);
     connect(m_pSource, &UlvoTreeComboBox::SigActive, this, &LogFilter::SlotUpdateDevTable);
     // A rebuilt source list starts at its first choice again: the table follows it. A list
@@ -166,6 +168,7 @@ Json::Value LogFilter::GetFilterParams() const
     input.serverId = source.hbId;
     input.deviceOn = IsEntryOn(m_pDevices);
     if (input.deviceOn || source.type == kGroupSourceType) {
+        FillDevTable();
         const QStandardItemModel* model = m_pDevices->GetSourceModel();
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex cell = model->index(row, 0);
@@ -208,6 +211,29 @@ void LogFilter::SlotUpdateDevTable()
     if (row == m_nDeviceSourceRow)
         return;
     m_nDeviceSourceRow = row;
+    m_blDevTablePending = true;
+    if (m_pDevices->isVisible())
+        FillDevTable();
+}
+
+FilterCamList* LogFilter::GetDeviceList() const
+{
+    FillDevTable();
+    return m_pDevices;
+}
+
+bool LogFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pDevices && event->type() == QEvent::Show)
+        FillDevTable();
+    return UlvoFilterWidget::eventFilter(watched, event);
+}
+
+void LogFilter::FillDevTable() const
+{
+    if (!m_blDevTablePending || !m_pDevices)
+        return;
+    m_blDevTablePending = false;
     RecServerSrc source = SourceOf(m_pSource->CurrentData());
     if (source.hbId == -1 && source.type != kGroupSourceType)
         if (UlvoSrcList* sources = GlobalStore::GetSrcList())

@@ -45,7 +45,8 @@ public:
     UlvoDateTimeField* GetFromField() const { return m_pFrom; }
     UlvoDateTimeField* GetToField() const { return m_pTo; }
     UlvoLineEdit* GetKeywordEdit() const { return m_pKeyword; }
-    FilterCamList* GetDeviceList() const { return m_pDevices; }
+    // The device table, filled first for the chosen source when its fill waits.
+    FilterCamList* GetDeviceList() const;
     bool IsEntryOn(QWidget* field) const;
     void SetEntryOn(QWidget* field, bool on);
 
@@ -59,8 +60,13 @@ public slots:
     void SlotServerChanged(int HbId);
     void SlotDevicesChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FillTypes();
+    // Fills the device table for the chosen source when its fill waits.
+    void FillDevTable() const;
 
     UlvoSrcComboBox* m_pSource = nullptr;
     UlvoComboBox* m_pGroup = nullptr;
@@ -72,5 +78,8 @@ private:
     Json::Value m_committed;
     // The source row the device table was built for; -1 before the first build.
     int m_nDeviceSourceRow = -1;
+    // The table lists every device of the source (100,000 cameras on a big site): it is filled
+    // when it is shown or read, not whenever a window that holds the filter is built.
+    mutable bool m_blDevTablePending = false;
     bool m_blRenamingSources = false;
 };

@@ -458,6 +458,8 @@ private slots:
     void ClearDropsLateReplies();
     void IdentityConversions();
     void SourcesByServer();
+    void ServerSourcesSplitOnceAfterAChange_data();
+    void ServerSourcesSplitOnceAfterAChange();
     void GroupsAndMounts();
     void GroupReplyWithoutGroups();
     void GroupMembersKeptOnceInOnePass_data();
@@ -1121,6 +1123,74 @@ void TestSrcList::SourcesByServer()
     QCOMPARE(ids, QList<int>({1, 2, 3, 4, 5}));
     GlobalStore::ClearAll();
     QVERIFY(Src()->GetLocalServerSrc().ioModules.isEmpty());
+}
+
+void TestSrcList::ServerSourcesSplitOnceAfterAChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("nothing changed") << QString();
+    QTest::newRow("a camera renamed by a push") << QStringLiteral("camera");
+    QTest::newRow("a POS device renamed by a push") << QStringLiteral("pos");
+    QTest::newRow("the devices loaded again") << QStringLiteral("reload");
+}
+
+// The records of the servers (a source picker's rows, a filter's device table) are dealt out of
+// the store's lists once after they changed, whoever asks and however often: each window that
+// opened on a site of 100,000 cameras split them again (twice per source picker) and held the
+// GUI thread for seconds. A record asked for after a change holds the change.
+void TestSrcList::ServerSourcesSplitOnceAfterAChange()
+{
+    QFETCH(QString, change);
+    QSignalSpy servers(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone);
+    GlobalStore::GetServerList()->SlotLoadSlaveHB();
+    QVERIFY(WaitFor([&] { return servers.count() == 1; }));
+    QVERIFY(LoadDevices());
+    const RecServerSrc& all = Src()->GetAllServers();
+    const qint64 devices =
+        all.cameras.size() + all.deletedCameras.size() + all.ioModules.size() + all.posDevices.size();
+    const auto readAsWindowsDo = [] {
+        for (int round = 0; round < 3; ++round) {
+            Src()->GetAllRecServerSrcs();
+            Src()->GetLocalServerSrc();
+            Src()->GetRecServerSrc(2);
+        }
+    };
+    Src()->ResetServerSplitRows();
+    readAsWindowsDo();
+    QCOMPARE(Src()->GetServerSplitRows(), devices);
+
+    const SrcItemInfo camera = Src()->GetRecServerSrc(2).cameras.value(0);
+    QVERIFY(camera.id > 0);
+    const PosDeviceInfo pos = Src()->GetAllServers().posDevices.value(0);
+    if (change == QLatin1String("camera"))
+        Push("camUpdate", CamArray(QStringLiteral(R"({"id": %1, "ownerHbId": 2, "camIdOnRecServer": %2,
+                                                     "name": "renamed", "isStatusUnrecognized": false})")
+                                       .arg(camera.id)
+                                       .arg(camera.idOnRecServer)));
+    else if (change == QLatin1String("pos"))
+        Push("POSUpdate",
+             QStringLiteral(R"({"POSStatus": [{"updateData": {"id": %1, "hb_id": %2, "name": "renamed"}}]})")
+                 .arg(pos.id)
+                 .arg(pos.hbId));
+    else if (change == QLatin1String("reload"))
+        QVERIFY(LoadDevices());
+    Src()->ResetServerSplitRows();
+    readAsWindowsDo();
+    const RecServerSrc& now = Src()->GetAllServers();
+    const qint64 after = now.cameras.size() + now.deletedCameras.size() + now.ioModules.size() + now.posDevices.size();
+    QCOMPARE(Src()->GetServerSplitRows(), change.isEmpty() ? 0 : after);
+
+    QStringList names;
+    for (const SrcItemInfo& item : Src()->GetRecServerSrc(2).cameras)
+        if (item.id == camera.id)
+            names << item.name;
+    QCOMPARE(names, QStringList{change == QLatin1String("camera") ? QStringLiteral("renamed") : camera.name});
+    const RecServerSrc owner = pos.hbId == 0 ? Src()->GetLocalServerSrc() : Src()->GetRecServerSrc(pos.hbId);
+    names.clear();
+    for (const PosDeviceInfo& device : owner.posDevices)
+        if (device.id == pos.id)
+            names << device.name;
+    QCOMPARE(names, QStringList{change == QLatin1String("pos") ? QStringLiteral("renamed") : pos.name});
 }
 
 void TestSrcList::GroupsAndMounts()

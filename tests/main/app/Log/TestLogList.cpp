@@ -110,6 +110,7 @@ private slots:
     void listsFirstPage();
     void hugeDescriptionKeptCut();
     void languageChangeKeepsTheDeviceTable();
+    void deviceTableFilledWhenShown();
     void everyLevelHasItsIcon_data();
     void everyLevelHasItsIcon();
     void emptyGroupShowsHint();
@@ -213,6 +214,37 @@ void TestLogList::languageChangeKeepsTheDeviceTable()
     QCOMPARE(model->item(0, 1), first);
     QCOMPARE(model->item(1, 1)->text(), QStringLiteral("Door sensors"));
     QCOMPARE(model->item(1, 0)->data(Qt::DisplayRole).toBool(), false);
+}
+
+// The device table lists every device of the chosen source (100,000 cameras on a big site,
+// which held the GUI thread for most of a second each time a log window opened): it is filled
+// when the filter's pop-up shows it, not when the window is built, and then lists them all.
+void TestLogList::deviceTableFilledWhenShown()
+{
+    // The stores' own site: cameras, I/O modules and POS devices on the local server too.
+    QVERIFY(!Server.Control(QStringLiteral("global-stores"), QJsonObject{{"seed", 1}, {"override", QJsonObject()}})
+                 .isNull());
+    QSignalSpy loaded(GlobalStore::GetSrcList(), &UlvoSrcList::SigDeviceLoaded);
+    GlobalStore::GetSrcList()->SlotUpdateDevList();
+    // The POS devices come by a request of their own, after the others.
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && !GlobalStore::GetSrcList()->GetAllServers().posDevices.isEmpty(),
+                             20000);
+    const RecServerSrc local = GlobalStore::GetSrcList()->GetLocalServerSrc();
+    const int devices = local.cameras.size() + local.ioModules.size() + local.posDevices.size();
+    QVERIFY(devices > 0);
+    QVERIFY(SetRecords({LogRecord(1, kDay, 1, "one")}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    LogFilter* filter = list->GetFilter();
+    auto* table = filter->findChild<FilterCamList*>();
+    QVERIFY(table);
+    QCOMPARE(table->GetSourceModel()->rowCount(), 0);
+    QTest::mouseClick(list->GetFilterButton(), Qt::LeftButton);
+    QTRY_VERIFY(filter->isVisible());
+    QTRY_COMPARE(table->GetSourceModel()->rowCount(), devices);
+    QTest::mouseClick(filter->GetCancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!filter->isVisible());
 }
 
 void TestLogList::everyLevelHasItsIcon()
