@@ -482,11 +482,16 @@ void TestAudioOutCtrl::talkWhilePatternPlaysStopsItFirst()
     QCOMPARE(live.ui.sourceBox->CurrentIndex(), 0);
     // The pattern's stop goes first; its answer starts the check, which starts talking.
     QTRY_VERIFY_WITH_TIMEOUT(ctrl.IsCapturing(), 5000);
-    const QJsonArray log = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut"));
-    QStringList order;
-    for (const QJsonValue& r : log)
-        order << r.toObject()["api_method"].toString();
-    QCOMPARE(order, (QStringList{"FileStart", "Stop", "CheckOccupied", "SetupChannel"}));
+    // The capture thread opens its upload channel after it has started: wait for the
+    // server to have it before reading the order.
+    const auto order = [this] {
+        QStringList methods;
+        for (const QJsonValue& r : m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut")))
+            methods << r.toObject()["api_method"].toString();
+        return methods;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(order().contains(QStringLiteral("SetupChannel")), 5000);
+    QCOMPARE(order(), (QStringList{"FileStart", "Stop", "CheckOccupied", "SetupChannel"}));
     QVERIFY(live.ui.button->isChecked());
     QCOMPARE(states.size(), 1);
     ctrl.StopAndReset();

@@ -2,6 +2,7 @@
 // minimised list (checked after every step), show desktop, the 10 ms click debounce and
 // the order of closing.
 #include "UlvoTestServer.h"
+#include "UlvoTestWait.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
@@ -1114,12 +1115,27 @@ void TestDesktopWinMgr::UpdateCheckSetsBadgesOnce()
     Mgr->SlotInitDesktop();
     QTRY_VERIFY(!server.Requests("ULVO.Tarnwatch.System", "GetFirmwareInfo").isEmpty());
     QVERIFY(Mgr->IsUpdateCheckScheduled());
-    QTest::qWait(300);
-    QMap<int, int> byType;
-    for (const QList<QVariant>& call : badges)
-        byType.insert(call.at(0).value<PINNABLE_WINDOW>(), call.at(1).toInt());
-    QCOMPARE(byType.value(PW_ADDONS, -1), 3);
-    QCOMPARE(byType.value(PW_SYSTEM, -1), systemBadge);
+    // The last number each badge was given; -1 where none was set.
+    const auto badgeOf = [&badges](PINNABLE_WINDOW type) {
+        int number = -1;
+        for (const QList<QVariant>& call : badges) {
+            if (call.at(0).value<PINNABLE_WINDOW>() == type)
+                number = call.at(1).toInt();
+        }
+        return number;
+    };
+    // The two answers arrive in either order and as late as a loaded machine makes them.
+    QTRY_COMPARE(badgeOf(PW_ADDONS), 3);
+    if (systemBadge >= 0) {
+        QTRY_COMPARE(badgeOf(PW_SYSTEM), systemBadge);
+    } else {
+        // An answer that sets no badge leaves nothing to wait for: once it is out, the
+        // client has a while to read it before the badge is checked.
+        QVERIFY(UlvoTestWait::ForAnswers(server, QStringLiteral("ULVO.Tarnwatch.System"),
+                                         QStringLiteral("GetFirmwareInfo"), 1));
+        QTest::qWait(300);
+        QCOMPARE(badgeOf(PW_SYSTEM), -1);
+    }
     const QJsonObject params =
         server.Requests("ULVO.Tarnwatch.AddOns", "GetUpdateInfo")[0].toObject()["params"].toObject();
     QCOMPARE(params["blRefresh"].toBool(true), false);
