@@ -97,6 +97,17 @@ def with_detail(model_module, caps, cam):
     return full
 
 
+def _detail(model_module, cap, cam):
+    """The "detailInfo" of with_detail's record alone: the camera window lists every camera of
+    the site at once, and the whole record of each (a hundred keys the row never reads) held the
+    server's one loop for seconds on a 100,000-camera site."""
+    if not cap:
+        return cam.get("detailInfo", {})
+    detail = dict(cam["detailInfo"]) if "detailInfo" in cam else model_module.detail_info(cam["id"], cap)
+    detail.update(cam.get(SAVED_DETAIL, {}))
+    return detail
+
+
 # A site camera's own "detailInfo" settings, kept beside it: the format and sound of what it
 # streams, and what its editor saved.
 SAVED_DETAIL = "savedDetailInfo"
@@ -135,10 +146,9 @@ def listed_details(model_module, caps, cam):
     """What the camera window's row says of a camera, read from the record GetInfo serves (the
     editor's record), so the row and the editor tell the same: video and audio format, the
     storage limits and folder, the streams and how many the model has."""
-    full = with_detail(model_module, caps, cam)
-    detail = full.get("detailInfo", {})
     cap = caps.get("%s %s" % (cam.get("vendor"), cam.get("model"))) or next(iter(caps.values()), {})
-    share, volume, mount = _recording_share(model_module, full.get("ownerHbId", 0), detail.get("camRecSharePath"))
+    detail = _detail(model_module, cap, cam)
+    share, volume, mount = _recording_share(model_module, cam.get("ownerHbId", 0), detail.get("camRecSharePath"))
     out = {"audioType": detail.get("camAudioType", 0),
            "is_rotated_by_space": detail.get("camIsRotBySpace", False),
            "rotation_by_space": detail.get("camRotBySpace", 0),

@@ -907,6 +907,26 @@ def _list_record(record, caps, privileges):
     return record
 
 
+# The cameras of the camera window's list worked out, and written out, between two turns of the
+# server's loop: the filter's list of every camera of a 100,000-camera site done in one go held
+# every other call of every client for seconds, where a server answers them meanwhile.
+_LISTED_PER_TURN = 2000
+
+
+async def _window_list_reply(listed, caps, privileges, status):
+    """The camera window's list as json_reply writes it, its cameras a part at a time."""
+    cams = listed["cameras"]
+    parts = []
+    for start in range(0, len(cams), _LISTED_PER_TURN):
+        part = [_list_record(c, caps, privileges) for c in cams[start:start + _LISTED_PER_TURN]]
+        parts.append(json.dumps(part, separators=(",", ":"))[1:-1])
+        await asyncio.sleep(0)
+    # "cameras" is the list's first member, so the first empty one is its own.
+    text = json.dumps({"success": True, "data": dict(listed, cameras=[])}, separators=(",", ":"))
+    text = text.replace('"cameras":[]', '"cameras":[%s]' % ",".join(parts), 1)
+    return web.Response(text=text, status=status, content_type="application/json")
+
+
 @registry.handler("demo_camera_list")
 async def demo_camera_list(ctx):
     demo = _demo()
@@ -915,8 +935,7 @@ async def demo_camera_list(ctx):
     if module.is_window_list(ctx.params):
         caps = demo.stores.get("camera_caps", {})
         privileges = str(ctx.params.get("privilege", "")).lower() in ("true", "1")
-        listed["cameras"] = [_list_record(c, caps, privileges) for c in listed["cameras"]]
-        return {"success": True, "data": listed}
+        return await _window_list_reply(listed, caps, privileges, ctx.entry.get("status", 200))
     # The settings the editor saved stay the server's; a list names the camera as it is.
     shown = _without_saved_detail
     if str(ctx.params.get("liveviewAnalytics", "")).lower() in ("true", "1"):

@@ -57,6 +57,18 @@ def schedule(pattern):
     return [[pattern(day, slot) for slot in range(48)] for day in range(7)]
 
 
+# Every saved camera starts with the same two weeks: worked out once, and each record given its
+# own copy of the rows (a saved schedule replaces a record's), since the camera window's list of a
+# 100,000-camera site builds a record for each camera and working them out again for each held
+# the server's one loop, and every other client's call, for seconds.
+_RECORDING_WEEK = schedule(lambda day, slot: 1 if 14 <= slot < 40 or day in (0, 6) else 2)
+_DOWNLOAD_WEEK = schedule(lambda day, slot: 1 if slot < 12 else 0)
+
+
+def _week(rows):
+    return [list(row) for row in rows]
+
+
 def stored_rtsp_protocol(cap):
     """The transport a saved camera of that capability uses: the first one the capability
     offers (Auto, UDP, TCP, HTTP by its bits 8, 1, 2, 4), Auto when it names none."""
@@ -108,8 +120,8 @@ def detail_info(cam_id, cap, **extra):
         "edgeStgEnabled": False, "edgeStgRecMode": 1, "edgeStgRecDays": 7,
         "edgeStgRecStartTime": "00:00", "edgeStgRecStopTime": "23:59", "edgeStgRetrieveAction": 3,
         "profileSettingList": "0,1,0,0,0,0,0,0,0,0,0,0",
-        "camSchedule": schedule(lambda day, slot: 1 if 14 <= slot < 40 or day in (0, 6) else 2),
-        "edgeStgDownloadSch": schedule(lambda day, slot: 1 if slot < 12 else 0),
+        "camSchedule": _week(_RECORDING_WEEK),
+        "edgeStgDownloadSch": _week(_DOWNLOAD_WEEK),
     }
     detail.update(extra)
     return detail
