@@ -361,8 +361,10 @@ void LiveviewAlertSettingsWidget::CallbackLoad(bool blSuccess, const Json::Value
         FreeOnPoolThread(std::move(load->entries));
         FillModel(load->rows, load->checks);
         m_pRowsThread = load->madeOn;
-        load->rows.clear();
-        load->checks.clear();
+        // The model holds the items now; the lists of their pointers, made on the reply's
+        // reader, took the GUI thread 70-110 ms to free on the big site.
+        FreeOnPoolThread(std::exchange(load->rows, QList<QStandardItem*>()));
+        FreeOnPoolThread(std::exchange(load->checks, QList<QStandardItem*>()));
     }
     SlotCheckToShowEmptyStyle();
     m_pModeButton->setEnabled(m_pModel->rowCount() > 0);
