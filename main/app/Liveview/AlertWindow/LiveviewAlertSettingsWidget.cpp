@@ -40,7 +40,9 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <memory>
 #include <utility>
+#include <vector>
 
 using namespace AlertSettingRoles;
 
@@ -86,6 +88,20 @@ void OpenShellAppOf(const AlertEventTarget& target)
         params["posDeviceId"] = target.deviceId;
     }
     OpenShellApp(ShellAppOf(target.devType), params);
+}
+
+// Takes every row out of the model, last first (each take is then a cut at the end of the
+// model's cells), and deletes the items on a pool thread: items of no model belong to no
+// thread, and the 250,000 cells of a big site's list deleted one by one held the GUI thread
+// for a quarter of a second when the window closed.
+void TakeRowsToPool(QStandardItemModel* model)
+{
+    std::vector<std::unique_ptr<QStandardItem>> taken;
+    taken.reserve(size_t(model->rowCount()) * size_t(model->columnCount()));
+    for (int row = model->rowCount() - 1; row >= 0; --row)
+        for (QStandardItem* item : model->takeRow(row))
+            taken.emplace_back(item);
+    FreeOnPoolThread(std::move(taken));
 }
 
 bool IsGroupAt(const QModelIndex& index)
@@ -345,8 +361,10 @@ void LiveviewAlertSettingsWidget::CallbackLoad(bool blSuccess, const Json::Value
         FreeOnPoolThread(std::move(load->entries));
         FillModel(load->rows, load->checks);
         m_pRowsThread = load->madeOn;
-        load->rows.clear();
-        load->checks.clear();
+        // The model holds the items now; the lists of their pointers, made on the reply's
+        // reader, took the GUI thread 70-110 ms to free on the big site.
+        FreeOnPoolThread(std::exchange(load->rows, QList<QStandardItem*>()));
+        FreeOnPoolThread(std::exchange(load->checks, QList<QStandardItem*>()));
     }
     SlotCheckToShowEmptyStyle();
     m_pModeButton->setEnabled(m_pModel->rowCount() > 0);
@@ -374,7 +392,7 @@ void LiveviewAlertSettingsWidget::FillModel(const QList<QStandardItem*>& rows, c
     // change of the whole model), and a list of 100,000 rows added one by one under them
     // never finished. The table keeps its column widths (UlvoTable holds them).
     m_pProxy->setSourceModel(nullptr);
-    m_pModel->removeRows(0, m_pModel->rowCount());
+    TakeRowsToPool(m_pModel);
     QStandardItem* root = m_pModel->invisibleRootItem();
     root->insertRows(0, rows);
     for (int row = 0; row < checks.size(); ++row)
@@ -535,7 +553,9 @@ void LiveviewAlertSettingsWidget::Revert()
 
 void LiveviewAlertSettingsWidget::ResetToDefault()
 {
-    m_entries.clear();
+    // The entries of a big site's list took the GUI thread half a second to free when the
+    // window closed.
+    FreeOnPoolThread(std::exchange(m_entries, QList<Json::Value>()));
     BuildModel();
     if (m_pModeButton->GetCurrentItem() == 1)
         SlotPreviewToggled(0);

@@ -26,6 +26,9 @@
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
 #include <QStackedWidget>
 
 #include <QJsonArray>
@@ -101,6 +104,17 @@ QJsonObject AdvData()
     return QJsonObject{{"enableBeep", true}, {"enableIconFlash", true}, {"frameType", 1},    {"logRotDay", 30},
                        {"recRotDay", 7},     {"blRecRotBySize", true},  {"recRotSize", 100}, {"maxPopout", 2}};
 }
+
+// A cell that says on which thread it was deleted.
+class DeletedWhere : public QStandardItem
+{
+public:
+    explicit DeletedWhere(std::atomic<QThread*>* where) : m_where(where) {}
+    ~DeletedWhere() override { m_where->store(QThread::currentThread()); }
+
+private:
+    std::atomic<QThread*>* m_where;
+};
 } // namespace
 
 class TestAlertPages : public QObject
@@ -137,6 +151,8 @@ private slots:
     void settingsRowsGroupedByDevice();
     void settingsListFilledInOneInsert();
     void settingsRowsMadeOffTheGuiThread();
+    void settingsRowsFreedOffTheGuiThread_data();
+    void settingsRowsFreedOffTheGuiThread();
     void settingsSaveSendsChoice();
     void settingsSaveWithoutChange();
     void settingsUnreadableListIsSaid_data();
@@ -681,6 +697,42 @@ void TestAlertPages::settingsRowsMadeOffTheGuiThread()
     page->Revert();
     QCOMPARE(page->GetRowsThread(), QThread::currentThread());
     QCOMPARE(model->rowCount(), 300 * 3);
+}
+
+// The rows a list lets go of, when the window closes (its pages reset) or a reload refills
+// it, are deleted on a pool thread: the 250,000 cells of a big site's list held the GUI
+// thread for a quarter of a second when they were deleted there.
+void TestAlertPages::settingsRowsFreedOffTheGuiThread_data()
+{
+    QTest::addColumn<bool>("reload");
+    QTest::newRow("reset, as the window closes") << false;
+    QTest::newRow("reload over a filled list") << true;
+}
+
+void TestAlertPages::settingsRowsFreedOffTheGuiThread()
+{
+    QFETCH(bool, reload);
+    auto page = LoadedSettings({Entry(1, 1, true), Entry(1, 2, false), Entry(2, 1, true)});
+    QVERIFY(page);
+    std::atomic<QThread*> where{nullptr};
+    page->GetModel()->appendRow({new DeletedWhere(&where), new QStandardItem});
+    if (reload) {
+        QSignalSpy unmask(page.get(), &LiveviewAlertSettingsWidget::SigUnmask);
+        page->Load();
+        QVERIFY(unmask.wait(10000));
+        QCOMPARE(page->GetModel()->rowCount(), 5);
+        QCOMPARE(page->GetProxy()->rowCount(), 5);
+        QCOMPARE(page->GetEntries().size(), 3);
+    } else {
+        page->ResetToDefault();
+        QCOMPARE(page->GetModel()->rowCount(), 0);
+        QCOMPARE(page->GetProxy()->rowCount(), 0);
+        QVERIFY(page->GetEntries().isEmpty());
+        QCOMPARE(page->GetStack()->currentIndex(), 0);
+    }
+    QTRY_VERIFY(where.load() != nullptr);
+    QVERIFY(where.load() != QThread::currentThread());
+    QVERIFY(!page->IsDirty());
 }
 
 void TestAlertPages::settingsSaveSendsChoice()
