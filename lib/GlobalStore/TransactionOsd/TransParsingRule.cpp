@@ -4,6 +4,8 @@
 
 #include <QHash>
 #include <QRegExp>
+#include <memory>
+#include <utility>
 
 namespace {
 QString RuleString(const Json::Value& object, const char* key)
@@ -68,25 +70,39 @@ void FindOnce(const QString& text, const TransPatternMatch& match, int start, in
 }
 } // namespace
 
-TransParsingRule::TransParsingRule(const QString& jsonText)
+namespace {
+// The tree of every rule without one, shared rather than made for each device.
+std::shared_ptr<const Json::Value> NoRule()
 {
-    if (!jsonText.isEmpty())
-        Parse(jsonText.toStdString(), m_rule, false);
+    static const std::shared_ptr<const Json::Value> none = std::make_shared<const Json::Value>();
+    return none;
+}
+} // namespace
+
+TransParsingRule::TransParsingRule(const QString& jsonText) : m_rule(NoRule())
+{
+    if (jsonText.isEmpty())
+        return;
+    auto rule = std::make_shared<Json::Value>();
+    Parse(jsonText.toStdString(), *rule, false);
+    m_rule = std::move(rule);
 }
 
-TransParsingRule::TransParsingRule(const Json::Value& rule) : m_rule(rule) {}
+TransParsingRule::TransParsingRule(const Json::Value& rule) : m_rule(std::make_shared<const Json::Value>(rule)) {}
 
 TransParsingRule::TransParsingRule(Json::Value&& rule)
 {
-    m_rule.swap(rule);
+    auto tree = std::make_shared<Json::Value>();
+    tree->swap(rule);
+    m_rule = std::move(tree);
 }
 
 TransPatternMatch TransParsingRule::GetPattern(const char* key) const
 {
     TransPatternMatch match;
-    if (!m_rule.isObject() || !m_rule.isMember(key))
+    if (!m_rule->isObject() || !m_rule->isMember(key))
         return match;
-    const Json::Value& entry = m_rule[key];
+    const Json::Value& entry = (*m_rule)[key];
     match.pattern = RuleString(entry, "pattern");
     match.isRegExp = GetJsonIntInRange(entry, "match_type", 1) == 2;
     return match;
@@ -108,7 +124,7 @@ TransPatternMatch TransParsingRule::GetCancel() const
 QStringList TransParsingRule::GetTextRuleFinds(int type) const
 {
     QStringList finds;
-    for (const Json::Value& rule : RuleTextRules(m_rule)) {
+    for (const Json::Value& rule : RuleTextRules(*m_rule)) {
         if (rule.isObject() && rule.isMember("type") && GetJsonIntInRange(rule, "type", -1) == type)
             finds << RuleString(rule, "find");
     }
@@ -127,7 +143,7 @@ QStringList TransParsingRule::GetLineBreakTexts() const
 QList<QPair<QString, QString>> TransParsingRule::GetReplacements() const
 {
     QList<QPair<QString, QString>> pairs;
-    for (const Json::Value& rule : RuleTextRules(m_rule)) {
+    for (const Json::Value& rule : RuleTextRules(*m_rule)) {
         if (rule.isObject() && rule.isMember("type") && GetJsonIntInRange(rule, "type", -1) == 1)
             pairs.append({RuleString(rule, "find"), RuleString(rule, "replacement")});
     }

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // A pattern of a parsing rule as the engine searches it.
 struct TransPatternMatch
@@ -18,7 +19,10 @@ struct TransPatternMatch
 // device's text, and the display filters ("text_rule") that clean a transaction for the
 // screen. Holds the rule's JSON object and nothing else; every reader applies the defaults of
 // absent members, which are never added. Patterns keep the QRegExp dialect the operators
-// saved them in. GUI thread only.
+// saved them in. The object is never changed once made, and copies share it: a POS device is
+// copied into every record of its server and every window's rows, and copying each rule's tree
+// for a site of 100,000 devices held the GUI thread for hundreds of milliseconds. GUI thread
+// only, but a copy may be let go of on any thread.
 class TransParsingRule
 {
 public:
@@ -27,7 +31,7 @@ public:
     // Takes the rule's tree over, leaving rule null: a reply read once is not copied.
     explicit TransParsingRule(Json::Value&& rule);
 
-    const Json::Value& GetJson() const { return m_rule; }
+    const Json::Value& GetJson() const { return *m_rule; }
 
     TransPatternMatch GetBegin() const;
     TransPatternMatch GetComplete() const;
@@ -52,14 +56,14 @@ public:
     static QString GetPatternLabel(const QString& key, int matchType, bool plain);
     static QString GetTextRuleLabel(int type);
 
-    bool operator==(const TransParsingRule& other) const { return m_rule == other.m_rule; }
+    bool operator==(const TransParsingRule& other) const { return m_rule == other.m_rule || *m_rule == *other.m_rule; }
     bool operator!=(const TransParsingRule& other) const { return !(*this == other); }
 
 private:
     TransPatternMatch GetPattern(const char* key) const;
     QStringList GetTextRuleFinds(int type) const;
 
-    Json::Value m_rule;
+    std::shared_ptr<const Json::Value> m_rule; // never null
 };
 
 Q_DECLARE_METATYPE(TransParsingRule)

@@ -460,6 +460,7 @@ private slots:
     void SourcesByServer();
     void ServerSourcesSplitOnceAfterAChange_data();
     void ServerSourcesSplitOnceAfterAChange();
+    void ServerSourcesShareThePosRules();
     void GroupsAndMounts();
     void GroupReplyWithoutGroups();
     void GroupMembersKeptOnceInOnePass_data();
@@ -1191,6 +1192,39 @@ void TestSrcList::ServerSourcesSplitOnceAfterAChange()
         if (device.id == pos.id)
             names << device.name;
     QCOMPARE(names, QStringList{change == QLatin1String("pos") ? QStringLiteral("renamed") : pos.name});
+}
+
+// A server's record holds its POS devices' parsing rules as the store holds them, not copies:
+// every window's source rows copy each device of the site, and copying the rules' trees of
+// 100,000 POS devices held the GUI thread for hundreds of milliseconds.
+void TestSrcList::ServerSourcesShareThePosRules()
+{
+    QSignalSpy servers(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone);
+    GlobalStore::GetServerList()->SlotLoadSlaveHB();
+    QVERIFY(WaitFor([&] { return servers.count() == 1; }));
+    QVERIFY(LoadDevices());
+    // The devices of the servers the server list holds: only those have a record.
+    std::vector<int> listed;
+    GlobalStore::GetServerList()->GetServerIds(listed, true, 0);
+    QHash<int, const Json::Value*> stored;
+    QSet<int> owners;
+    for (const PosDeviceInfo& device : Src()->GetAllServers().posDevices)
+        if (device.parsingRule.GetJson().isObject() &&
+            (device.hbId == 0 || std::find(listed.begin(), listed.end(), device.hbId) != listed.end())) {
+            stored.insert(device.id, &device.parsingRule.GetJson());
+            owners.insert(device.hbId);
+        }
+    QVERIFY(!stored.isEmpty());
+    int seen = 0;
+    for (int hbId : qAsConst(owners)) {
+        const RecServerSrc record = hbId == 0 ? Src()->GetLocalServerSrc() : Src()->GetRecServerSrc(hbId);
+        for (const PosDeviceInfo& device : record.posDevices)
+            if (stored.contains(device.id)) {
+                QCOMPARE(&device.parsingRule.GetJson(), stored.value(device.id));
+                ++seen;
+            }
+    }
+    QCOMPARE(seen, stored.size());
 }
 
 void TestSrcList::GroupsAndMounts()
