@@ -72,9 +72,11 @@ void UlvoReplyReadingPool::Read(UlvoNetworkCallbackInvoker* invoker, UlvoRequest
     const bool started = lane != m_lanes.end();
     if (!started)
         lane = m_lanes.emplace(m_lanes.end());
-    ++lane->keys[job.callback];
-    if (job.receiver)
-        ++lane->keys[job.receiver];
+    // Counted as the hand-back uncounts them: a missing key joins no lane.
+    for (const void* key : {job.callback, job.receiver}) {
+        if (key)
+            ++lane->keys[key];
+    }
     lane->jobs.push_back(std::move(job));
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG2,
              "A reply of %lld bytes is read beside the network thread, %d of its receiver's before it.",
