@@ -17,7 +17,20 @@ UlvoCustomCallbackInvoker::UlvoCustomCallbackInvoker(UlvoNetworkCallbackPtr call
 {
 }
 
-UlvoCustomCallbackInvoker::~UlvoCustomCallbackInvoker() = default;
+UlvoCustomCallbackInvoker::~UlvoCustomCallbackInvoker()
+{
+    // A large reply's tree, and what its readers built from it, take about as long to free as
+    // to parse; let go of here, on the network thread, they held every other app's requests
+    // that long (a second for the e-map list of a big site with its pictures). Handed to a pool
+    // thread, they are freed there unless their receiver still holds them.
+    if (m_readBytes < kFreedApartBodyBytes)
+        return;
+    auto* param = static_cast<UlvoCustomCallbackParam*>(Param);
+    if (param->Data)
+        FreeOnPoolThread(std::move(param->Data));
+    if (param->Custom)
+        FreeOnPoolThread(std::move(param->Custom));
+}
 
 void UlvoCustomCallbackInvoker::ProcessReply(QNetworkReply* reply)
 {
@@ -52,6 +65,7 @@ void UlvoCustomCallbackInvoker::DropRead()
 void UlvoCustomCallbackInvoker::ReadTaken()
 {
     auto* param = static_cast<UlvoCustomCallbackParam*>(Param);
+    m_readBytes = ReadBody.size();
     if (IsReplyReadingStopped()) {
         // The client is ending: nobody will read the reply.
         ReadBody = QByteArray();

@@ -20,6 +20,9 @@ public:
     void TakeOutcome(QNetworkReply* reply) override;
     void ReadTaken() override;
 
+    // A reply of a body this large or larger is let go of on a pool thread.
+    static constexpr qsizetype kFreedApartBodyBytes = 1 << 20;
+
 protected:
     void DropRead() override;
 
@@ -27,4 +30,6 @@ private:
     // What TakeOutcome kept of the reply: whether it failed, and the failure's text.
     bool m_failed = true;
     QString m_errorText;
+    // The size of the body read, once read.
+    qsizetype m_readBytes = 0;
 };

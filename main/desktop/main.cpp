@@ -4,6 +4,7 @@
 int main(int argc, char** argv)
 {
     KeepLargeBlocksOutOfTheArenas();
+    FreeSmallBlocksAsTheyGo();
     TarnClient client;
     return client.Exec(argc, argv);
 }

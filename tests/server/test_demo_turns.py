@@ -1,21 +1,41 @@
 #!/usr/bin/python3
 """The demo answers its largest lists as before while its one loop goes on answering every other
 call: the camera window's list of every camera is made and written a part at a time, and the
-records it is made of are worked out without what the window never reads.
+records it is made of are worked out without what the window never reads; every answer a
+handler returns is written between turns of the loop, byte for byte as json.dumps writes it; the
+camera counts and the e-map list are worked out a part at a time.
 
 Run by CTest beside test_demo.py; in-process, on the demo's own functions."""
 import asyncio
+import base64
 import json
 import os
 import sys
 import unittest
+from types import SimpleNamespace
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from demo import camera_data, handlers  # noqa: E402
+from tarnserver import dispatch, registry, turns  # noqa: E402
 
 PER_TURN = handlers._LISTED_PER_TURN
+
+
+def answered_meanwhile(work):
+    """Whether a call made while work (a coroutine) runs is answered before work ends."""
+    async def run():
+        task = asyncio.ensure_future(work)
+
+        async def small_call():
+            return not task.done()
+
+        meanwhile = await asyncio.ensure_future(small_call())
+        await task
+        return meanwhile, task.result()
+
+    return asyncio.run(run())
 
 
 def cameras(count):
@@ -86,6 +106,78 @@ class TestCameraWindowList(unittest.TestCase):
                          self.model.schedule(lambda day, slot: 1 if 14 <= slot < 40 or day in (0, 6) else 2))
         self.assertEqual(second["edgeStgDownloadSch"], self.model.schedule(lambda day, slot: 1 if slot < 12 else 0))
         self.assertEqual(self.model.detail_info(3, cap)["camSchedule"][0][0], 1)
+
+
+class TestAnswersWrittenInTurns(unittest.TestCase):
+    def test_written_as_json_dumps_writes_data(self):
+        rows = [{"id": n, "name": "Till %d" % n, "rule": {"lines": [1, 2.5, None, True]}} for n in range(5000)]
+        profiles = [{"id": n, "cameras": [{"id": c, "view": c % 2 == 0} for c in range(3000)]} for n in range(5)]
+        cases = {
+            "empty": {},
+            "scalars": {"success": True, "data": {"total": 0, "text": "caf\u00e9 \"q\" \\", "f": 1e20, "n": None}},
+            "a long list": {"success": True, "data": {"total": len(rows), "data": rows}},
+            "a few records of long lists": {"success": True, "data": {"profiles": profiles}},
+            "keys that are no text": {"data": {1: "one", "2": [{3: 4}]}},
+            "a list of lists": [[1, 2], [], [[{"a": []}]]] * 30,
+            "a bare list": list(range(PER_TURN * 2 + 1)),
+            "an object of many members": {"data": {"cam%d" % n: {"id": n} for n in range(PER_TURN * 3)}},
+        }
+        for name, value in cases.items():
+            with self.subTest(name):
+                self.assertEqual(asyncio.run(turns.dumps(value)), json.dumps(value, separators=(",", ":")))
+
+    def test_other_calls_are_answered_while_an_answer_is_written(self):
+        big = {"success": True, "data": {"data": [{"id": n} for n in range(3 * PER_TURN)]}}
+
+        @registry.handler("turns_test_big")
+        async def big_answer(ctx):
+            return big
+
+        try:
+            ctx = SimpleNamespace(params={})
+            meanwhile, response = answered_meanwhile(
+                dispatch.reply_from_entry(ctx, {"handler": "turns_test_big", "status": 200}))
+        finally:
+            registry.HANDLERS.pop("turns_test_big", None)
+        self.assertTrue(meanwhile)
+        self.assertEqual((response.status, response.content_type), (200, "application/json"))
+        self.assertEqual(response.text, json.dumps(big, separators=(",", ":")))
+
+
+class TestSiteListsWorkedOutInTurns(unittest.TestCase):
+    def test_camera_counts_let_other_calls_through(self):
+        module = handlers.route_module("camera_list")
+        cams = [{"id": n, "camStatus": 1 + n % 2, "vendor": "Vivex", "ownerHbId": n % 3} for n in range(3 * PER_TURN)]
+        stores = {"cameras": {"cameras": cams, "delcam": []}, "grpmnt": {}}
+        meanwhile, counts = answered_meanwhile(module.counts(stores, {}))
+        self.assertTrue(meanwhile)
+        self.assertEqual(counts["total"], 3 * PER_TURN)
+        self.assertEqual(counts["server"], {"-1": 3 * PER_TURN, "0": PER_TURN, "1": PER_TURN, "2": PER_TURN})
+
+    def test_emap_list_with_pictures_as_before(self):
+        module = handlers.route_module("emap_store")
+        plan = {"width": 400, "height": 300, "rooms": [[10, 10, 100, 100]], "items": []}
+        maps = [dict(plan, id=n, name="Floor %d" % n) for n in range(1, 2 * PER_TURN + 2)]
+        maps[-1] = dict(maps[-1], rooms=[[20, 20, 50, 50]])
+        state = SimpleNamespace(extensions={})
+
+        def call(method, **params):
+            record = {"api": "ULVO.Tarnwatch.Emap", "api_method": method, "params": params}
+            ctx = SimpleNamespace(state=state, record=record, entry={"maps": maps}, params=params)
+            return answered_meanwhile(module.emap_store(ctx))
+
+        meanwhile, listed = call("List", includeImage=True)
+        self.assertTrue(meanwhile)
+        stored = state.extensions[module.KEY]["servers"]["0"]
+        self.assertEqual([m["imageData"] for m in listed["data"]["emap"]],
+                         [base64.b64encode(m["picture"]).decode() for m in stored])
+        self.assertNotEqual(listed["data"]["emap"][0]["imageData"], listed["data"]["emap"][-1]["imageData"])
+        # A saved picture is listed as saved, not as the one it replaced.
+        other = base64.b64encode(b"\x89PNG\r\n\x1a\n" + b"\0" * 64).decode()
+        call("Save", emapIds=1, name="Floor 1", imgData=other, imgName="new.png", imgWidth=8, imgHeight=8)
+        listed = call("List", includeImage=True)[1]["data"]["emap"]
+        self.assertEqual((listed[0]["imageData"], listed[0]["filename"]), (other, "new.png"))
+        self.assertEqual(listed[1]["imageData"], base64.b64encode(stored[1]["picture"]).decode())
 
 
 if __name__ == "__main__":

@@ -30,6 +30,7 @@
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
+#include "main/desktop/FreedMemory/FreedMemory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
@@ -337,6 +338,9 @@ int main(int argc, char** argv)
 {
     QTemporaryDir scratch;
     PrepareGuiBenchRun(scratch);
+    // The allocator as the client's own start sets it.
+    KeepLargeBlocksOutOfTheArenas();
+    FreeSmallBlocksAsTheyGo();
     UlvoApplication app(argc, argv);
     QStringList names;
     bool sigterm = true;

@@ -12,11 +12,12 @@ namespace {
 constexpr int kOwnMappingFromBytes = 1024 * 1024;
 
 // glibc takes its allocator settings from a variable of their own or from GLIBC_TUNABLES;
-// either one is the user's choice and stands. Returns whether it set the value.
+// either one is the user's choice and stands (variable may be null: a setting with no variable
+// of its own). Returns whether it set the value.
 bool SetUnlessGiven(const char* variable, const char* tunable, int parameter, int value)
 {
     const char* tunables = std::getenv("GLIBC_TUNABLES");
-    if (std::getenv(variable) || (tunables && std::strstr(tunables, tunable)))
+    if ((variable && std::getenv(variable)) || (tunables && std::strstr(tunables, tunable)))
         return false;
     mallopt(parameter, value);
     return true;
@@ -44,6 +45,15 @@ bool KeepLargeBlocksOutOfTheArenas()
 #if defined(__GLIBC__)
     return SetUnlessGiven("MALLOC_MMAP_THRESHOLD_", "glibc.malloc.mmap_threshold=", M_MMAP_THRESHOLD,
                           kOwnMappingFromBytes);
+#else
+    return false;
+#endif
+}
+
+bool FreeSmallBlocksAsTheyGo()
+{
+#if defined(__GLIBC__)
+    return SetUnlessGiven(nullptr, "glibc.malloc.mxfast=", M_MXFAST, 0);
 #else
     return false;
 #endif

@@ -17,3 +17,12 @@ void ReleaseFreedMemory(const char* after);
 // at the program's start; a limit given in MALLOC_MMAP_THRESHOLD_ or GLIBC_TUNABLES is left
 // as it is. Returns whether it set the limit.
 bool KeepLargeBlocksOutOfTheArenas();
+
+// Frees small blocks into the allocator's ordinary bins as they are freed, instead of keeping
+// them in glibc's fast lists until the next large request merges every one at once. A big
+// site's windows free millions of small blocks (a device tree of 100,000 cameras, a reply's
+// parsed rows), most of them on pool threads; the GUI thread's next large allocation then
+// spent half a second merging the lot, at a moment nobody chose (closing the e-map editor).
+// Called once at the program's start; a limit given in GLIBC_TUNABLES stands. Returns
+// whether it set it.
+bool FreeSmallBlocksAsTheyGo();

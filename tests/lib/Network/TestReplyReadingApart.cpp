@@ -86,6 +86,17 @@ QList<int> RemovedIds(const QSignalSpy& spy)
     return ids;
 }
 
+// Notes the thread that let go of it last.
+class ThreadNotingContext : public Destructible
+{
+public:
+    explicit ThreadNotingContext(std::shared_ptr<std::atomic<QThread*>> freedOn) : m_freedOn(std::move(freedOn)) {}
+    ~ThreadNotingContext() override { *m_freedOn = QThread::currentThread(); }
+
+private:
+    std::shared_ptr<std::atomic<QThread*>> m_freedOn;
+};
+
 QJsonObject PaddedReply(int padBytes)
 {
     return QJsonObject{{"success", true}, {"data", QJsonObject{{"pad", QString(padBytes, QLatin1Char('x'))}}}};
@@ -108,6 +119,8 @@ private slots:
     void BigReplyEndedWhileReadDeliversNothing();
     void ReplyAbortedBehindAnotherIsNeverRead();
     void ManagersEndJoinsTheReading();
+    void LargeReplyLetGoOfOffTheNetworkThread_data();
+    void LargeReplyLetGoOfOffTheNetworkThread();
 
 private:
     std::shared_ptr<Gate> NewGate();
@@ -334,6 +347,40 @@ void TestReplyReadingApart::ManagersEndJoinsTheReading()
     // A manager made afterwards reads as before.
     Send(kBigApi, MakeCustomCallback(&receiver, &OrderReceiver::Done), 2);
     QTRY_COMPARE_WITH_TIMEOUT(order, QList<int>{2}, 10000);
+}
+
+void TestReplyReadingApart::LargeReplyLetGoOfOffTheNetworkThread_data()
+{
+    QTest::addColumn<QString>("api");
+    QTest::addColumn<bool>("offNetworkThread");
+    QTest::newRow("read apart") << kBigApi << true;
+    QTest::newRow("read on the network thread, over a megabyte") << kNearApi << true;
+    QTest::newRow("small") << kSmallApi << false;
+}
+
+void TestReplyReadingApart::LargeReplyLetGoOfOffTheNetworkThread()
+{
+    QFETCH(QString, api);
+    QFETCH(bool, offNetworkThread);
+    // A small reply is read on the network thread: its reader tells which thread that is.
+    auto networkThread = std::make_shared<std::atomic<QThread*>>(nullptr);
+    QList<int> order;
+    OrderReceiver receiver(&order);
+    UlvoNetworkCallbackPtr probe = MakeCustomCallback(&receiver, &OrderReceiver::Done);
+    probe->SetReplyReader([networkThread](ReplyReading&) { *networkThread = QThread::currentThread(); });
+    Send(kSmallApi, probe, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(order, QList<int>{1}, 10000);
+    QVERIFY(*networkThread != nullptr && *networkThread != QThread::currentThread());
+
+    // The reply's context goes with its tree; the receiver keeps neither.
+    auto freedOn = std::make_shared<std::atomic<QThread*>>(nullptr);
+    SendWebApi(api, kMethod, 1, 0, Json::Value(), DestructiblePtr(new ThreadNotingContext(freedOn)),
+               MakeCustomCallback(&receiver, &OrderReceiver::Done));
+    QTRY_COMPARE_WITH_TIMEOUT(order, (QList<int>{1, -1}), 10000);
+    NetworkTestSupport::FlushDeferredDeletes();
+    QVERIFY(UlvoTestWait::Until([&freedOn] { return *freedOn != nullptr; }));
+    QVERIFY(*freedOn != QThread::currentThread());
+    QCOMPARE(*freedOn != *networkThread, offNetworkThread);
 }
 
 int RunReplyReadingApartTests(int argc, char** argv)

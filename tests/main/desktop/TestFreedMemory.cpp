@@ -66,6 +66,28 @@ private slots:
             qputenv(variable.constData(), value);
         QCOMPARE(KeepLargeBlocksOutOfTheArenas(), thresholdSet);
     }
+
+    void FastListsSettingStands_data()
+    {
+        QTest::addColumn<QByteArray>("tunables");
+        QTest::addColumn<bool>("set");
+
+        QTest::newRow("nothing given") << QByteArray() << true;
+        QTest::newRow("fast lists among the tunables") << QByteArray("glibc.malloc.mxfast=64") << false;
+        QTest::newRow("other tunables only") << QByteArray("glibc.malloc.mmap_threshold=65536") << true;
+    }
+
+    void FastListsSettingStands()
+    {
+#if !defined(__GLIBC__)
+        QSKIP("the allocator setting is glibc's");
+#endif
+        QFETCH(QByteArray, tunables);
+        QFETCH(bool, set);
+        if (!tunables.isEmpty())
+            qputenv("GLIBC_TUNABLES", tunables);
+        QCOMPARE(FreeSmallBlocksAsTheyGo(), set);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFreedMemory)

@@ -20,7 +20,7 @@ from demo import (archives, camera_data, camera_ids, clips, guarded, kept_settin
 from demo import account as own_options
 from demo import logs as demo_logs
 from demo.rights import as_int as _int
-from tarnserver import builtin, registry, report, requestlog
+from tarnserver import builtin, registry, report, requestlog, turns
 from tarnserver.state import normalize_entry
 
 ROUTES_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "routes")
@@ -876,7 +876,7 @@ async def demo_camera_save(ctx):
 
 @registry.handler("demo_camera_count")
 async def demo_camera_count(ctx):
-    return {"success": True, "data": route_module("camera_list").counts(_visible_stores(ctx), ctx.params)}
+    return {"success": True, "data": await route_module("camera_list").counts(_visible_stores(ctx), ctx.params)}
 
 
 def _visible_stores(ctx):
@@ -931,7 +931,7 @@ async def _window_list_reply(listed, caps, privileges, status):
 async def demo_camera_list(ctx):
     demo = _demo()
     module = route_module("camera_list")
-    listed = module.reply(_visible_stores(ctx), ctx.params)
+    listed = await module.reply(_visible_stores(ctx), ctx.params)
     if module.is_window_list(ctx.params):
         caps = demo.stores.get("camera_caps", {})
         privileges = str(ctx.params.get("privilege", "")).lower() in ("true", "1")
@@ -944,8 +944,11 @@ async def demo_camera_list(ctx):
         # as the default it offers, and would take its own shown values for a change.
         def shown(record):
             return dict(_ANALYTICS_DEFAULTS, **_without_saved_detail(record))
-    return {"success": True, "data": dict(listed, **{key: [shown(c) for c in listed[key]]
-                                                     for key in ("cameras", "delcam") if key in listed})}
+    data = dict(listed)
+    for key in ("cameras", "delcam"):
+        if key in listed:
+            data[key] = [shown(c) async for c in turns.each(listed[key])]
+    return {"success": True, "data": data}
 
 
 # The live-view analytics keys of a camera that never saved a setting, as a server lists them.

@@ -13,7 +13,7 @@ own stores through the same functions.
 """
 import sys
 
-from tarnserver import registry
+from tarnserver import registry, turns
 from tarnserver.state import normalize_entry
 
 ENTRIES = [
@@ -117,7 +117,7 @@ def _matches(cam, params, stores, held=None):
     return all(test(cam, value) for test, value in _checks(params, stores, held))
 
 
-def _matching(stores, params, held):
+async def _matching(stores, params, held):
     """The cameras (deleted ones too) the call's filters let through, as the store keeps them:
     the flags are read once a call, and only the cameras a reply shows are made into records
     (a site of 100,000 cameras copied whole for a page of fifty held the server for a second).
@@ -127,15 +127,18 @@ def _matching(stores, params, held):
     every = list(cams.get("cameras", [])) + list(cams.get("delcam", []))
     if not tests:
         return every
-    return [c for c in every if all(test(c, value) for test, value in tests)]
+    out = []
+    async for part in turns.parts(every):
+        out.extend(c for c in part if all(test(c, value) for test, value in tests))
+    return out
 
 
-def counts(stores, params):
+async def counts(stores, params):
     held = _groups_by_camera(stores)
-    cams = _matching(stores, params, held)
+    cams = await _matching(stores, params, held)
     out = {key: {"-1": len(cams)} for key in CATEGORY_KEYS}
     status, groups, device, brand, server = (out[key] for key in CATEGORY_KEYS)
-    for cam in cams:
+    async for cam in turns.each(cams):
         entry = str(_status_entry(cam))
         status[entry] = status.get(entry, 0) + 1
         entry = str(cam.get("deviceType", 1))
@@ -159,9 +162,9 @@ def _sort_key(field):
     return lambda c: c.get("id", 0)
 
 
-def listing(stores, params):
+async def listing(stores, params):
     held = _groups_by_camera(stores)
-    cams = _matching(stores, params, held)
+    cams = await _matching(stores, params, held)
     field, _, order = str(params.get("sortInfo", "id,asc")).partition(",")
     cams.sort(key=_sort_key(field), reverse=order == "desc")
     start = max(0, _int(params.get("start"), 0))
@@ -173,11 +176,11 @@ def is_window_list(params):
     return _flag(params, "blFromCamList")
 
 
-def reply(stores, params):
+async def reply(stores, params):
     """A List call: the camera window's (it sends "blFromCamList") gets its page; every other
     caller (the stores at login) the whole camera data as before."""
     if is_window_list(params):
-        return listing(stores, params)
+        return await listing(stores, params)
     if "camIdList" in params:
         # One camera's capabilities (the PTZ and analytics windows): an int or a "1,2" text.
         wanted = {_int(i, -1) for i in str(params.get("camIdList")).split(",")}
@@ -223,12 +226,12 @@ async def set_camera_list(ctx):
 
 @registry.handler("camera_list_count")
 async def camera_list_count(ctx):
-    return {"success": True, "data": counts(_stores(ctx.state), ctx.params)}
+    return {"success": True, "data": await counts(_stores(ctx.state), ctx.params)}
 
 
 @registry.handler("camera_list_list")
 async def camera_list_list(ctx):
-    return {"success": True, "data": reply(_stores(ctx.state), ctx.params)}
+    return {"success": True, "data": await reply(_stores(ctx.state), ctx.params)}
 
 
 @registry.handler("camera_list_change")

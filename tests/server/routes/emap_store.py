@@ -39,7 +39,7 @@ import zlib
 
 from aiohttp import web
 
-from tarnserver import registry
+from tarnserver import registry, turns
 
 
 
@@ -170,10 +170,24 @@ def _by_id(maps):
     return out
 
 
+# Each picture's text, made once: the big site's 10,000 maps share three pictures, and encoding
+# one per map held the server's loop for every list asked with its images.
+_PICTURE_TEXTS = {}
+
+
+def _picture_text(picture):
+    text = _PICTURE_TEXTS.get(picture)
+    if text is None:
+        if len(_PICTURE_TEXTS) >= 64:
+            _PICTURE_TEXTS.clear()
+        text = _PICTURE_TEXTS[picture] = base64.b64encode(picture).decode()
+    return text
+
+
 def _record(m, image, items):
     out = {k: v for k, v in m.items() if k not in ("picture", "item")}
     if image:
-        out["imageData"] = base64.b64encode(m["picture"]).decode()
+        out["imageData"] = _picture_text(m["picture"])
     if items:
         out["item"] = copy.deepcopy(m["item"])
         out["itemTotal"] = len(m["item"])
@@ -229,7 +243,8 @@ async def emap_store(ctx):
     if method == "List":
         image, items = bool(p.get("includeImage", False)), bool(p.get("includeItems", False))
         by_id = _by_id(maps)
-        listed = [_with_devices_now(ctx.state, _record(m, image, items), _int(_hb_id(ctx)), by_id) for m in maps]
+        listed = [_with_devices_now(ctx.state, _record(m, image, items), _int(_hb_id(ctx)), by_id)
+                  async for m in turns.each(maps)]
         return {"success": True, "data": {"total": len(maps), "emap": listed}}
     if method == "Load":
         m = _find(maps, _int(p.get("emapIds"), -1))

@@ -6,7 +6,7 @@ import time
 
 from aiohttp import web
 
-from . import grow, registry
+from . import grow, registry, turns
 from .context import Context
 from .envelope import CIPHER_KEY
 from .requestlog import build_record
@@ -116,7 +116,9 @@ async def reply_from_entry(ctx, entry):
         if fn is None:
             return web.Response(text="no handler named %r" % entry["handler"], status=500)
         result = await fn(ctx)
-        return result if isinstance(result, web.StreamResponse) else json_reply(result, status)
+        if isinstance(result, web.StreamResponse):
+            return result
+        return web.Response(text=await turns.dumps(result), status=status, content_type="application/json")
     if "body" in entry:
         return web.Response(text=entry["body"], status=status,
                             content_type=entry.get("content_type", "application/json"))

@@ -25,6 +25,7 @@
 #include "main/app/Liveview/AlertControl/AlertController.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
+#include "main/desktop/FreedMemory/FreedMemory.h"
 #include "main/desktop/TerminationSignals.h"
 #include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 #include "media/common_lib/src/DeviceStatusRecords.h"
@@ -381,6 +382,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("config"))));
+    // The allocator as the client's own start sets it.
+    KeepLargeBlocksOutOfTheArenas();
+    FreeSmallBlocksAsTheyGo();
     QApplication app(argc, argv);
     InitGuiTest();
     RegisterDeviceStatusMetaTypes();
