@@ -10,6 +10,7 @@
 #include "gui/Window/Host/UlvoScaleInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QAbstractProxyModel>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMetaMethod>
@@ -328,8 +329,19 @@ void UlvoGroupTable::mousePressEvent(QMouseEvent* event)
         UlvoTreeView::mousePressEvent(event);
         if (m_nMode == 0 && (index.flags() & Qt::ItemIsUserCheckable)) {
             const int state = index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
-            model()->setData(index, state, Qt::CheckStateRole);
-            model()->setData(index, state, ROLE_CHECK_COPY);
+            // Both writes go to the source cell, held by a persistent index: the first may
+            // re-sort or refilter the shown rows (or a derived table's reaction may), and the
+            // row then sits elsewhere or is not shown at all.
+            QAbstractItemModel* target = model();
+            QModelIndex cell = index;
+            if (auto* proxy = qobject_cast<QAbstractProxyModel*>(target)) {
+                target = proxy->sourceModel();
+                cell = proxy->mapToSource(index);
+            }
+            const QPersistentModelIndex kept(cell);
+            target->setData(kept, state, Qt::CheckStateRole);
+            if (kept.isValid())
+                target->setData(kept, state, ROLE_CHECK_COPY);
         }
         return;
     }

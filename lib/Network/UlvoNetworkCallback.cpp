@@ -19,6 +19,10 @@ void UlvoNetworkCallback::SlotInvokeCallback(UlvoCallbackParam* pCallbackParam)
     // The sender is the invoker that delivered this parameter; only it deletes
     // itself on SigExecuted, the other invokers of this callback keep waiting.
     QObject* invoker = sender();
+    // An invoker of a network thread that has ended (the manager's end) cannot take its own
+    // deletion there: it goes from this thread once its reply was dealt with. Judged before
+    // the deletion is asked of that thread, which then can no longer run it too.
+    const bool orphaned = invoker && HasThreadEnded(invoker);
     if (pCallbackParam) {
         // An abort that reached the request after its reply was posted here wins.
         if (pCallbackParam->Token && !pCallbackParam->Token->TakeForDelivery()) {
@@ -39,6 +43,11 @@ void UlvoNetworkCallback::SlotInvokeCallback(UlvoCallbackParam* pCallbackParam)
         }
     }
     emit SigExecuted(invoker);
+    // Not inside this slot: the invoker holds this callback, which its going may end. Until
+    // then it keeps this callback, and with it the call posted here.
+    if (orphaned)
+        QMetaObject::invokeMethod(
+            this, [invoker] { delete invoker; }, Qt::QueuedConnection);
 }
 
 void UlvoNetworkCallback::Discard(UlvoCallbackParam*) {}

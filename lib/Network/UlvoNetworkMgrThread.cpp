@@ -54,6 +54,10 @@ UlvoNetworkMgrThread::~UlvoNetworkMgrThread()
                 // threads end at their readers' next check.
                 delete TakeReadingPool();
                 QMutexLocker lock(&Mutex);
+                // A reply already on its way to its callback (one whose reading was stopped
+                // by this end among them) is dropped there, not delivered once this thread,
+                // whose invoker would free it, is gone.
+                AbortDeliveriesLocked();
                 qDeleteAll(Pool);
                 Pool.clear();
                 quit();
@@ -64,6 +68,7 @@ UlvoNetworkMgrThread::~UlvoNetworkMgrThread()
     delete TakeReadingPool();
     // The network thread's last use of the tables was under the mutex.
     QMutexLocker lock(&Mutex);
+    AbortDeliveriesLocked();
     qDeleteAll(Pool);
     Pool.clear();
 }

@@ -9,7 +9,9 @@ void FunctionAdapter::SlotCall()
 
 void RunInThread(std::function<void()> function, QThread* thread, int delayMs)
 {
-    if (!thread)
+    // A thread that has ended already neither runs the call nor ends again to take the
+    // adapter with it: both would stay behind for good.
+    if (!thread || thread->isFinished())
         return;
     auto* adapter = new FunctionAdapter;
     adapter->moveToThread(thread);

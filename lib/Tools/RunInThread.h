@@ -16,5 +16,6 @@ public slots:
 };
 
 // Runs `function` once in `thread`, after `delayMs` milliseconds, from that
-// thread's event loop. A null thread does nothing. May be called from any thread.
+// thread's event loop. A null thread, or one that has finished, does nothing. May be
+// called from any thread.
 void RunInThread(std::function<void()> function, QThread* thread, int delayMs);

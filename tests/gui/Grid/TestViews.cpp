@@ -100,12 +100,16 @@ struct ThumbFixture
 class CameraGroupTable : public UlvoGroupTable
 {
 public:
-    explicit CameraGroupTable(int mode) : UlvoGroupTable(nullptr, mode)
+    explicit CameraGroupTable(int mode, UlvoGroupProxyModel* proxy = nullptr)
+        : UlvoGroupTable(nullptr, mode), m_pProxy(proxy)
     {
+        if (proxy)
+            proxy->setParent(this);
         m_pModel = new QStandardItemModel(0, 2, this);
-        SetSortingEnabled(true, Qt::DisplayRole);
+        SetSortingEnabled(true, proxy ? int(Qt::CheckStateRole) : int(Qt::DisplayRole));
     }
     QAbstractItemModel* GetSourceModel() const override { return m_pModel; }
+    UlvoGroupProxyModel* GetProxyModel() override { return m_pProxy ? m_pProxy : UlvoGroupTable::GetProxyModel(); }
     void UpdateMode() override
     {
         GetProxyModel()->SetShowCheckedOnly(GetMode() == 1, 1);
@@ -121,6 +125,36 @@ public:
         return check;
     }
     QStandardItemModel* m_pModel;
+    UlvoGroupProxyModel* m_pProxy;
+};
+
+// The grouped table of cameras, its shown rows kept in order of their check (sorted) or
+// only the unchecked ones shown (filtered), as the check changes: a check's write moves its
+// row, or takes it out of the view.
+class CheckOrderedProxy : public UlvoGroupProxyModel
+{
+public:
+    explicit CheckOrderedProxy(bool filtered) : UlvoGroupProxyModel(nullptr), m_filtered(filtered)
+    {
+        setDynamicSortFilter(true);
+    }
+    bool FilterAcceptsCheckedRow(const int& sourceRow, const QModelIndex& sourceParent) const override
+    {
+        return !m_filtered ||
+               sourceModel()->index(sourceRow, 1, sourceParent).data(Qt::CheckStateRole).toInt() == Qt::Unchecked;
+    }
+
+private:
+    bool m_filtered;
+};
+
+class CheckOrderedTable : public CameraGroupTable
+{
+public:
+    explicit CheckOrderedTable(bool filtered) : CameraGroupTable(0, new CheckOrderedProxy(filtered))
+    {
+        sortByColumn(1, Qt::AscendingOrder);
+    }
 };
 
 QMouseEvent MouseAt(QEvent::Type type, const QPoint& pos, Qt::MouseButton button = Qt::LeftButton)
@@ -162,6 +196,8 @@ private slots:
     void alertMenuBlockedByRecording();
     void alertToolTips();
     void groupTableClicks();
+    void groupTableCheckMovesItsRow_data();
+    void groupTableCheckMovesItsRow();
     void groupTableFilterKeepsExpandState();
     void groupProxyRules_data();
     void groupProxyRules();
@@ -715,6 +751,40 @@ void TestViews::groupTableClicks()
     Click(&table, QPoint(20, 280));
     QVERIFY(table.isExpanded(table.model()->index(0, 0)));
     QVERIFY(!table.NoneChecked(table.GetSourceModel()->index(0, 0), 1));
+}
+
+void TestViews::groupTableCheckMovesItsRow_data()
+{
+    QTest::addColumn<bool>("filtered");
+    QTest::newRow("sorted by the check: the row moves down") << false;
+    QTest::newRow("only unchecked shown: the row leaves") << true;
+}
+
+// The press writes the check, then its copy: the first write moves the pressed row, and the
+// copy still lands on the camera pressed, not on the one that took its place.
+void TestViews::groupTableCheckMovesItsRow()
+{
+    QFETCH(bool, filtered);
+    CheckOrderedTable table(filtered);
+    QAbstractItemModelTester tester(table.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QModelIndex lobby = table.AddGroupRow(QStringLiteral("Lobby"));
+    QStandardItem* cam1 = table.AddItem(lobby, QStringLiteral("cam1"), false);
+    QStandardItem* cam2 = table.AddItem(lobby, QStringLiteral("cam2"), false);
+    table.resize(400, 300);
+    table.show();
+    table.SlotExpandAll();
+    const QModelIndex group = table.model()->index(0, 0);
+    QCOMPARE(table.model()->rowCount(group), 2);
+    const QModelIndex first = table.model()->index(0, 1, group);
+    QCOMPARE(table.model()->index(0, 0, group).data().toString(), QStringLiteral("cam1"));
+    Click(&table, table.visualRect(first).center());
+    QCOMPARE(cam1->checkState(), Qt::Checked);
+    QCOMPARE(cam1->data(ROLE_CHECK_COPY).toInt(), int(Qt::Checked));
+    QCOMPARE(cam2->checkState(), Qt::Unchecked);
+    QVERIFY(!cam2->data(ROLE_CHECK_COPY).isValid());
+    const QModelIndex shownGroup = table.model()->index(0, 0);
+    QCOMPARE(table.model()->rowCount(shownGroup), filtered ? 1 : 2);
+    QCOMPARE(table.model()->index(0, 0, shownGroup).data().toString(), QStringLiteral("cam2"));
 }
 
 void TestViews::groupTableFilterKeepsExpandState()

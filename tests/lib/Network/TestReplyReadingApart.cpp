@@ -118,6 +118,7 @@ private slots:
     void BigReplyEndedWhileReadDeliversNothing_data();
     void BigReplyEndedWhileReadDeliversNothing();
     void ReplyAbortedBehindAnotherIsNeverRead();
+    void ManagersEndJoinsTheReading_data();
     void ManagersEndJoinsTheReading();
     void LargeReplyLetGoOfOffTheNetworkThread_data();
     void LargeReplyLetGoOfOffTheNetworkThread();
@@ -328,14 +329,24 @@ void TestReplyReadingApart::ReplyAbortedBehindAnotherIsNeverRead()
     QCOMPARE(order, (QList<int>{3, 1}));
 }
 
+void TestReplyReadingApart::ManagersEndJoinsTheReading_data()
+{
+    QTest::addColumn<QString>("api");
+    QTest::newRow("big reply, read apart") << kBigApi;
+    QTest::newRow("small reply, read on the network thread") << kSmallApi;
+}
+
+// The manager's end stops a reader at work and joins its thread; the reply it was reading is
+// never delivered, and what it holds goes, though the thread that would have freed it is gone.
 void TestReplyReadingApart::ManagersEndJoinsTheReading()
 {
+    QFETCH(QString, api);
     QList<int> order;
     OrderReceiver receiver(&order);
     const std::shared_ptr<Gate> gate = NewGate();
     UlvoNetworkCallbackPtr callback = MakeCustomCallback(&receiver, &OrderReceiver::Done);
     callback->SetReplyReader(GateReader(gate));
-    Send(kBigApi, callback, 1);
+    Send(api, callback, 1);
     callback.reset();
     QVERIFY(UlvoTestWait::Until([&] { return gate->entries > 0; }));
     UlvoNetworkMgr::Shutdown();

@@ -7,6 +7,7 @@
 #include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "lib/Tools/Password/UlvoPasswordInputManager.h"
 #include "lib/Tools/Password/PasswordValidator.h"
+#include "lib/Tools/RunInThread.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "lib/Utils/UlvoPoolFree.h"
 #include "lib/Tools/UlvoTextHelpers.h"
@@ -21,6 +22,7 @@
 #include <QWidget>
 #include <QtTest>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -111,6 +113,27 @@ private slots:
         QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
         QVERIFY(where.load() != nullptr);
         QVERIFY(where.load() != QThread::currentThread());
+    }
+
+    // A thread that has ended runs no more calls: a call sent to one keeps nothing behind, its
+    // function (and what the function holds) gone with the thread.
+    void runInFinishedThreadKeepsNothing()
+    {
+        auto held = std::make_shared<int>(0);
+        const std::weak_ptr<int> witness = held;
+        std::atomic<bool> ran{false};
+        {
+            QThread worker;
+            worker.start();
+            worker.quit();
+            QVERIFY(worker.wait(10000));
+            QVERIFY(worker.isFinished());
+            RunInThread([held, &ran] { ran = true; }, &worker, 0);
+            held.reset();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(witness.expired());
+        QVERIFY(!ran.load());
     }
 
     void appTypeNames_data()

@@ -20,8 +20,6 @@
 #include <set>
 
 namespace {
-// The layouts a site keeps, with room to spare: the filter lists each of them.
-constexpr int kMaxFilterLayouts = 10000;
 constexpr int kIdRole = Qt::UserRole + 1; // 257: the text the vendor order reads
 constexpr int kRawVendorRole = 5483;
 
@@ -201,7 +199,7 @@ void CamFilter::BuildModelField()
     // A list refused for its length leaves the field without vendors: it says so, not "--".
     connect(m_cameraStore.data(), &UlvoWebApiStore::SigLoad, this, [this] {
         m_modelListRefused = m_cameraStore->IsLoadRefused();
-        ShowModelListState();
+        ShowListStates();
     });
 
     m_model = new UlvoMultiLayerComboBoxes(2, this);
@@ -222,10 +220,14 @@ void CamFilter::SlotVendorLoaded()
     m_model->ResetToDefault();
 }
 
-void CamFilter::ShowModelListState()
+void CamFilter::ShowListStates()
 {
-    m_model->ComboBoxAt(0)->SetPlaceholderText(m_modelListRefused ? TranslateTextKey("tq_common_common_list_too_long")
-                                                                  : QStringLiteral("--"));
+    const auto placeholder = [](bool refused) {
+        return refused ? TranslateTextKey("tq_common_common_list_too_long") : QStringLiteral("--");
+    };
+    m_model->ComboBoxAt(0)->SetPlaceholderText(placeholder(m_modelListRefused));
+    if (m_layout)
+        m_layout->SetPlaceholderText(placeholder(m_layoutListRefused));
 }
 
 void CamFilter::BuildDeviceField()
@@ -251,13 +253,18 @@ void CamFilter::BuildLayoutField()
     m_layoutStore->SetKeys(QStringLiteral("layout"), QString(), QStringLiteral("id"));
     m_layoutStore->SetTotalFromReply(false);
     m_layoutStore->SetOptionalFieldNames({"name", "id"});
-    m_layoutStore->SetMaxRecords(kMaxFilterLayouts);
+    m_layoutStore->SetMaxRecords(kMaxLayouts);
     m_layoutStore->Init(m_layoutStore);
     m_layoutModel = new UlvoWebApiModel(this);
     m_layoutModel->SetStore(m_layoutStore);
     m_layout = new UlvoComboBox(this);
     m_layout->setModel(new VendorSortModel(this, m_layoutModel, Qt::DisplayRole));
     connect(m_layoutModel, &UlvoWebApiModel::SigLoadDone, this, [this] { m_layout->ResetToDefault(); });
+    // As the model field: a list refused for its length leaves no layout, and the field says why.
+    connect(m_layoutStore.data(), &UlvoWebApiStore::SigLoad, this, [this] {
+        m_layoutListRefused = m_layoutStore->IsLoadRefused();
+        ShowListStates();
+    });
     m_layoutStore->Load(Json::Value(Json::objectValue));
 }
 
@@ -382,7 +389,7 @@ void CamFilter::RetranslateFilter()
     m_volume->RetranslateItems();
     m_layout->RetranslateItems();
     m_model->RetranslateItems();
-    ShowModelListState();
+    ShowListStates();
     m_device->RetranslateItems();
 }
 

@@ -50,6 +50,9 @@ class CamFilter : public UlvoFilterWidget
 {
     Q_OBJECT
 public:
+    // The layouts a site keeps, with room to spare: the filter lists each of them.
+    static constexpr int kMaxLayouts = 10000;
+
     CamFilter(QWidget* parent, QAbstractButton* filterButton);
 
     Json::Value GetFilterJson() const { return m_filterJson; }
@@ -92,8 +95,9 @@ private:
     void BuildDeviceField();
     void BuildLayoutField();
     void SlotVendorLoaded();
-    // The model field's text while it has no vendor to offer: why, when the list was refused.
-    void ShowModelListState();
+    // The model and layout fields' texts while they have nothing to offer: why, when their
+    // list was refused.
+    void ShowListStates();
     bool IsFieldOn(QWidget* field) const;
 
     Json::Value m_filterJson;
@@ -112,4 +116,5 @@ private:
     UlvoWebApiModel* m_layoutModel = nullptr;
     QStandardItemModel* m_deviceModel = nullptr;
     bool m_modelListRefused = false;
+    bool m_layoutListRefused = false;
 };

@@ -300,6 +300,16 @@ void LiveviewAlertSettingsWidget::Retranslate()
     m_pBottomBar->RetranslateButtons();
 }
 
+LiveviewAlertSettingsWidget::~LiveviewAlertSettingsWidget()
+{
+    // A window destroyed while shown never passes through its hide, which sends the rows and
+    // entries to a pool thread: they go there here as well, the proxy let go of the model
+    // first so that it does not follow each row taken.
+    m_pProxy->setSourceModel(nullptr);
+    TakeRowsToPool(m_pModel);
+    FreeOnPoolThread(std::exchange(m_entries, QList<Json::Value>()));
+}
+
 void LiveviewAlertSettingsWidget::SetLayout(const Json::Value& layout)
 {
     m_layout = layout;

@@ -60,6 +60,7 @@ class LiveviewAlertSettingsWidget : public QWidget, public UlvoRevertable
     Q_OBJECT
 public:
     explicit LiveviewAlertSettingsWidget(QWidget* parent);
+    ~LiveviewAlertSettingsWidget() override;
 
     void SetLayout(const Json::Value& layout);
     void Load();

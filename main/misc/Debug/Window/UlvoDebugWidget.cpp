@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 // Selects the item of the stored value; false (and the first item) when none has it.
@@ -39,6 +40,17 @@ QString IndentedJson(const QString& text)
 {
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     return document.isNull() ? QString() : QString::fromUtf8(document.toJson(QJsonDocument::Indented));
+}
+
+// The values the settings page shows, as a record holds them.
+bool SameShownSettings(const ClientSettings& a, const ClientSettings& b)
+{
+    const auto shown = [](const ClientSettings& s) {
+        return std::make_tuple(s.AutoLogin, s.RememberPassword, s.RunOnStartup, s.AlwaysAskDownloadLocation,
+                               s.UseTestUpdateServer, s.LoginLang, s.DownloadLocation, s.LoginHistory,
+                               s.DownloadHistory);
+    };
+    return shown(a) == shown(b);
 }
 } // namespace
 
@@ -78,6 +90,9 @@ UlvoDebugWidget::UlvoDebugWidget() : QWidget(nullptr)
     for (UlvoComboBox* combo : {m_pFpsInterval, m_pFpsLogInterval})
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &UlvoDebugWidget::SlotSaveDebugConfig);
+    // Settings saved elsewhere (the options dialog, the login's history) show here too.
+    connect(ClientSettingsNotifier::Instance(), &ClientSettingsNotifier::SigClientSettingsChanged, this,
+            &UlvoDebugWidget::SlotStoredSettingsChanged);
 }
 
 QWidget* UlvoDebugWidget::BuildLogPage()
@@ -338,9 +353,19 @@ void UlvoDebugWidget::SlotLoadLogConfig()
     SlotLoadCurrentLogLevel();
 }
 
+void UlvoDebugWidget::SlotStoredSettingsChanged()
+{
+    // The page's own save shows what the user left; a save of other settings (this window's
+    // frame-rate ones among them) leaves what the user is typing on the page.
+    if (m_blSavingRegistry || (m_pShownSettings && SameShownSettings(*m_pShownSettings, *CurrentClientSettings())))
+        return;
+    SlotLoadRegistry();
+}
+
 void UlvoDebugWidget::SlotLoadRegistry()
 {
     const std::shared_ptr<const ClientSettings> record = CurrentClientSettings();
+    m_pShownSettings = record;
     m_pAutoLogin->setChecked(record->AutoLogin);
     m_pRememberPassword->setChecked(record->RememberPassword);
     m_pRunOnStartup->setChecked(record->RunOnStartup);
@@ -362,7 +387,10 @@ void UlvoDebugWidget::SlotSaveRegistry()
     record.UseTestUpdateServer = m_pTestUpdateServer->isChecked();
     record.LoginHistory = m_pLoginHistory->toPlainText();
     record.DownloadHistory = m_pDownloadHistory->toPlainText();
+    m_blSavingRegistry = true;
     SaveClientSettings(record);
+    m_blSavingRegistry = false;
+    m_pShownSettings = CurrentClientSettings();
 }
 
 void UlvoDebugWidget::SlotClearRegistry()

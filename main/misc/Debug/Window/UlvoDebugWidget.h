@@ -2,6 +2,9 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
+struct ClientSettings;
 class MemoryMonitor;
 class QLabel;
 class QPlainTextEdit;
@@ -52,6 +55,7 @@ public slots:
     void SlotLoadRegistry();
     void SlotClearRegistry();
     void SlotSaveDebugConfig();
+    void SlotStoredSettingsChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -86,6 +90,9 @@ private:
     QLabel* m_pLocation = nullptr;
     QPlainTextEdit* m_pLoginHistory = nullptr;
     QPlainTextEdit* m_pDownloadHistory = nullptr;
+    // The record the settings page was last filled from (or saved to).
+    std::shared_ptr<const ClientSettings> m_pShownSettings;
+    bool m_blSavingRegistry = false;
     // Performance page
     QWidget* m_pPerformancePage = nullptr;
     UlvoCheckBox* m_pShowFps = nullptr;

@@ -314,6 +314,8 @@ void ViewLayoutFetcher::ClearList()
 {
     Abort();
     m_holdsList = false;
+    // The refusal was of the list now forgotten: the next server's may be whole.
+    m_listTooLong = false;
     FreeOnPoolThread(std::exchange(m_layoutList, Json::Value()));
     FreeOnPoolThread(std::exchange(m_spare, Json::Value()));
 }

@@ -30,8 +30,8 @@ public:
     void FetchLayoutList();
     void Abort();
     void LoadDetailChList(const QList<int>& layoutIds);
-    // Forgets the list of the last fetch (logout): a failed fetch of the next login
-    // must not hand out the previous server's layouts.
+    // Forgets the list of the last fetch, and whether it was refused (logout): a failed
+    // fetch of the next login must not hand out the previous server's layouts.
     void ClearList();
     const Json::Value& GetLayoutList() const { return m_layoutList; }
     // Hands the list of the last chain over to the caller, which keeps it from then on: a

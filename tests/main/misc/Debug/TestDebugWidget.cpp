@@ -44,6 +44,7 @@ private slots:
     void StoredIntervalsFallBackAndAreWrittenOnce();
     void ValidConfigIsNotWrittenBack();
     void RegistryIsSavedAsTyped();
+    void RegistryFollowsSavesElsewhere();
     void ClearRegistryRemovesEveryKey();
     void AllCategoriesShowTheCommonLevel();
 };
@@ -155,6 +156,31 @@ void TestDebugWidget::RegistryIsSavedAsTyped()
     // Text that is not JSON shows as empty.
     widget.SlotLoadRegistry();
     QCOMPARE(widget.GetLoginHistoryEdit()->toPlainText(), QString());
+}
+
+// The settings page shows a save made elsewhere while it is open; a save of other settings,
+// and its own, leave what the user typed there.
+void TestDebugWidget::RegistryFollowsSavesElsewhere()
+{
+    ClientSettings record;
+    record.LoginHistory = QStringLiteral("[{\"host\":\"nvr\"}]");
+    SaveClientSettings(record);
+    UlvoDebugWidget widget;
+    widget.show();
+    QPlainTextEdit* history = widget.GetLoginHistoryEdit();
+    QVERIFY(history->toPlainText().contains(QStringLiteral("\"host\": \"nvr\"")));
+    ClientSettings elsewhere;
+    elsewhere.LoginHistory = QStringLiteral("[{\"host\":\"vms\"}]");
+    SaveClientSettings(elsewhere);
+    QTRY_VERIFY(history->toPlainText().contains(QStringLiteral("\"host\": \"vms\"")));
+    history->setPlainText(QStringLiteral("[{\"host\":\"typed\"}]"));
+    StoreDebugConfig(QStringLiteral("{\"FpsInterval\":5}"));
+    QCoreApplication::processEvents();
+    QCOMPARE(history->toPlainText(), QStringLiteral("[{\"host\":\"typed\"}]"));
+    widget.SlotSaveRegistry();
+    QCoreApplication::processEvents();
+    QCOMPARE(history->toPlainText(), QStringLiteral("[{\"host\":\"typed\"}]"));
+    QCOMPARE(ClientSettings().LoginHistory, QStringLiteral("[{\"host\":\"typed\"}]"));
 }
 
 void TestDebugWidget::ClearRegistryRemovesEveryKey()

@@ -194,19 +194,25 @@ void TestCamFilter::modelListRefusedSaysSo_data()
 {
     QTest::addColumn<bool>("demo");
     QTest::addColumn<int>("cameras");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("the demo's cameras") << true << 0 << false;
-    QTest::newRow("the site's cameras") << false << 0 << false;
-    QTest::newRow("past the bound of a site's list") << false << kMaxSiteCameras + 1 << true;
+    QTest::addColumn<int>("layouts");
+    QTest::addColumn<bool>("modelRefused");
+    QTest::addColumn<bool>("layoutRefused");
+    QTest::newRow("the demo's cameras") << true << 0 << 0 << false << false;
+    QTest::newRow("the site's cameras") << false << 0 << 0 << false << false;
+    QTest::newRow("past the bound of a site's list") << false << kMaxSiteCameras + 1 << 0 << true << false;
+    QTest::newRow("layouts past the bound of a site's") << false << 0 << CamFilter::kMaxLayouts + 1 << false << true;
 }
 
-// The model field lists the vendors of every camera of the site: a list refused for its
-// length leaves it without any, and the field the user opens the panel to says so in words.
+// The model field lists the vendors of every camera of the site, the layout field every
+// layout: a list refused for its length leaves its field without any, and the field the user
+// opens the panel to says so in words.
 void TestCamFilter::modelListRefusedSaysSo()
 {
     QFETCH(bool, demo);
     QFETCH(int, cameras);
-    QFETCH(bool, refused);
+    QFETCH(int, layouts);
+    QFETCH(bool, modelRefused);
+    QFETCH(bool, layoutRefused);
     auto restore = qScopeGuard([] { NetworkTestSupport::LoginTo(CameraTest::Server()); });
     if (demo) {
         if (!m_demo) {
@@ -221,6 +227,10 @@ void TestCamFilter::modelListRefusedSaysSo()
         QVERIFY(CameraTest::Server().Script({{"api", "ULVO.Tarnwatch.Camera"},
                                              {"method", "List"},
                                              {"grow", QJsonObject{{"member", "cameras"}, {"rows", cameras}}}}));
+    if (layouts > 0)
+        QVERIFY(CameraTest::Server().Script({{"api", "ULVO.Tarnwatch.Camera"},
+                                             {"method", "EnumFilterData"},
+                                             {"grow", QJsonObject{{"member", "layout"}, {"rows", layouts}}}}));
     QWidget host;
     host.resize(900, 700);
     auto* button = new QPushButton(QStringLiteral("Filter"), &host);
@@ -228,21 +238,34 @@ void TestCamFilter::modelListRefusedSaysSo()
     auto* filter = new CamFilter(&host, button);
     host.show();
     UlvoComboBox* vendors = filter->GetModelField()->ComboBoxAt(0);
+    UlvoComboBox* layoutField = filter->GetLayoutField();
     QSignalSpy loaded(qobject_cast<UlvoWebApiModel*>(filter->GetVendorModel()), &UlvoWebApiModel::SigLoadDone);
+    QSignalSpy layoutsLoaded(filter->GetLayoutStore().data(), &UlvoWebApiStore::SigLoad);
     QVERIFY(loaded.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!layoutsLoaded.isEmpty(), 60000);
     if (demo)
         QVERIFY(!m_demo->Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).isEmpty());
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(filter->isVisible());
     QVERIFY(vendors->isVisibleTo(&host));
+    QVERIFY(layoutField->isVisibleTo(&host));
     const QString words = TranslateTextKey("tq_common_common_list_too_long");
-    if (refused) {
+    QCOMPARE(GetText(3419), words);
+    if (modelRefused) {
         QCOMPARE(vendors->ShownText(), words);
     } else {
         // A vendor of the site is shown, and nothing says the list is too long.
         QVERIFY(vendors->count() > 0);
         QCOMPARE(vendors->ShownText(), vendors->itemText(vendors->currentIndex()));
         QCOMPARE(vendors->GetPlaceholderText(), QStringLiteral("--"));
+    }
+    if (layoutRefused) {
+        QCOMPARE(layoutField->count(), 0);
+        QCOMPARE(layoutField->ShownText(), words);
+    } else {
+        QCOMPARE(layoutField->GetPlaceholderText(), QStringLiteral("--"));
+        if (!demo)
+            QCOMPARE(layoutField->count(), 2);
     }
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(!filter->isVisible());

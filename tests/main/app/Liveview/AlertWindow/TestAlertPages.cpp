@@ -10,6 +10,7 @@
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
@@ -18,6 +19,7 @@
 #include "main/app/Liveview/AlertEvents/AlertEventOpeners.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryFilter.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Field/UlvoFilterButtons.h"
@@ -34,6 +36,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -153,6 +157,7 @@ private slots:
     void settingsRowsMadeOffTheGuiThread();
     void settingsRowsFreedOffTheGuiThread_data();
     void settingsRowsFreedOffTheGuiThread();
+    void windowDestroyedShownFreesRowsOffTheGuiThread();
     void settingsSaveSendsChoice();
     void settingsSaveWithoutChange();
     void settingsUnreadableListIsSaid_data();
@@ -733,6 +738,44 @@ void TestAlertPages::settingsRowsFreedOffTheGuiThread()
     QTRY_VERIFY(where.load() != nullptr);
     QVERIFY(where.load() != QThread::currentThread());
     QVERIFY(!page->IsDirty());
+}
+
+// A window destroyed while shown never passes through its hide, where its rows go to a pool
+// thread: they go there all the same, not freed one by one on the GUI thread.
+void TestAlertPages::windowDestroyedShownFreesRowsOffTheGuiThread()
+{
+    QJsonArray entries;
+    for (int device = 1; device <= 1000; ++device)
+        for (int eventId : {1, 2, 4, 8})
+            entries.append(Entry(device, eventId, device % 2 == 0));
+    QVERIFY(m_Server.AddFixture({{"api", kSettingApi},
+                                 {"method", "GetCamSetting"},
+                                 {"reply", QJsonObject{{"success", true}, {"data", entries}}}}));
+    // A manager sees the settings tab, which the window shows first.
+    UlvoTqInfo* user = GlobalStore::GetTqInfo();
+    const QVariantMap before = user->GetInfoMap();
+    auto restore = qScopeGuard([user, before] { user->SetInfo(before); });
+    QVariantMap manager = before;
+    manager.insert(QStringLiteral("userPriv"), 1);
+    user->SetInfo(manager);
+    auto* window = new LiveviewAlertWidget(nullptr);
+    QPointer<LiveviewAlertWidget> guard(window);
+    window->SetLayout(ToJson(QJsonObject{
+        {"id", 3},
+        {"name", "Lobby"},
+        {"Channels", QJsonArray{QJsonObject{{"itemType", 0}, {"idOnHost", 1}, {"hbId", 0}, {"name", "Door"}}}}}));
+    LiveviewAlertSettingsWidget* page = window->GetSettingsPage();
+    QSignalSpy unmask(page, &LiveviewAlertSettingsWidget::SigUnmask);
+    window->show();
+    QVERIFY(unmask.wait(20000));
+    QCOMPARE(page->GetModel()->rowCount(), 1000 + 4000);
+    std::atomic<QThread*> where{nullptr};
+    page->GetModel()->appendRow({new DeletedWhere(&where), new QStandardItem});
+    QVERIFY(window->isVisible());
+    delete window;
+    QVERIFY(guard.isNull());
+    QTRY_VERIFY(where.load() != nullptr);
+    QVERIFY(where.load() != QThread::currentThread());
 }
 
 void TestAlertPages::settingsSaveSendsChoice()

@@ -159,6 +159,7 @@ private slots:
     void missingAndEmptyLayouts();
     void layoutListRefusedSaysSo_data();
     void layoutListRefusedSaysSo();
+    void layoutListRefusalForgottenAtLogout();
     void launchLayoutCheck_data();
     void launchLayoutCheck();
     void twoByTwoLayoutPlays();
@@ -634,6 +635,40 @@ void TestLiveviewWidget::layoutListRefusedSaysSo()
     QCOMPARE(first->GetUnsupportHintType(), hint);
     QVERIFY(first->GetUnsupportHint()->isVisibleTo(first));
     QCOMPARE(first->GetUnsupportHint()->text(), UlvoUnsupportLabel::TypeText(hint));
+    store->Clear();
+}
+
+// A logout forgets the refused list of the last server, and with it the refusal: a window
+// opened before the next login's list arrives says that the user sees no layout, and one
+// opened after a whole list says nothing of a list too long.
+void TestLiveviewWidget::layoutListRefusalForgottenAtLogout()
+{
+    const QJsonObject layout{{"id", 1}, {"type", 1}, {"appType", 0}, {"name", "Gate"}, {"Channels", QJsonArray{}}};
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Layout"},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"layout", QJsonArray{layout}}}}}}}));
+    QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Layout"},
+                             {"method", "List"},
+                             {"grow", QJsonObject{{"member", "layout"}, {"rows", ViewLayoutFetcher::kMaxLayouts + 1}}},
+                             {"count", 1}}));
+    UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo();
+    store->Clear();
+    QSignalSpy fetched(store, &UlvoLayoutInfo::SigLoadLayoutFinished);
+    store->FetchLayoutList({0}, FETCH_REASON_LOGIN, {}, 0);
+    QVERIFY(fetched.wait(20000));
+    QVERIFY(store->GetFetcher(0)->IsListTooLong());
+    store->Clear();
+    const auto shownHint = [this] {
+        auto window = NewWindow(Json::Value());
+        window->ReloadLayoutList(false);
+        return window->GetViews().at(0)->GetOsdContainer()->GetUnsupportHintType();
+    };
+    QCOMPARE(shownHint(), 4);
+    store->FetchLayoutList({0}, FETCH_REASON_LOGIN, {}, 0);
+    QVERIFY(fetched.wait(20000));
+    QCOMPARE(int(store->GetLayout(0).size()), 1);
+    QVERIFY(shownHint() != 10);
     store->Clear();
 }
 
