@@ -30,7 +30,7 @@
 namespace {
 // The threads that read a reply's profiles, each taking its share in turn.
 constexpr std::size_t kMostReadingThreads = 8;
-// The entries one thread reads at a time, and between two looks at whether the client ends.
+// The entries read at a time, and between two looks at whether the client ends.
 constexpr std::size_t kEntriesPerSlice = 256;
 
 const std::vector<std::string>& SectionKeys()
@@ -90,7 +90,37 @@ struct EntryRead
     const SplitReplyText::Span* text;
     QVariant* place;
     bool granted;
+    // Entries of one section follow each other in its text, with blanks and commas between.
+    std::size_t section;
 };
+
+// Reads the entries [from, to), each into its place. A run of entries of one section is parsed
+// as one array: a parse of its own for each of a site's cameras cost more than the entry.
+void ReadEntries(const std::vector<EntryRead>& entries, std::size_t from, std::size_t to)
+{
+    std::string run;
+    for (std::size_t first = from; first < to;) {
+        StopIfEnding();
+        std::size_t last = first + 1;
+        while (last < to && last - first < kEntriesPerSlice && entries[last].section == entries[first].section)
+            ++last;
+        run.assign(1, '[');
+        run.append(entries[first].text->first, entries[last - 1].text->second);
+        run.push_back(']');
+        Json::Value parsed;
+        Parse({run.data(), run.data() + run.size()}, parsed);
+        if (parsed.type() != Json::arrayValue || parsed.size() != last - first)
+            throw Unparsable();
+        std::size_t i = first;
+        for (Json::Value& entry : parsed) {
+            if (entries[i].granted)
+                GrantModule(entry);
+            *entries[i].place = ToQVariant(entry);
+            ++i;
+        }
+        first = last;
+    }
+}
 
 // Cuts a profile's sections out of its text and parses the rest; the entries past a section's
 // bound are counted in oversized and left unread.
@@ -178,28 +208,19 @@ bool ReadEnumReplyText(ReplyTextReading& text, QList<QStandardItem*>& profileRow
             1, std::min(texts.size(), kMostReadingThreads));
         if (oversized == 0) {
             std::vector<EntryRead> entries;
+            std::size_t section = 0;
             for (ProfileRead& profile : profiles) {
                 for (std::size_t k = 0; !profile.whole && k < SectionKeys().size(); ++k) {
                     const bool granted = profile.builtIn && SectionKeys()[k] == "authIOList";
                     QVariantList& places = profile.sections[k];
                     const std::vector<SplitReplyText::Span>& elements = profile.split.elements[k];
                     for (std::size_t e = 0; e < elements.size(); ++e)
-                        entries.push_back({&elements[e], &places[int(e)], granted});
+                        entries.push_back({&elements[e], &places[int(e)], granted, section});
+                    ++section;
                 }
             }
             ReadInSlices(
-                entries.size(),
-                [&entries](std::size_t from, std::size_t to) {
-                    for (std::size_t i = from; i < to; ++i) {
-                        if ((i - from) % kEntriesPerSlice == 0)
-                            StopIfEnding();
-                        Json::Value entry;
-                        Parse(*entries[i].text, entry);
-                        if (entries[i].granted)
-                            GrantModule(entry);
-                        *entries[i].place = ToQVariant(entry);
-                    }
-                },
+                entries.size(), [&entries](std::size_t from, std::size_t to) { ReadEntries(entries, from, to); },
                 kEntriesPerSlice, kMostReadingThreads);
             rows.reserve(profiles.size());
             for (ProfileRead& profile : profiles)
