@@ -170,6 +170,36 @@ bool SplitData(Scanner& text, const std::vector<std::string>& members, SplitRepl
 }
 } // namespace
 
+namespace {
+// The text with each cut-out list written as an empty one.
+void WriteRest(const char* begin, const char* end, const std::vector<Cut>& cuts, SplitReplyText& split)
+{
+    // What follows the root value is left as it is: the parse ignores it as it would in place.
+    const char* from = begin;
+    for (const Cut& cut : cuts) {
+        split.rest.append(from, cut.first);
+        split.rest.append("[]");
+        from = cut.last;
+    }
+    split.rest.append(from, end);
+}
+} // namespace
+
+bool SplitObjectLists(const char* begin, const char* end, const std::vector<std::string>& members,
+                      SplitReplyText& split, int maxDepth)
+{
+    split = SplitReplyText();
+    split.elements.resize(members.size());
+    Scanner text(begin, end, maxDepth);
+    std::vector<Cut> cuts;
+    if (!SplitData(text, members, split, cuts)) {
+        split = SplitReplyText();
+        return false;
+    }
+    WriteRest(begin, end, cuts, split);
+    return true;
+}
+
 bool SplitReplyLists(const char* begin, const char* end, const std::vector<std::string>& members, SplitReplyText& split,
                      int maxDepth)
 {
@@ -200,13 +230,6 @@ bool SplitReplyLists(const char* begin, const char* end, const std::vector<std::
     }
     if (!data)
         return false;
-    // What follows the root value is left as it is: the parse ignores it as it would in place.
-    const char* from = begin;
-    for (const Cut& cut : cuts) {
-        split.rest.append(from, cut.first);
-        split.rest.append("[]");
-        from = cut.last;
-    }
-    split.rest.append(from, end);
+    WriteRest(begin, end, cuts, split);
     return true;
 }

@@ -26,3 +26,7 @@ struct SplitReplyText
 // whole instead. The spans point into [begin, end). Plain function; any thread.
 bool SplitReplyLists(const char* begin, const char* end, const std::vector<std::string>& members, SplitReplyText& split,
                      int maxDepth = 900);
+// The same for the lists of the named members of a root object itself (an element cut out of
+// a reply, whose own lists are long).
+bool SplitObjectLists(const char* begin, const char* end, const std::vector<std::string>& members,
+                      SplitReplyText& split, int maxDepth = 900);

@@ -11,6 +11,7 @@
 #include "lib/Utils/UlvoPoolFree.h"
 #include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/app/User/UserEnumReply.h"
+#include "main/app/User/UserEnumText.h"
 #include "main/app/User/UserRowItem.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
@@ -105,13 +106,20 @@ void UserController::Load(bool blSilent)
                           kMaxPrivilegeEntries,
                           "privilege entries"});
     callback->SetReplyListBounds(std::move(bounds));
+    // The profiles list a site's cameras: they are parsed and read side by side from the text.
+    callback->SetReplyTextReader([](ReplyTextReading& text) {
+        auto* carrier = dynamic_cast<UserReplyRows*>(text.Custom.data());
+        return carrier && ReadEnumReplyText(text, carrier->profileRows);
+    });
     callback->SetReplyReader([](ReplyReading& reading) {
         RefuseOversizedEnumReply(reading);
         if (!reading.Ok || !reading.Data.isObject())
             return;
         if (auto* carrier = dynamic_cast<UserReplyRows*>(reading.Custom.data())) {
             carrier->Set(TakeUserRows(reading.Data));
-            carrier->profileRows = TakeProfileRows(reading.Data);
+            // Read from the text already, the reply's "ProfList" is left empty.
+            if (carrier->profileRows.isEmpty())
+                carrier->profileRows = TakeProfileRows(reading.Data);
             carrier->reply.swap(reading.Data);
             reading.Data = Json::Value(Json::objectValue);
         }

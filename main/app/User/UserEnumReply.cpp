@@ -4,6 +4,7 @@
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserRecords.h"
 #include "main/app/User/UserRowItem.h"
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <string>
@@ -163,6 +165,33 @@ QList<QStandardItem*> BuildUserRows(const Json::Value& data)
     return TakeUserRows(accounts);
 }
 
+bool IsBuiltInProfile(const Json::Value& profile)
+{
+    const int id = SafeInt(Member(profile, "id"));
+    return profile.isObject() && (id == 1 || id == 2);
+}
+
+void GrantModule(Json::Value& module)
+{
+    if (module.isObject())
+        module["access"] = true;
+}
+
+QStandardItem* TakeProfileRow(Json::Value& element)
+{
+    Json::Value profile = std::move(element);
+    if (IsBuiltInProfile(profile)) {
+        Json::Value& modules = profile["authIOList"];
+        for (Json::ArrayIndex m = 0; modules.isArray() && m < modules.size(); ++m)
+            GrantModule(modules[m]);
+    }
+    auto* item = new QStandardItem;
+    item->setData(ToQVariant(profile), kRecordRole);
+    // The tree of a site's cameras takes long to free: the caller goes on meanwhile.
+    FreeOnPoolThread(std::move(profile));
+    return item;
+}
+
 QList<QStandardItem*> TakeProfileRows(Json::Value& data)
 {
     QList<QStandardItem*> rows;
@@ -172,23 +201,20 @@ QList<QStandardItem*> TakeProfileRows(Json::Value& data)
     if (!list.isArray())
         return rows;
     rows.reserve(static_cast<int>(list.size()));
-    for (Json::Value& element : list) {
-        Json::Value profile = std::move(element);
-        const int id = SafeInt(Member(profile, "id"));
-        if (profile.isObject() && (id == 1 || id == 2)) {
-            Json::Value& modules = profile["authIOList"];
-            if (modules.isArray()) {
-                for (Json::ArrayIndex m = 0; m < modules.size(); ++m) {
-                    if (modules[m].isObject())
-                        modules[m]["access"] = true;
-                }
-            }
-        }
-        auto* item = new QStandardItem;
-        item->setData(ToQVariant(profile), kRecordRole);
-        rows.append(item);
-    }
+    for (Json::Value& element : list)
+        rows.append(TakeProfileRow(element));
     return rows;
+}
+
+Json::ArrayIndex LongestSectionPastBound(const Json::Value& profile)
+{
+    Json::ArrayIndex longest = 0;
+    for (const QString& key : PrivObjListKeys()) {
+        const Json::Value& section = Member(profile, key.toUtf8().constData());
+        if (section.isArray() && section.size() > Json::ArrayIndex(kMaxPrivilegeEntries))
+            longest = std::max(longest, section.size());
+    }
+    return longest;
 }
 
 EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles)

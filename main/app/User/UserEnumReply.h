@@ -79,6 +79,14 @@ QList<QStandardItem*> TakeUserRows(Json::Value& data);
 // take seconds to build. The built-in profiles are given every I/O module here and renamed
 // when the model takes them.
 QList<QStandardItem*> TakeProfileRows(Json::Value& data);
+// One such row of one profile, taking it out of the element: any thread.
+QStandardItem* TakeProfileRow(Json::Value& element);
+// The built-in profiles 1 and 2, whose I/O modules are all granted (GrantModule, for each
+// object of "authIOList").
+bool IsBuiltInProfile(const Json::Value& profile);
+void GrantModule(Json::Value& module);
+// The entries of the profile's longest section past kMaxPrivilegeEntries; 0 when none is.
+Json::ArrayIndex LongestSectionPastBound(const Json::Value& profile);
 
 // A section's objects as the compact JSON text {"data":[...]} a change request carries.
 std::string SectionParamText(const ProfileData& profile, int section);

@@ -8,6 +8,7 @@
 QObject* NewTestUserPhotoManager();
 QObject* NewTestUserRecords();
 QObject* NewTestUserController();
+QObject* NewTestUserEnumText();
 QObject* NewTestUserList();
 QObject* NewTestPrivilegeEditForm();
 QObject* NewTestProfileEditors();
@@ -19,11 +20,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> photos(NewTestUserPhotoManager()), records(NewTestUserRecords()),
-        controller(NewTestUserController()), list(NewTestUserList()), form(NewTestPrivilegeEditForm()),
-        editors(NewTestProfileEditors()), editorWizards(NewTestUserEditorWizards()), endToEnd(NewTestUserEndToEnd());
+        controller(NewTestUserController()), enumText(NewTestUserEnumText()), list(NewTestUserList()),
+        form(NewTestPrivilegeEditForm()), editors(NewTestProfileEditors()), editorWizards(NewTestUserEditorWizards()),
+        endToEnd(NewTestUserEndToEnd());
     return RunTestObjects(argc, argv,
-                          {photos.get(), records.get(), controller.get(), list.get(), form.get(), editors.get(),
-                           editorWizards.get(), endToEnd.get()}) == 0
+                          {photos.get(), records.get(), controller.get(), enumText.get(), list.get(), form.get(),
+                           editors.get(), editorWizards.get(), endToEnd.get()}) == 0
                ? 0
                : 1;
 }
