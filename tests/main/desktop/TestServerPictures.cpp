@@ -5,16 +5,19 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Grid/UlvoListView.h"
 #include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Tools/UlvoServerImage.h"
 #include "main/app/Emap/EmapPreviewWidget.h"
 #include "main/app/Emap/EmapViewWidget.h"
+#include "main/app/Emap/List/EmapEditorWidget.h"
 #include "main/app/Emap/List/EmapListWidget.h"
 #include "main/app/IOModule/IOModuleHistoryRules.h"
 #include "main/app/IOModule/IOModuleHistoryWidget.h"
 #include "main/app/Liveview/AlertPanel/AlertPanel.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryWidget.h"
 #include "main/app/Snapshot/SnapshotAppWidget.h"
 #include "main/app/Snapshot/SnapshotEditorWidget.h"
 #include "main/app/Snapshot/SnapshotListWidget.h"
@@ -172,8 +175,10 @@ void TestServerPictures::init()
 
 void TestServerPictures::cleanup()
 {
-    delete m_viewer.data();
+    // The window first: the e-map list's watch on its editors' destruction reads the editor
+    // half destroyed.
     m_window.reset();
+    delete m_viewer.data();
     m_host.reset();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::sendPostedEvents();
@@ -203,6 +208,56 @@ Caller TestServerPictures::Make(const QString& name)
                 [this] {
                     auto* list = static_cast<EmapListWidget*>(m_window.get());
                     return SizeOf(list->GetModel()->index(0, 0).data(Qt::DecorationRole));
+                }};
+    }
+    if (name == QLatin1String("e-map editor")) {
+        return {"PNG",
+                [this, &server](const QByteArray& picture, bool) {
+                    if (!server.AddFixture(EmapStore(picture)))
+                        return false;
+                    auto* list = new EmapListWidget(Json::Value(Json::objectValue));
+                    m_window.reset(list);
+                    list->resize(800, 600);
+                    list->show();
+                    list->Activate();
+                    if (!StoreTest::WaitFor([list] { return list->GetModel()->rowCount() == 1; }))
+                        return false;
+                    list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
+                    list->SlotEdit();
+                    m_viewer = list->GetOpenEditor(1);
+                    return m_viewer != nullptr;
+                },
+                [this] {
+                    auto* editor = qobject_cast<EmapEditorWidget*>(m_viewer.data());
+                    const QImage image = editor ? editor->GetView()->GetImage() : QImage();
+                    return image.isNull() ? QSize() : image.size();
+                }};
+    }
+    if (name == QLatin1String("alert history row")) {
+        return {"JPG",
+                [this, &server](const QByteArray& picture, bool) {
+                    const QJsonObject event{
+                        {"id", 1},           {"hbId", 0},        {"cameraId", 1}, {"devType", 1},
+                        {"startTime", 1001}, {"stopTime", 1011}, {"reason", 1},   {"snapshot_medium", Base64(picture)}};
+                    if (!server
+                             .Control(QStringLiteral("alert-events"),
+                                      QJsonObject{{"records", QJsonArray{event}}, {"timestamp", 5}})
+                             .isObject())
+                        return false;
+                    auto* page = new LiveviewAlertHistoryWidget(nullptr);
+                    m_window.reset(page);
+                    page->resize(600, 500);
+                    page->show();
+                    Json::Value layout;
+                    Parse(R"({"id": 3, "name": "Lobby", "Channels": [{"itemType": 0, "idOnHost": 1, "hbId": 0,
+                        "name": "Door", "enableInstPlay": true}]})",
+                          layout, false);
+                    page->SetLayout(layout);
+                    return StoreTest::WaitFor([page] { return page->GetModel()->rowCount() == 1; });
+                },
+                [this] {
+                    auto* page = static_cast<LiveviewAlertHistoryWidget*>(m_window.get());
+                    return SizeOf(page->GetModel()->index(0, 0).data(Qt::DecorationRole));
                 }};
     }
     if (name == QLatin1String("e-map viewer")) {
@@ -444,6 +499,7 @@ void TestServerPictures::PictureDecodedOffTheGuiThread_data()
         QString refusal;
     } callers[] = {
         {"e-map list row", QSize(64, 48), DebugLogger::EMAP, emap},
+        {"e-map editor", QSize(64, 48), DebugLogger::EMAP, emap},
         {"e-map viewer", QSize(64, 48), DebugLogger::EMAP, emap},
         // Fitted into 400 x 400.
         {"layout cell e-map preview", QSize(400, 300), DebugLogger::UI, any},
@@ -454,6 +510,8 @@ void TestServerPictures::PictureDecodedOffTheGuiThread_data()
         {"snapshot editor", QSize(64, 48), DebugLogger::UI, any},
         // At the thumbnail's size, with the thumbnails' bound on the source.
         {"alert panel card", QSize(160, 120), DebugLogger::UI,
+         QStringLiteral("Thumbnail source of 20000 x 20000 refused.")},
+        {"alert history row", QSize(160, 120), DebugLogger::UI,
          QStringLiteral("Thumbnail source of 20000 x 20000 refused.")},
         {"desktop logo", QSize(64, 48), DebugLogger::UI, any},
     };
