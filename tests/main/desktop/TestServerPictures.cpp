@@ -10,6 +10,12 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Tools/UlvoServerImage.h"
+#include "main/app/Camera/Intercom/IntercomListDelegate.h"
+#include "main/app/Camera/Intercom/IntercomLogItem.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
+#include "main/app/Camera/Model/CapRefreshParams.h"
+#include "main/app/Camera/Snapshot/CameraController.h"
+#include "main/app/Camera/WebApi/SnapshotLoader.h"
 #include "main/app/Emap/EmapPreviewWidget.h"
 #include "main/app/Emap/EmapViewWidget.h"
 #include "main/app/Emap/List/EmapEditorWidget.h"
@@ -157,8 +163,10 @@ private:
     Caller Make(const QString& name);
 
     std::unique_ptr<TestDesktopHost> m_host;
-    std::unique_ptr<QObject> m_window; // the window of the row, or the holder of its parts
-    QPointer<QWidget> m_viewer;        // a window that deletes itself when closed
+    std::unique_ptr<QObject> m_window;          // the window of the row, or the holder of its parts
+    QPointer<QWidget> m_viewer;                 // a window that deletes itself when closed
+    std::unique_ptr<QStandardItemModel> m_rows; // the rows a delegate or controller is given
+    QImage m_loaded;                            // what a loader signalled last
 };
 
 void TestServerPictures::initTestCase()
@@ -179,6 +187,8 @@ void TestServerPictures::cleanup()
     // half destroyed.
     m_window.reset();
     delete m_viewer.data();
+    m_rows.reset();
+    m_loaded = QImage();
     m_host.reset();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::sendPostedEvents();
@@ -451,6 +461,85 @@ Caller TestServerPictures::Make(const QString& name)
                     return SizeOf(panel->GetModel()->index(0, 0).data(Qt::DecorationRole));
                 }};
     }
+    if (name == QLatin1String("camera list snapshot")) {
+        return {"PNG",
+                [this, &server](const QByteArray&, bool huge) {
+                    QJsonObject fixture{{"api", "ULVO.Tarnwatch.Camera"},
+                                        {"method", "GetSnapshot"},
+                                        {"handler", "solid_png"},
+                                        {"width", 64},
+                                        {"height", 48}};
+                    if (huge) {
+                        fixture["width"] = 16;
+                        fixture["height"] = 16;
+                        fixture["declare_width"] = kHuge.width();
+                        fixture["declare_height"] = kHuge.height();
+                    }
+                    if (!server.AddFixture(fixture))
+                        return false;
+                    m_rows = std::make_unique<QStandardItemModel>();
+                    auto* row = new QStandardItem;
+                    row->setData(7, CAM_ROLE_ID);
+                    row->setData(0, CAM_ROLE_OWNER_HB_ID);
+                    m_rows->appendRow(row);
+                    auto* controller = new CameraController;
+                    m_window.reset(controller);
+                    controller->RequestSnapshot(m_rows->index(0, 0));
+                    return true;
+                },
+                [this] {
+                    auto* controller = static_cast<CameraController*>(m_window.get());
+                    const QModelIndex row = m_rows->index(0, 0);
+                    return controller->HasSnapshot(row) ? controller->GetSnapshot(row).size() : QSize();
+                }};
+    }
+    if (name == QLatin1String("camera snapshot loader")) {
+        return {"PNG",
+                [this, &server](const QByteArray& picture, bool) {
+                    const QJsonObject data{{"img", Base64(picture)}, {"contentType", "image/png"}};
+                    if (!server.AddFixture({{"api", "ULVO.Tarnwatch.CameraCap"},
+                                            {"method", "GetSnapshot"},
+                                            {"reply", QJsonObject{{"success", true}, {"data", data}}}}))
+                        return false;
+                    auto* loader = new SnapshotLoader(nullptr, 0);
+                    m_window.reset(loader);
+                    connect(loader, &SnapshotLoader::SigLoaded, this,
+                            [this](const QString&, const QImage& image) { m_loaded = image; });
+                    CapRefreshParams params;
+                    params.camId = 7;
+                    loader->LoadSnapshot(params);
+                    return true;
+                },
+                [this] { return m_loaded.isNull() ? QSize() : m_loaded.size(); }};
+    }
+    if (name == QLatin1String("intercom log row")) {
+        // The row as the intercom log's reply fills it; its snapshot is drawn by the delegate.
+        return {"JPG",
+                [this](const QByteArray& picture, bool) {
+                    Json::Value entry(Json::objectValue);
+                    entry["id"] = 1;
+                    entry["camera_id"] = 5;
+                    entry["timestamp"] = 1766000000;
+                    entry["type"] = 4;
+                    entry["snapshot_medium"] = Base64(picture).toStdString();
+                    m_rows = std::make_unique<QStandardItemModel>();
+                    auto* row = new QStandardItem;
+                    FillIntercomLogItem(row, entry);
+                    m_rows->appendRow(row);
+                    auto* delegate = new IntercomListDelegate(nullptr, 0);
+                    m_window.reset(delegate);
+                    // Drawn once, as the list draws its rows.
+                    (void)delegate->GetThumbnailPixmap(m_rows->index(0, 0));
+                    return true;
+                },
+                [this] {
+                    auto* delegate = static_cast<IntercomListDelegate*>(m_window.get());
+                    const QPixmap drawn = delegate->GetThumbnailPixmap(m_rows->index(0, 0));
+                    const QPixmap icon(delegate->GetTypeIconPath(4));
+                    // The type icon stands in for a snapshot that is not (yet) shown.
+                    return drawn.toImage() == icon.toImage() ? QSize() : drawn.size();
+                }};
+    }
     if (name == QLatin1String("desktop logo")) {
         return {"PNG",
                 [this, &server](const QByteArray&, bool huge) {
@@ -513,6 +602,11 @@ void TestServerPictures::PictureDecodedOffTheGuiThread_data()
          QStringLiteral("Thumbnail source of 20000 x 20000 refused.")},
         {"alert history row", QSize(160, 120), DebugLogger::UI,
          QStringLiteral("Thumbnail source of 20000 x 20000 refused.")},
+        {"camera list snapshot", QSize(160, 120), DebugLogger::UI,
+         QStringLiteral("Thumbnail source of 20000 x 20000 refused.")},
+        {"camera snapshot loader", QSize(64, 48), DebugLogger::UI, any},
+        // Past the intercom snapshots' own bound of 4,096 pixels a side, refused without a line.
+        {"intercom log row", QSize(64, 48), DebugLogger::UI, QString()},
         {"desktop logo", QSize(64, 48), DebugLogger::UI, any},
     };
     for (const auto& row : callers) {
