@@ -28,6 +28,7 @@
 #include "main/app/Snapshot/SnapshotEditorWidget.h"
 #include "main/app/Snapshot/SnapshotListWidget.h"
 #include "main/app/Transaction/History/TransHistoryPage.h"
+#include "main/desktop/Options/ImageSelectorWidget.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/TaskBar.h"
@@ -540,6 +541,31 @@ Caller TestServerPictures::Make(const QString& name)
                     return drawn.toImage() == icon.toImage() ? QSize() : drawn.size();
                 }};
     }
+    if (name == QLatin1String("wallpaper picker")) {
+        return {"PNG",
+                [this, &server](const QByteArray&, bool huge) {
+                    const QString path = ScalePath(
+                        QStringLiteral("/webman/3rdparty/Tarnwatch/resources/images/%x/default_wallpaper/01.jpg"));
+                    QJsonObject fixture{{"path", path}, {"handler", "solid_png"}, {"width", 64}, {"height", 48}};
+                    if (huge) {
+                        fixture["width"] = 16;
+                        fixture["height"] = 16;
+                        fixture["declare_width"] = kHuge.width();
+                        fixture["declare_height"] = kHuge.height();
+                    }
+                    if (!server.AddFixture(fixture))
+                        return false;
+                    GlobalStore::GetTqInfo()->SetInfo(
+                        {{QStringLiteral("userPriv"), 1}, {QStringLiteral("defaultWallpaperCount"), 1}});
+                    m_viewer = new ImageSelectorWidget;
+                    return true;
+                },
+                [this] {
+                    auto* picker = qobject_cast<ImageSelectorWidget*>(m_viewer.data());
+                    QStandardItem* first = picker ? picker->GetDefaultModel()->item(0, 0) : nullptr;
+                    return first ? SizeOf(first->data(Qt::DecorationRole)) : QSize();
+                }};
+    }
     if (name == QLatin1String("desktop logo")) {
         return {"PNG",
                 [this, &server](const QByteArray&, bool huge) {
@@ -607,6 +633,7 @@ void TestServerPictures::PictureDecodedOffTheGuiThread_data()
         {"camera snapshot loader", QSize(64, 48), DebugLogger::UI, any},
         // Past the intercom snapshots' own bound of 4,096 pixels a side, refused without a line.
         {"intercom log row", QSize(64, 48), DebugLogger::UI, QString()},
+        {"wallpaper picker", QSize(64, 48), DebugLogger::UI, any},
         {"desktop logo", QSize(64, 48), DebugLogger::UI, any},
     };
     for (const auto& row : callers) {
