@@ -13,8 +13,8 @@
 #include <utility>
 
 namespace {
-// Held by the row until its decoding starts; then the row holds the ticket of that decoding,
-// so that a picture noted again meanwhile wins over the earlier one.
+// Held by the row until its picture is delivered, beside the ticket of the decoding under way
+// and the list it is for, so that a picture noted again meanwhile wins over the earlier one.
 struct NotedRowServerPicture
 {
     std::function<QImage()> decode;
@@ -24,6 +24,7 @@ struct NotedRowServerPicture
 // Far above the roles the rows' own enumerations use.
 const int kNotedPictureRole = Qt::UserRole + 0x7f00;
 const int kPictureTicketRole = Qt::UserRole + 0x7f01;
+const int kPictureListRole = Qt::UserRole + 0x7f02; // the model the ticket's decoding is for
 
 quint64 NextTicket()
 {
@@ -52,6 +53,7 @@ void NoteRowServerPicture(QStandardItem* item, int role, std::function<QImage()>
     if (!item)
         return;
     item->setData(QVariant(), kPictureTicketRole);
+    item->setData(QVariant(), kPictureListRole);
     if (!decode) {
         item->setData(QVariant(), kNotedPictureRole);
         return;
@@ -64,6 +66,7 @@ void DecodeNotedRowPictures(QStandardItemModel* model)
 {
     if (!model)
         return;
+    const quintptr list = quintptr(model);
     for (int row = 0; row < model->rowCount(); ++row) {
         QStandardItem* item = model->item(row);
         if (!item)
@@ -71,17 +74,23 @@ void DecodeNotedRowPictures(QStandardItemModel* model)
         const QVariant value = item->data(kNotedPictureRole);
         if (!value.canConvert<NotedRowServerPicture>())
             continue;
+        // Already on its way to this list. A copy of the row in another list (a player's
+        // playlist cloned from the window's) is decoded for that list.
+        if (item->data(kPictureTicketRole).isValid() && item->data(kPictureListRole).value<quintptr>() == list)
+            continue;
         const NotedRowServerPicture noted = value.value<NotedRowServerPicture>();
-        item->setData(QVariant(), kNotedPictureRole);
         const quint64 ticket = NextTicket();
         item->setData(ticket, kPictureTicketRole);
+        item->setData(QVariant::fromValue(list), kPictureListRole);
         const QPersistentModelIndex index(item->index());
         const int role = noted.role;
         RunServerImageDecodeLater(model, noted.decode, [model, index, role, ticket](const QImage& image) {
             QStandardItem* shown = index.isValid() ? model->itemFromIndex(index) : nullptr;
             if (!shown || shown->data(kPictureTicketRole).toULongLong() != ticket)
                 return;
+            shown->setData(QVariant(), kNotedPictureRole);
             shown->setData(QVariant(), kPictureTicketRole);
+            shown->setData(QVariant(), kPictureListRole);
             if (!image.isNull())
                 shown->setData(QPixmap::fromImage(image), role);
         });

@@ -15,7 +15,8 @@ class QStandardItemModel;
 // role as a QPixmap on the GUI thread when it is decoded, only while its model and its row
 // still exist and the row was not given another picture meanwhile. Until then, and for good
 // when the picture is refused or does not decode, the role holds a null QPixmap: the row's
-// look of a snapshot that failed. GUI thread only.
+// look of a snapshot that failed. A row copied (cloned) into another list before its picture
+// came gets it decoded for that list when that list's pictures are decoded. GUI thread only.
 
 // Notes `bytes` as the picture of `item` for `role`, decoded at `shown` (empty: its own size).
 // Empty bytes note nothing and forget what was noted or is being decoded for the row.

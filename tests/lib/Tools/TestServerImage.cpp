@@ -77,6 +77,7 @@ private slots:
     void RowPicturesDecodedOnThePool_data();
     void RowPicturesDecodedOnThePool();
     void RowPictureOfAGoneOrRenotedRow();
+    void RowCopiedBeforeItsPictureCame();
 };
 
 void TestServerImage::HeaderJudgedBeforeDecoding_data()
@@ -239,6 +240,28 @@ void TestServerImage::RowPictureOfAGoneOrRenotedRow()
     QVERIFY(renoted->data(Qt::DecorationRole).value<QPixmap>().isNull());
     DecodeNotedRowPictures(&model);
     QTRY_COMPARE(renoted->data(Qt::DecorationRole).value<QPixmap>().size(), QSize(30, 20));
+}
+
+// A player copies the window's rows into its own list, maybe while their pictures are still on
+// the pool: each list gets the picture of its own row.
+void TestServerImage::RowCopiedBeforeItsPictureCame()
+{
+    QStandardItemModel window;
+    QStandardItemModel player;
+    auto* row = new QStandardItem;
+    NoteRowServerPicture(row, Qt::DecorationRole, Picture(40, 30, "JPG"));
+    window.appendRow(row);
+    const int decodes = ServerImageReadsOffGuiThread();
+    DecodeNotedRowPictures(&window);
+    player.appendRow(row->clone());
+    // Asked again while on its way: the window's row is not decoded twice.
+    DecodeNotedRowPictures(&window);
+    DecodeNotedRowPictures(&player);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(window.item(0)->data(Qt::DecorationRole).value<QPixmap>().size(), QSize(40, 30));
+    QCOMPARE(player.item(0)->data(Qt::DecorationRole).value<QPixmap>().size(), QSize(40, 30));
+    QCOMPARE(ServerImageReadsOffGuiThread() - decodes, 2);
 }
 
 QObject* MakeServerImageTests()

@@ -28,12 +28,14 @@
 #include "main/app/Snapshot/SnapshotEditorWidget.h"
 #include "main/app/Snapshot/SnapshotListWidget.h"
 #include "main/app/Transaction/History/TransHistoryPage.h"
+#include "main/app/Recording/RecordingRow.h"
 #include "main/desktop/Options/ImageSelectorWidget.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/PreviewImage/PreviewImageFetcher.h"
+#include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
@@ -566,6 +568,39 @@ Caller TestServerPictures::Make(const QString& name)
                     return first ? SizeOf(first->data(Qt::DecorationRole)) : QSize();
                 }};
     }
+    if (name == QLatin1String("recording player playlist") ||
+        name == QLatin1String("recording player playlist copied")) {
+        // The events as the recording list's reply carries them; the door log's range play
+        // hands the player a list of its own to copy.
+        const bool copied = name == QLatin1String("recording player playlist copied");
+        return {"JPG",
+                [this, copied](const QByteArray& picture, bool) {
+                    Json::Value event(Json::objectValue);
+                    event["id"] = 1;
+                    event["startTime"] = 1766000000;
+                    event["stopTime"] = 1766000060;
+                    event["snapshot_medium"] = Base64(picture).toStdString();
+                    auto* window = new RecPlayerMainWin(0, false);
+                    m_window.reset(window);
+                    if (!copied) {
+                        Json::Value reply(Json::objectValue);
+                        reply["events"].append(event);
+                        window->FillPlaylist(reply);
+                        return true;
+                    }
+                    m_rows = std::make_unique<QStandardItemModel>();
+                    auto* row = new QStandardItem;
+                    FillRecordingRow(row, event, true, true);
+                    m_rows->appendRow(row);
+                    window->CopyPlaylist(m_rows.get());
+                    return true;
+                },
+                [this] {
+                    auto* window = static_cast<RecPlayerMainWin*>(m_window.get());
+                    QStandardItem* first = window->GetPlaylistModel()->item(0);
+                    return first ? SizeOf(first->data(Qt::DecorationRole)) : QSize();
+                }};
+    }
     if (name == QLatin1String("desktop logo")) {
         return {"PNG",
                 [this, &server](const QByteArray&, bool huge) {
@@ -634,6 +669,8 @@ void TestServerPictures::PictureDecodedOffTheGuiThread_data()
         // Past the intercom snapshots' own bound of 4,096 pixels a side, refused without a line.
         {"intercom log row", QSize(64, 48), DebugLogger::UI, QString()},
         {"wallpaper picker", QSize(64, 48), DebugLogger::UI, any},
+        {"recording player playlist", QSize(64, 48), DebugLogger::UI, any},
+        {"recording player playlist copied", QSize(64, 48), DebugLogger::UI, any},
         {"desktop logo", QSize(64, 48), DebugLogger::UI, any},
     };
     for (const auto& row : callers) {
