@@ -8,7 +8,7 @@
 class QStandardItem;
 class QStandardItemModel;
 
-// Server pictures of list rows (transaction and I/O module history snapshots): a row's filler,
+// Server pictures of list rows (the snapshots of history, snapshot, alert and playlist rows): a row's filler,
 // which runs while the row is being made and before it is in its model, only notes the bytes;
 // once the rows are in their model the window hands every noted picture to the pool
 // (DecodeServerImageLater, with its bound on the header). Each picture is set on its row's

@@ -82,8 +82,11 @@ private:
         if (base64.empty() || !list)
             return;
         const QPersistentModelIndex row(index());
-        DecodeEmapImageLater(list, base64, [list, row](const QImage& image) {
-            auto* item = row.isValid() ? dynamic_cast<EmapListItem*>(list->itemFromIndex(row)) : nullptr;
+        const QStandardItem* self = this;
+        DecodeEmapImageLater(list, base64, [list, row, self](const QImage& image) {
+            // The row is still this item: a reload removes its rows, which ends the index.
+            QStandardItem* shown = row.isValid() ? list->itemFromIndex(row) : nullptr;
+            auto* item = shown == self ? dynamic_cast<EmapListItem*>(shown) : nullptr;
             if (!item || image.isNull())
                 return;
             item->m_picture = QPixmap::fromImage(image);
