@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QStandardItem>
+#include <QStandardItemModel>
+#include <QThreadPool>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -33,11 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The windows read a reply through a const reference, whose lookups find nothing in a
     // reply of another kind, where a writable lookup throws on a text or an array.
     const Json::Value& reply = parsed;
-    // A row decodes its picture when shown: ask each, as a view scrolled over them would.
-    const QList<QStandardItem*> rows = BuildEmapListRows(reply);
-    for (const QStandardItem* row : rows)
-        (void)row->data(Qt::DecorationRole);
-    qDeleteAll(rows);
+    // A row of the list hands its picture to the pool when shown: ask each, as a view scrolled
+    // over them would, and take what the pool hands back.
+    QStandardItemModel list;
+    for (QStandardItem* row : BuildEmapListRows(reply))
+        list.appendRow(row);
+    for (int row = 0; row < list.rowCount(); ++row)
+        (void)list.index(row, 0).data(Qt::DecorationRole);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
     const Json::Value& maps = reply["emap"];
     if (!maps.isArray())
         return 0;

@@ -7,12 +7,17 @@
 #include <QImageReader>
 #include <QMetaObject>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 #include <utility>
 
 namespace {
+std::atomic<int> g_guiThreadReads{0};
+std::atomic<int> g_otherThreadReads{0};
+
 // A reader over its own copy of the bytes (a shallow one: QByteArray shares them).
 struct Reader
 {
@@ -28,6 +33,15 @@ struct Reader
     QImageReader reader;
 };
 
+void CountRead()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        ++g_guiThreadReads;
+    else
+        ++g_otherThreadReads;
+}
+
 bool WithinBound(const QSize& size)
 {
     return size.width() <= kMaxServerImageSide && size.height() <= kMaxServerImageSide;
@@ -36,6 +50,7 @@ bool WithinBound(const QSize& size)
 
 ServerImageHeader ReadServerImageHeader(const QByteArray& bytes, const char* format)
 {
+    CountRead();
     ServerImageHeader header;
     Reader source(bytes, format);
     header.readable = source.reader.canRead();
@@ -48,6 +63,7 @@ QImage DecodeServerImage(const QByteArray& bytes, const QSize& shown, Qt::Aspect
 {
     if (bytes.isEmpty())
         return QImage();
+    CountRead();
     Reader source(bytes, format);
     QImageReader& reader = source.reader;
     const QSize declared = reader.size();
@@ -83,13 +99,23 @@ QImage DecodeServerImage(const QByteArray& bytes, const QSize& shown, Qt::Aspect
 void DecodeServerImageLater(QObject* receiver, const QByteArray& bytes, const QSize& shown,
                             std::function<void(const QImage&)> done, Qt::AspectRatioMode mode, const char* format)
 {
+    const QByteArray name = format ? QByteArray(format) : QByteArray();
+    RunServerImageDecodeLater(
+        receiver,
+        [bytes, shown, mode, name] {
+            return DecodeServerImage(bytes, shown, mode, name.isEmpty() ? nullptr : name.constData());
+        },
+        std::move(done));
+}
+
+void RunServerImageDecodeLater(QObject* receiver, std::function<QImage()> decode,
+                               std::function<void(const QImage&)> done)
+{
     // The receiver is checked on the GUI thread, where it lives and is deleted, so the check
     // and the call cannot race its deletion.
     QPointer<QObject> guard(receiver);
-    const QByteArray name = format ? QByteArray(format) : QByteArray();
-    QThreadPool::globalInstance()->start([guard, bytes, shown, mode, name, done = std::move(done)]() mutable {
-        auto image = std::make_shared<QImage>(
-            DecodeServerImage(bytes, shown, mode, name.isEmpty() ? nullptr : name.constData()));
+    QThreadPool::globalInstance()->start([guard, decode = std::move(decode), done = std::move(done)]() mutable {
+        auto image = std::make_shared<QImage>(decode());
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [guard, image, done = std::move(done)] {
@@ -98,4 +124,14 @@ void DecodeServerImageLater(QObject* receiver, const QByteArray& bytes, const QS
             },
             Qt::QueuedConnection);
     });
+}
+
+int ServerImageReadsOnGuiThread()
+{
+    return g_guiThreadReads.load();
+}
+
+int ServerImageReadsOffGuiThread()
+{
+    return g_otherThreadReads.load();
 }

@@ -39,3 +39,16 @@ QImage DecodeServerImage(const QByteArray& bytes, const QSize& shown = QSize(),
 void DecodeServerImageLater(QObject* receiver, const QByteArray& bytes, const QSize& shown,
                             std::function<void(const QImage&)> done, Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio,
                             const char* format = nullptr);
+
+// The same for a decoding of the caller's own (one that checks a tighter bound of its own on
+// the header before it calls DecodeServerImage): `decode` runs on a pool thread and touches
+// nothing that belongs to the GUI thread.
+void RunServerImageDecodeLater(QObject* receiver, std::function<QImage()> decode,
+                               std::function<void(const QImage&)> done);
+
+// How many times a server picture was read on the application's own (GUI) thread since the
+// start, by ReadServerImageHeader or DecodeServerImage, refused ones included: tests read it to
+// see that a window hands its pictures to the pool. Any thread.
+int ServerImageReadsOnGuiThread();
+// The same on every other thread (the pool's).
+int ServerImageReadsOffGuiThread();

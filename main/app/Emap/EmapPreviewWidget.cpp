@@ -26,6 +26,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 QString Title()
 {
@@ -210,19 +212,26 @@ void EmapPreviewWidget::LoadDataCallback(bool ok, const Json::Value& reply, Dest
         m_pInfoBar->setText(name);
         SetToolTipText(Title() + QStringLiteral(" - ") + name);
     }
-    const QImage picture = DecodeEmapImage(GetJsonString(emap, "imageData", ""));
-    if (!picture.isNull()) {
+    // Decoded on the pool; only the picture of the latest reply is shown.
+    const int load = ++m_nPictureLoads;
+    auto record = std::make_shared<const Json::Value>(emap);
+    DecodeEmapImageLater(this, GetJsonString(emap, "imageData", ""), [this, load, record](const QImage& picture) {
+        if (picture.isNull() || load != m_nPictureLoads)
+            return;
         // A map that arrives after the message page was shown (a link whose map came back)
         // brings the map page back.
         m_pOuterStack->setCurrentIndex(0);
-        const QList<EmapItemWidget*> holders = BuildItemHolders(emap);
+        const QList<EmapItemWidget*> holders = BuildItemHolders(*record);
         if (isVisible()) {
             m_pView->SetImage(picture);
             m_pView->LoadViewItems(holders);
             m_pView->show();
         }
         qDeleteAll(holders);
-    }
+        // The display options apply to the items just loaded.
+        m_pView->SetHideItemNames(GetJsonBool(*record, "hideItemName", false));
+        m_pView->SetSmallIcons(GetJsonBool(*record, "smallItemSize", false));
+    });
     m_pView->SetHideItemNames(GetJsonBool(emap, "hideItemName", false));
     m_pView->SetSmallIcons(GetJsonBool(emap, "smallItemSize", false));
 }

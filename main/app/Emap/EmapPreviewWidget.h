@@ -51,6 +51,7 @@ private:
 
     int m_nEmapId = 0;
     int m_nHbId = 0;
+    int m_nPictureLoads = 0; // the replies whose picture was handed to the pool
     Json::Value m_params;
     QStackedLayout* m_pOuterStack;
     QStackedLayout* m_pInnerStack;

@@ -1,12 +1,13 @@
 #include "main/app/Emap/EmapRecord.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Emap/Icons/EmapItemIcons.h"
 #include "lib/Tools/UlvoServerImage.h"
+#include "main/app/Emap/Icons/EmapItemIcons.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace {
 constexpr qint64 kMaxPicturePixels = qint64(8192) * 8192;
@@ -107,6 +108,12 @@ QImage DecodeEmapImageBytes(const QByteArray& bytes)
 QImage DecodeEmapImage(const std::string& base64)
 {
     return DecodeEmapImageBytes(QByteArray::fromBase64(QByteArray::fromStdString(base64)));
+}
+
+void DecodeEmapImageLater(QObject* receiver, const std::string& base64, std::function<void(const QImage&)> done)
+{
+    RunServerImageDecodeLater(
+        receiver, [base64] { return DecodeEmapImage(base64); }, std::move(done));
 }
 
 int EmapPicturesDecoded()

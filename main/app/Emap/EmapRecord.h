@@ -5,6 +5,11 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+#include <string>
+
+class QObject;
+
 // The e-map record as the "List" and "Load" replies of ULVO.Tarnwatch.Emap carry it, and
 // the rules every e-map window shares. Free functions without side effects.
 
@@ -31,6 +36,9 @@ QSize EmapReferenceSize(const QSize& imageSize);
 // 8192 x 8192 pixels before it is decoded. Null on any failure.
 QImage DecodeEmapImage(const std::string& base64);
 QImage DecodeEmapImageBytes(const QByteArray& bytes);
+// The same on a pool thread (DecodeEmapImage there): `done` runs on the GUI thread with the
+// picture, null when refused or undecodable, only while `receiver` still exists.
+void DecodeEmapImageLater(QObject* receiver, const std::string& base64, std::function<void(const QImage&)> done);
 // The number of map pictures the decoders above have read since the process started: what
 // a window's load costs in decoding, any thread.
 int EmapPicturesDecoded();

@@ -3,11 +3,11 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/Json/JsonQtModel.h"
-#include "lib/Tools/UlvoServerImage.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 
-#include <QImage>
-#include <QPixmap>
+#include <QByteArray>
 #include <QMap>
+#include <QSize>
 #include <QStandardItemModel>
 #include <QStringList>
 
@@ -52,11 +52,12 @@ void FillIOModuleHistoryItem(QStandardItem* item, const Json::Value& record)
         item->setData(record.isObject() && record.isMember(field.key) ? ToQVariant(record[field.key]) : QVariant(),
                       field.role);
     const Json::Value& snapshot = record.isObject() ? record["snapshot_medium"] : Json::Value();
+    // Decoded on the pool once the row is in its list (DecodeNotedRowPictures).
     if (snapshot.isString() && !snapshot.asString().empty()) {
-        const QImage image = DecodeServerImage(QByteArray::fromBase64(QByteArray::fromStdString(snapshot.asString())),
-                                               QSize(), Qt::IgnoreAspectRatio, "JPG");
-        item->setData(QPixmap::fromImage(image), IOMH_ROLE_SNAPSHOT);
+        NoteRowServerPicture(item, IOMH_ROLE_SNAPSHOT,
+                             QByteArray::fromBase64(QByteArray::fromStdString(snapshot.asString())), QSize(), "JPG");
     } else {
+        NoteRowServerPicture(item, IOMH_ROLE_SNAPSHOT, QByteArray());
         item->setData(QVariant(), IOMH_ROLE_SNAPSHOT);
     }
 }

@@ -16,6 +16,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/Server/UlvoServerState.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/ClientSettingsMemory.h"
@@ -310,6 +311,7 @@ void IOModuleHistoryWidget::SlotHistoryLoad(const UlvoWebApiStore*, const Record
         FillIOModuleHistoryItem(item, record->data);
         m_pModel->appendRow(item);
     }
+    DecodeNotedRowPictures(m_pModel);
     m_pListView->RestoreSelection();
     const int count = SelectedCount();
     m_pPage->SetTotalCount(count);

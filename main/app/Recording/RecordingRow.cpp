@@ -7,9 +7,9 @@
 #include "lib/Utils/DisplayText.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
-#include "lib/Tools/UlvoServerImage.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 
-#include <QImage>
+#include <QByteArray>
 #include <QStandardItem>
 #include <limits>
 
@@ -88,12 +88,10 @@ void FillRow(QStandardItem* item, const Json::Value& record, bool shortTime, boo
     item->setData(offsetMs, ROLE_REC_OFFSET_MS);
     item->setData(start - offsetMs / 1000, ROLE_REC_START_MINUS_OFFSET);
     item->setData(directDownload, ROLE_REC_DIRECT_DOWNLOAD);
+    // Decoded on the pool once the row is in its playlist (DecodeNotedRowPictures).
     const QByteArray snapshot = QByteArray::fromBase64(Text(record, "snapshot_medium").toLatin1());
-    if (!snapshot.isEmpty()) {
-        const QImage image = DecodeServerImage(snapshot);
-        if (!image.isNull())
-            item->setData(image, Qt::DecorationRole);
-    }
+    if (!snapshot.isEmpty())
+        NoteRowServerPicture(item, Qt::DecorationRole, snapshot);
 }
 } // namespace
 

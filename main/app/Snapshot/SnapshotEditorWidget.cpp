@@ -27,7 +27,9 @@
 #include "lib/Tools/UlvoServerImage.h"
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -344,14 +346,15 @@ void SnapshotEditorWidget::TakeRecord(const Json::Value& record)
     m_blLocked = locked.isBool() ? locked.asBool() : (locked.isInt() && locked.asInt64() != 0);
 }
 
-bool SnapshotEditorWidget::ReadLocalImage(QImage* image) const
+QByteArray SnapshotEditorWidget::ReadLocalImage() const
 {
     const QString folder = SnapshotFolder();
     // The name comes from the server: only a plain file name inside the folder is read.
     if (folder.isEmpty() || m_strDownloadName.isEmpty() || m_strDownloadName.contains(QLatin1Char('/')) ||
         m_strDownloadName.contains(QLatin1Char('\\')) || m_strDownloadName.contains(QLatin1String("..")))
-        return false;
-    return image->load(QDir(folder).filePath(m_strDownloadName), "JPG");
+        return QByteArray();
+    QFile file(QDir(folder).filePath(m_strDownloadName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void SnapshotEditorWidget::SetImage(int id)
@@ -370,15 +373,29 @@ void SnapshotEditorWidget::SetImage(int id)
         }
         TakeRecord(m_nav.records.value(at));
     }
-    QImage local;
-    if (ReadLocalImage(&local)) {
-        ShowImage(local);
-        UpdateButtons();
-        SlotUnmask();
+    // The downloaded copy of the snapshot, a file the server sent, is decoded on the pool; the
+    // server is asked again when it is missing or does not decode.
+    const QByteArray local = ReadLocalImage();
+    if (local.isEmpty()) {
+        ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_DEBUG, "Load local image error.");
+        LoadImage(id);
         return;
     }
-    ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_DEBUG, "Load local image error.");
-    LoadImage(id);
+    DecodeServerImageLater(
+        this, local, QSize(),
+        [this, id](const QImage& image) {
+            if (id != m_nCurrentId)
+                return;
+            if (image.isNull()) {
+                ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_DEBUG, "Load local image error.");
+                LoadImage(id);
+                return;
+            }
+            ShowImage(image);
+            UpdateButtons();
+            SlotUnmask();
+        },
+        Qt::IgnoreAspectRatio, "JPG");
 }
 
 void SnapshotEditorWidget::LoadImage(int id)
@@ -400,13 +417,22 @@ void SnapshotEditorWidget::LoadCallback(bool ok, const Json::Value& data, Destru
     } else if (records.isArray() && !records.empty()) {
         const Json::Value& record = records[0];
         TakeRecord(record);
-        const QImage image =
-            DecodeServerImage(QByteArray::fromBase64(QByteArray::fromStdString(GetJsonString(record, "imageData", ""))),
-                              QSize(), Qt::IgnoreAspectRatio, "JPG");
-        if (image.isNull())
-            ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_DEBUG, "Load image error.");
-        else
-            ShowImage(image);
+        // Decoded on the pool; the editor stays masked until the picture is shown.
+        const int id = m_nCurrentId;
+        DecodeServerImageLater(
+            this, QByteArray::fromBase64(QByteArray::fromStdString(GetJsonString(record, "imageData", ""))), QSize(),
+            [this, id](const QImage& image) {
+                if (id != m_nCurrentId)
+                    return;
+                if (image.isNull())
+                    ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_DEBUG, "Load image error.");
+                else
+                    ShowImage(image);
+                UpdateButtons();
+                SlotUnmask();
+            },
+            Qt::IgnoreAspectRatio, "JPG");
+        return;
     } else {
         const int gone = m_nCurrentId;
         const int neighbour = m_nav.PickNeighbour(gone, m_nav.lastDirection == 1 ? 1 : 2, true);

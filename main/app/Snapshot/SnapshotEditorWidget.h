@@ -5,6 +5,7 @@
 #include "lib/Tools/SnapshotCmd.h"
 #include "main/app/Snapshot/Rules/SnapshotNavBuffer.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QModelIndex>
 #include <QPointer>
@@ -160,7 +161,7 @@ private:
     void SetViewCursor(int cursor);
     QString MakeTimeText(uint created, uint video) const;
     void TakeRecord(const Json::Value& record);
-    bool ReadLocalImage(QImage* image) const;
+    QByteArray ReadLocalImage() const;
     // Navigation
     void SetSnapshotId(int id);
     void RequestNavigation(int loadMethod);

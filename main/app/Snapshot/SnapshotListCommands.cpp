@@ -13,6 +13,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 #include "main/app/Snapshot/SnapshotEditorWidget.h"
 #include "main/app/Snapshot/Rules/SnapshotRules.h"
 #include "main/app/Snapshot/SnapshotSetting.h"
@@ -235,6 +236,7 @@ void SnapshotListWidget::UpdateRecord(const Json::Value& reply)
             UpdateLastUpdateTime(serverId, updateTime);
         }
     }
+    DecodeNotedRowPictures(m_pModel);
     if (!updatedIds.isEmpty())
         ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_DEBUG, "Update Snapshot Id = %s",
                  qUtf8Printable(updatedIds.join(QLatin1Char(','))));

@@ -26,7 +26,7 @@
 #include "lib/Tools/AppSignaler.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "lib/Tools/UlvoServerImage.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -73,10 +73,13 @@ void FillSnapshotItem(QStandardItem* item, const Json::Value& record, bool timeO
     const int modifiedCnt = GetJsonIntInRange(record, "modifiedCnt", 0);
     const QVariant known = item->data(SNAPSHOT_ROLE_MODIFIED_CNT);
     if (!known.isValid() || known.toInt() != modifiedCnt) {
+        // The picture is decoded on the pool once the row is in the list (DecodeNotedRowPictures);
+        // the base64 text is kept as the server sent it.
         const QByteArray base64 = QByteArray::fromStdString(GetJsonString(record, "imageData", ""));
-        const QPixmap picture = QPixmap::fromImage(
-            DecodeServerImage(QByteArray::fromBase64(base64), QSize(), Qt::IgnoreAspectRatio, "JPG"));
-        item->setData(picture, Qt::DecorationRole);
+        const QByteArray jpeg = QByteArray::fromBase64(base64);
+        if (jpeg.isEmpty())
+            item->setData(QPixmap(), Qt::DecorationRole);
+        NoteRowServerPicture(item, Qt::DecorationRole, jpeg, QSize(), "JPG");
         item->setData(QString::fromLatin1(base64), SNAPSHOT_ROLE_IMAGE_DATA);
     }
     if (!item->data(SNAPSHOT_ROLE_ID).isValid()) {
@@ -463,6 +466,7 @@ void SnapshotListWidget::SlotListLoad(const UlvoWebApiStore* store, const Record
             m_itemsByRecordId.insert(item->data(SNAPSHOT_ROLE_RECORD_ID).toString(), item);
             UpdateLastUpdateTime(serverId, GetJsonIntInRange(record, "update_time", 0));
         }
+        DecodeNotedRowPictures(m_pModel);
         if (reselect.isEmpty()) {
             view->setCurrentIndex(m_pModel->index(0, 0));
             m_rememberedIds.clear();

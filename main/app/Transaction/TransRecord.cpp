@@ -5,11 +5,11 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 #include "media/common_lib/src/Utilities.h"
 
 #include <QByteArray>
-#include <QImage>
-#include <QPixmap>
+#include <QSize>
 #include <QStandardItem>
 #include <QStringList>
 #include <QVariant>
@@ -61,14 +61,13 @@ void FillTransactionItem(QStandardItem* item, const Json::Value& record)
 
     // The snapshot's base64 goes to the decoder as it stands: a round trip through QString
     // would decode and encode some kilobytes of UTF-8 for every row. The base64 decoder skips
-    // every byte outside its alphabet, so the text's other bytes never mattered.
+    // every byte outside its alphabet, so the text's other bytes never mattered. The picture
+    // is decoded on the pool once the row is in its list (DecodeNotedRowPictures).
     const std::string snapshot = GetJsonString(record, "snapshot_medium", "");
-    if (!snapshot.empty()) {
-        QImage image;
-        image.loadFromData(QByteArray::fromBase64(QByteArray::fromRawData(snapshot.data(), int(snapshot.size()))),
-                           "JPG");
-        item->setData(QPixmap::fromImage(image), Qt::DecorationRole);
-    }
+    if (!snapshot.empty())
+        NoteRowServerPicture(item, Qt::DecorationRole,
+                             QByteArray::fromBase64(QByteArray::fromRawData(snapshot.data(), int(snapshot.size()))),
+                             QSize(), "JPG");
     item->setData(eventId, TRANS_ROLE_EVENT_ID);
     item->setData(archived, TRANS_ROLE_ARCH_ID);
     item->setData(hbId, TRANS_ROLE_HB_ID);

@@ -52,11 +52,6 @@ QLabel* DashLabel(QWidget* parent)
     label->setContentsMargins(4, 0, 0, 0);
     return label;
 }
-
-QPixmap DecodePixmap(QNetworkReply* reply)
-{
-    return QPixmap::fromImage(DecodeServerImage(reply->readAll()));
-}
 } // namespace
 
 ImageSelectorWidget::ImageSelectorWidget() : UlvoBaseWindow(Json::Value())
@@ -228,11 +223,18 @@ void ImageSelectorWidget::LoadDefaultWallpaperCallback(QNetworkReply* reply, Des
                  qUtf8Printable(reply->errorString()));
         return;
     }
-    m_defaultPixmaps[holder->Idx] = DecodePixmap(reply);
-    if (++m_nDefaultLoaded == m_nDefaultCount) {
-        m_nDefaultLoaded = 0;
-        ShowDefaultWallpapers();
-    }
+    // Decoded on the pool; the wallpapers are shown once the last has come back.
+    const int idx = holder->Idx;
+    DecodeServerImageLater(this, reply->readAll(), QSize(), [this, idx](const QImage& image) {
+        // The list may have been asked for again meanwhile.
+        if (idx >= m_defaultPixmaps.size())
+            return;
+        m_defaultPixmaps[idx] = QPixmap::fromImage(image);
+        if (++m_nDefaultLoaded == m_nDefaultCount) {
+            m_nDefaultLoaded = 0;
+            ShowDefaultWallpapers();
+        }
+    });
 }
 
 void ImageSelectorWidget::ShowDefaultWallpapers()
@@ -305,9 +307,13 @@ void ImageSelectorWidget::LoadHistoryImageCallback(QNetworkReply* reply, Destruc
                  qUtf8Printable(reply->errorString()));
         return;
     }
-    m_historyPixmaps.insert(holder->Idx, DecodePixmap(reply));
-    if (--m_nHistoryToCome == 0)
-        ShowHistoryImages();
+    // Decoded on the pool; the pictures are shown once the last has come back.
+    const int idx = holder->Idx;
+    DecodeServerImageLater(this, reply->readAll(), QSize(), [this, idx](const QImage& image) {
+        m_historyPixmaps.insert(idx, QPixmap::fromImage(image));
+        if (--m_nHistoryToCome == 0)
+            ShowHistoryImages();
+    });
 }
 
 void ImageSelectorWidget::ShowHistoryImages()

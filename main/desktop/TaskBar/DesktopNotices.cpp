@@ -124,7 +124,10 @@ void Desktop::LoadLogoCallback(QNetworkReply* reply, DestructiblePtr)
                  qUtf8Printable(reply->errorString()));
         return;
     }
-    m_logo = DecodeServerImage(reply->readAll());
+    DecodeServerImageLater(this, reply->readAll(), QSize(), [this](const QImage& image) {
+        m_logo = image;
+        update();
+    });
 }
 
 void Desktop::SetWallpaperImage(const QImage& image)

@@ -7,11 +7,11 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoSimpleCallback.h"
 #include "lib/Network/WebApiSend.h"
-#include "lib/Tools/UlvoImageHelpers.h"
+#include "lib/Tools/UlvoServerImage.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "lib/Tools/UlvoServerImage.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QNetworkReply>
 #include <QUrl>
@@ -49,8 +49,12 @@ void PreviewImageFetcher::LoadCamPreviewCallback(QNetworkReply* reply, Destructi
                  reply->errorString().toUtf8().constData());
         return;
     }
-    m_CamImages[holder->HbId][holder->CamId] = DecodeServerImage(reply->readAll());
-    emit SigCamLoaded(holder->HbId, holder->CamId);
+    const int hbId = holder->HbId;
+    const int camId = holder->CamId;
+    DecodeServerImageLater(this, reply->readAll(), QSize(), [this, hbId, camId](const QImage& image) {
+        m_CamImages[hbId][camId] = image;
+        emit SigCamLoaded(hbId, camId);
+    });
 }
 
 void PreviewImageFetcher::LoadEmapPreview(int hbId, int emapId)
@@ -85,12 +89,15 @@ void PreviewImageFetcher::LoadEmapPreviewCallback(bool success, const Json::Valu
         return;
     if (fileSize <= 0)
         return;
-    const QImage image = ImageFromBase64(imageData, nullptr);
-    if (image.isNull())
-        return;
-    m_EmapImages[hbId][emapId] =
-        image.scaled(kEmapPreviewSide, kEmapPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    emit SigEmapLoaded(hbId, emapId);
+    DecodeServerImageLater(
+        this, QByteArray::fromBase64(QByteArray::fromStdString(imageData)), QSize(kEmapPreviewSide, kEmapPreviewSide),
+        [this, hbId, emapId](const QImage& image) {
+            if (image.isNull())
+                return;
+            m_EmapImages[hbId][emapId] = image;
+            emit SigEmapLoaded(hbId, emapId);
+        },
+        Qt::KeepAspectRatio);
 }
 
 QImage& PreviewImageFetcher::GetCamPreviewImage(int hbId, int camId)

@@ -15,6 +15,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 #include "main/app/Recording/RecPlaylistDelegate.h"
 #include "main/app/Recording/RecordingRow.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -400,6 +401,7 @@ void RecPlayerMainWin::FillPlaylist(const Json::Value& reply)
             AppendPlaylistRow(item);
         }
     }
+    DecodeNotedRowPictures(m_pPlaylistModel);
     UpdateListFooter();
 }
 
@@ -419,6 +421,8 @@ void RecPlayerMainWin::CopyPlaylist(QAbstractItemModel* source)
         }
         AppendPlaylistRow(item);
     }
+    // Rows copied before their pictures came are decoded for this list.
+    DecodeNotedRowPictures(m_pPlaylistModel);
     UpdateListFooter();
 }
 

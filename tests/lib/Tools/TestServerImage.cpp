@@ -2,11 +2,14 @@
 // size shown, and decoded off the GUI thread for a receiver that may be gone.
 #include "UlvoTestLog.h"
 #include "lib/Tools/UlvoServerImage.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
+#include <QStandardItemModel>
 #include <QThread>
 #include <QThreadPool>
 #include <QtTest>
@@ -71,6 +74,10 @@ private slots:
     void DecodedAtTheShownSize();
     void DecodedOffTheGuiThread();
     void NothingDeliveredToAGoneReceiver();
+    void RowPicturesDecodedOnThePool_data();
+    void RowPicturesDecodedOnThePool();
+    void RowPictureOfAGoneOrRenotedRow();
+    void RowCopiedBeforeItsPictureCame();
 };
 
 void TestServerImage::HeaderJudgedBeforeDecoding_data()
@@ -172,6 +179,89 @@ void TestServerImage::NothingDeliveredToAGoneReceiver()
     QTRY_COMPARE(keptCalls, 1);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(*calls, 0);
+}
+
+// A list's rows get their pictures from the pool once they are in their model; until then, and
+// for a refused picture for good, the role holds a null pixmap.
+void TestServerImage::RowPicturesDecodedOnThePool_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QSize>("expected"); // invalid: no picture
+    QTest::newRow("JPEG snapshot at its own size") << Picture(160, 90, "JPG") << QSize() << QSize(160, 90);
+    QTest::newRow("PNG at the shown size") << Picture(800, 600, "PNG") << QSize(80, 60) << QSize(80, 60);
+    QTest::newRow("declares 20000 x 20000") << PngDeclaring(QSize(20000, 20000)) << QSize() << QSize();
+    QTest::newRow("not a picture") << QByteArray("not a picture") << QSize() << QSize();
+}
+
+void TestServerImage::RowPicturesDecodedOnThePool()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, shown);
+    QFETCH(QSize, expected);
+    QStandardItemModel model;
+    auto* item = new QStandardItem;
+    NoteRowServerPicture(item, Qt::DecorationRole, bytes, shown);
+    QVERIFY(item->data(Qt::DecorationRole).isValid());
+    QVERIFY(item->data(Qt::DecorationRole).value<QPixmap>().isNull());
+    model.appendRow(item);
+    const int onGui = ServerImageReadsOnGuiThread();
+    DecodeNotedRowPictures(&model);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(ServerImageReadsOnGuiThread(), onGui);
+    const QPixmap pixmap = item->data(Qt::DecorationRole).value<QPixmap>();
+    QCOMPARE(pixmap.isNull(), !expected.isValid());
+    if (expected.isValid())
+        QCOMPARE(pixmap.size(), expected);
+    // Decoded once: a second call finds nothing noted.
+    DecodeNotedRowPictures(&model);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(item->data(Qt::DecorationRole).value<QPixmap>().size(), pixmap.size());
+}
+
+void TestServerImage::RowPictureOfAGoneOrRenotedRow()
+{
+    QStandardItemModel model;
+    auto* gone = new QStandardItem;
+    auto* renoted = new QStandardItem;
+    NoteRowServerPicture(gone, Qt::DecorationRole, Picture(64, 48, "PNG"));
+    NoteRowServerPicture(renoted, Qt::DecorationRole, Picture(64, 48, "PNG"));
+    model.appendRow(gone);
+    model.appendRow(renoted);
+    DecodeNotedRowPictures(&model);
+    // The first row leaves the list and the second gets another picture before the pool is done.
+    model.removeRow(0);
+    NoteRowServerPicture(renoted, Qt::DecorationRole, Picture(30, 20, "PNG"));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(model.rowCount(), 1);
+    QVERIFY(renoted->data(Qt::DecorationRole).value<QPixmap>().isNull());
+    DecodeNotedRowPictures(&model);
+    QTRY_COMPARE(renoted->data(Qt::DecorationRole).value<QPixmap>().size(), QSize(30, 20));
+}
+
+// A player copies the window's rows into its own list, maybe while their pictures are still on
+// the pool: each list gets the picture of its own row.
+void TestServerImage::RowCopiedBeforeItsPictureCame()
+{
+    QStandardItemModel window;
+    QStandardItemModel player;
+    auto* row = new QStandardItem;
+    NoteRowServerPicture(row, Qt::DecorationRole, Picture(40, 30, "JPG"));
+    window.appendRow(row);
+    const int decodes = ServerImageReadsOffGuiThread();
+    DecodeNotedRowPictures(&window);
+    player.appendRow(row->clone());
+    // Asked again while on its way: the window's row is not decoded twice.
+    DecodeNotedRowPictures(&window);
+    DecodeNotedRowPictures(&player);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(window.item(0)->data(Qt::DecorationRole).value<QPixmap>().size(), QSize(40, 30));
+    QCOMPARE(player.item(0)->data(Qt::DecorationRole).value<QPixmap>().size(), QSize(40, 30));
+    QCOMPARE(ServerImageReadsOffGuiThread() - decodes, 2);
 }
 
 QObject* MakeServerImageTests()

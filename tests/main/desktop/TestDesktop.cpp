@@ -1308,6 +1308,7 @@ QObject* NewDesktopShellTest();
 QObject* NewTileHooksTest();
 QObject* NewCoreTablesTest();
 QObject* NewTrayMenusTest();
+QObject* NewServerPicturesTest();
 QObject* NewWiringTest();
 QObject* NewTransactionsDesktopTest();
 QObject* NewCameraAppsFromListTest();
@@ -1366,6 +1367,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> tileHooks(NewTileHooksTest());
     std::unique_ptr<QObject> coreTables(NewCoreTablesTest());
     std::unique_ptr<QObject> trayMenus(NewTrayMenusTest());
+    std::unique_ptr<QObject> serverPictures(NewServerPicturesTest());
     // Last: it installs the program's own hooks for the rest of the run.
     std::unique_ptr<QObject> wiring(NewWiringTest());
     // After the wiring test: it logs in with the program's hooks installed as well.
@@ -1378,11 +1380,11 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> settingsFileStart(NewSettingsFileStartTest());
     return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv) +
            RunOwnFunctions(tileHooks.get(), argc, argv) + RunOwnFunctions(coreTables.get(), argc, argv) +
-           RunOwnFunctions(trayMenus.get(), argc, argv) + RunOwnFunctions(wiring.get(), argc, argv) +
-           RunOwnFunctions(transactions.get(), argc, argv) + RunOwnFunctions(cameraApps.get(), argc, argv) +
-           RunOwnFunctions(openers.get(), argc, argv) + RunOwnFunctions(tileButtons.get(), argc, argv) +
-           RunOwnFunctions(tileOwnButtons.get(), argc, argv) + RunOwnFunctions(tileSnapshot.get(), argc, argv) +
-           RunOwnFunctions(settingsFileStart.get(), argc, argv);
+           RunOwnFunctions(trayMenus.get(), argc, argv) + RunOwnFunctions(serverPictures.get(), argc, argv) +
+           RunOwnFunctions(wiring.get(), argc, argv) + RunOwnFunctions(transactions.get(), argc, argv) +
+           RunOwnFunctions(cameraApps.get(), argc, argv) + RunOwnFunctions(openers.get(), argc, argv) +
+           RunOwnFunctions(tileButtons.get(), argc, argv) + RunOwnFunctions(tileOwnButtons.get(), argc, argv) +
+           RunOwnFunctions(tileSnapshot.get(), argc, argv) + RunOwnFunctions(settingsFileStart.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"

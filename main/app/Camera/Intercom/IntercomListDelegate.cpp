@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QtMath>
 
 namespace {
@@ -93,12 +94,26 @@ QPixmap IntercomListDelegate::GetThumbnailPixmap(const QModelIndex& index) const
                                 .arg(sample)
                                 .arg(box.width())
                                 .arg(box.height());
-        if (!QPixmapCache::find(key, &pixmap)) {
-            const QImage image = DecodeSnapshot(snapshot);
-            if (!image.isNull()) {
-                pixmap = QPixmap::fromImage(image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-                QPixmapCache::insert(key, pixmap);
-            }
+        // A picture not in the cache is decoded on the pool, once: the row shows its type icon
+        // until the list is repainted with it (or for good when it is refused).
+        if (!QPixmapCache::find(key, &pixmap) && !m_decodedKeys.contains(key)) {
+            m_decodedKeys.insert(key);
+            QPointer<QAbstractItemView> view = m_pListView;
+            RunServerImageDecodeLater(
+                const_cast<IntercomListDelegate*>(this),
+                [snapshot, box] {
+                    const QImage image = DecodeSnapshot(snapshot);
+                    return image.isNull() ? image : image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                },
+                [this, key, view](const QImage& image) {
+                    if (image.isNull())
+                        return;
+                    // Decoded again should the cache let it go.
+                    m_decodedKeys.remove(key);
+                    QPixmapCache::insert(key, QPixmap::fromImage(image));
+                    if (view)
+                        view->viewport()->update();
+                });
         }
     }
     if (pixmap.isNull())

@@ -3,6 +3,8 @@
 #include "gui/Grid/UlvoListDelegate.h"
 
 #include <QPointer>
+#include <QSet>
+#include <QString>
 
 // Paints one intercom log entry. Compact (the narrow panel beside the video): a 48 px
 // thumbnail, the type in bold, time and user below, a summary tool tip on the thumbnail
@@ -57,5 +59,8 @@ private:
 
     bool m_blCompact;
     QPointer<QAbstractItemView> m_pListView;
+    // The cache keys of the snapshots on the pool and of those refused, which are not tried
+    // again at every repaint.
+    mutable QSet<QString> m_decodedKeys;
     QPointer<QWidget> m_pPanel;
 };

@@ -3,6 +3,7 @@
 #include "lib/Network/UlvoSimpleCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoImageHelpers.h"
+#include "lib/Tools/UlvoServerImage.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "main/app/Camera/Snapshot/CameraSnapshotUrl.h"
 #include "main/app/Camera/Snapshot/CamListRoles.h"
@@ -88,14 +89,20 @@ void CameraController::LoadSnapshotCallback(QNetworkReply* reply, DestructiblePt
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "pReply is null pointer.");
         return;
     }
-    const QImage image = reply->error() == QNetworkReply::NoError
-                             ? ReadBoundedImage(reply->readAll(), QSize(kSnapshotWidth, kSnapshotHeight))
-                             : QImage();
-    if (image.isNull())
+    if (reply->error() != QNetworkReply::NoError)
         return;
-    m_snapshots[devId] = QPixmap::fromImage(image);
-    if (row.isValid())
-        emit SigUpdate(row);
+    // Decoded on the pool at the row's size; kept only while no reset or newer request came.
+    const QByteArray bytes = reply->readAll();
+    const int resets = m_nResets;
+    RunServerImageDecodeLater(
+        this, [bytes] { return ReadBoundedImage(bytes, QSize(kSnapshotWidth, kSnapshotHeight)); },
+        [this, devId, row, resets](const QImage& image) {
+            if (image.isNull() || resets != m_nResets || m_pending.value(devId, kDone) != kDone)
+                return;
+            m_snapshots[devId] = QPixmap::fromImage(image);
+            if (row.isValid())
+                emit SigUpdate(row);
+        });
 }
 
 void CameraController::RemoveSnapshot(const QModelIndex& index)
@@ -110,6 +117,7 @@ void CameraController::SlotResetSnapshotMaps()
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
         if (it.value() > 0)
             AbortReq(it.value());
+    ++m_nResets;
     m_pending.clear();
     m_requestRows.clear();
     m_snapshots.clear();

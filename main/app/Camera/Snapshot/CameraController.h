@@ -66,6 +66,7 @@ public slots:
 
 private:
     QMap<int, int> m_pending;
+    int m_nResets = 0; // of the maps: a picture decoded for an earlier request is dropped
     QMap<int, QPixmap> m_snapshots;
     // The row of each request in flight; it follows the row through sorts and pushes.
     QHash<int, QPersistentModelIndex> m_requestRows;

@@ -6,6 +6,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoImageHelpers.h"
+#include "lib/Tools/UlvoServerImage.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CapRefreshParams.h"
 #include "main/app/Camera/WebApi/CamRequestParams.h"
@@ -19,6 +20,18 @@ QString StringMember(const Json::Value& data, const char* key)
     if (!data.isObject() || !data[key].isString())
         return QString();
     return QString::fromStdString(data[key].asString());
+}
+
+// The picture of a reply's base64 "img" with its "contentType" hint. Any thread.
+QImage DecodeReplyPicture(const QByteArray& base64, QByteArray format)
+{
+    const QByteArray bytes = QByteArray::fromBase64(base64);
+    if (bytes.isEmpty())
+        return QImage();
+    // The hint may come as a media type ("image/jpeg"); the decoder knows the subtype.
+    if (format.startsWith("image/"))
+        format = format.mid(6);
+    return DecodeBoundedImage(bytes, format.isEmpty() ? nullptr : format.constData());
 }
 } // namespace
 
@@ -84,6 +97,7 @@ void SnapshotLoader::LoadSnapshot(const CapRefreshParams& params)
         AbortReq(reqId);
         reqId = 0;
     }
+    ++loads;
     // The logged-in server asks the camera, whichever server records it.
     reqId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("GetSnapshot"), 1, 0, json,
                        DestructiblePtr(), MakeCustomCallback(this, &SnapshotLoader::LoadSnapshotBack));
@@ -91,14 +105,7 @@ void SnapshotLoader::LoadSnapshot(const CapRefreshParams& params)
 
 QImage SnapshotLoader::DecodeImage(const Json::Value& data)
 {
-    const QByteArray bytes = QByteArray::fromBase64(StringMember(data, "img").toLatin1());
-    if (bytes.isEmpty())
-        return QImage();
-    // The hint may come as a media type ("image/jpeg"); the decoder knows the subtype.
-    QByteArray format = StringMember(data, "contentType").toLatin1();
-    if (format.startsWith("image/"))
-        format = format.mid(6);
-    return DecodeBoundedImage(bytes, format.isEmpty() ? nullptr : format.constData());
+    return DecodeReplyPicture(StringMember(data, "img").toLatin1(), StringMember(data, "contentType").toLatin1());
 }
 
 void SnapshotLoader::LoadSnapshotBack(bool success, const Json::Value& data, const Json::Value&, DestructiblePtr)
@@ -106,7 +113,16 @@ void SnapshotLoader::LoadSnapshotBack(bool success, const Json::Value& data, con
     CAM_LOG(LOG_DEBUG, "Load snapshot back, success = [%d]", success ? 1 : 0);
     reqId = 0;
     const QString error = success ? QString() : GetErrorMsg(data);
-    const QImage image = DecodeImage(data);
-    CAM_LOG(LOG_DEBUG, "Loaded image size [%d, %d]", image.width(), image.height());
-    emit SigLoaded(error, image);
+    // Decoded on the pool; a reply of a request aborted meanwhile is not delivered.
+    const QByteArray base64 = StringMember(data, "img").toLatin1();
+    const QByteArray format = StringMember(data, "contentType").toLatin1();
+    const int load = loads;
+    RunServerImageDecodeLater(
+        this, [base64, format] { return DecodeReplyPicture(base64, format); },
+        [this, error, load](const QImage& image) {
+            if (load != loads)
+                return;
+            CAM_LOG(LOG_DEBUG, "Loaded image size [%d, %d]", image.width(), image.height());
+            emit SigLoaded(error, image);
+        });
 }

@@ -43,5 +43,6 @@ protected slots:
 private:
     int serverId = 0;
     int reqId = 0;
+    int loads = 0; // requests sent: a picture decoded for an earlier one is dropped
     CamInfo* camInfo = nullptr;
 };

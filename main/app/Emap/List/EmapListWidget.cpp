@@ -29,10 +29,12 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Session/WindowUtilities.h"
 
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -52,7 +54,9 @@ constexpr int kEditPriv = 19;
 
 // A list row that keeps its map's picture undecoded until a view asks for it: a site of
 // thousands of maps shows a screenful, and decoding them all on loading froze the window.
-// The decoded picture stays with the row. GUI thread only, as the model it sits in.
+// The decoded picture stays with the row; it is decoded on the pool when the row is first
+// asked for it, and the row shows the default picture until then. GUI thread only, as the
+// model it sits in.
 class EmapListItem : public QStandardItem
 {
 public:
@@ -64,15 +68,32 @@ public:
             return QStandardItem::data(role);
         if (!m_blDecoded) {
             m_blDecoded = true;
-            const QImage image = m_base64.empty() ? QImage() : DecodeEmapImage(m_base64);
-            if (!image.isNull())
-                m_picture = QPixmap::fromImage(image);
-            std::string().swap(m_base64);
+            DecodeLater();
         }
         return m_picture.isNull() ? QStandardItem::data(role) : QVariant(m_picture);
     }
 
 private:
+    void DecodeLater() const
+    {
+        std::string base64;
+        base64.swap(m_base64);
+        QStandardItemModel* list = model();
+        if (base64.empty() || !list)
+            return;
+        const QPersistentModelIndex row(index());
+        const QStandardItem* self = this;
+        DecodeEmapImageLater(list, base64, [list, row, self](const QImage& image) {
+            // The row is still this item: a reload removes its rows, which ends the index.
+            QStandardItem* shown = row.isValid() ? list->itemFromIndex(row) : nullptr;
+            auto* item = shown == self ? dynamic_cast<EmapListItem*>(shown) : nullptr;
+            if (!item || image.isNull())
+                return;
+            item->m_picture = QPixmap::fromImage(image);
+            item->emitDataChanged();
+        });
+    }
+
     mutable std::string m_base64;
     mutable bool m_blDecoded = false;
     mutable QPixmap m_picture;
@@ -482,16 +503,19 @@ void EmapListWidget::LoadDataCallback(bool ok, const Json::Value& data, Destruct
             editor->ShowDefaultImage(true);
         return;
     }
-    const QImage image = DecodeEmapImage(GetJsonString(emap, "imageData", ""));
-    if (image.isNull()) {
-        UpdateEditor(id, image, {});
-        if (editor)
-            editor->ShowDefaultImage(true);
-        return;
-    }
-    const QList<EmapItemWidget*> holders = BuildItemHolders(emap);
-    UpdateEditor(id, image, holders);
-    qDeleteAll(holders);
+    // The editor gets its picture and items once the picture is decoded on the pool.
+    auto record = std::make_shared<const Json::Value>(emap);
+    DecodeEmapImageLater(this, GetJsonString(emap, "imageData", ""), [this, id, record](const QImage& image) {
+        if (image.isNull()) {
+            UpdateEditor(id, image, {});
+            if (EmapEditorWidget* shown = m_openEditors.value(id))
+                shown->ShowDefaultImage(true);
+            return;
+        }
+        const QList<EmapItemWidget*> holders = BuildItemHolders(*record);
+        UpdateEditor(id, image, holders);
+        qDeleteAll(holders);
+    });
 }
 
 void EmapListWidget::UpdateEditor(int id, const QImage& image, const QList<EmapItemWidget*>& holders)

@@ -12,6 +12,7 @@
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoImageHelpers.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/Texts/DoorLogPlay.h"
@@ -20,6 +21,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QPixmap>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -236,10 +238,12 @@ void AlertPanel::FillRowItem(QStandardItem* item, const Json::Value& record)
     const std::string snapshot = GetJsonString(record, "snapshot_medium", "");
     const bool camera = item->data(AlertRole::DevType).toInt() == 1;
     if (camera || (item->data(AlertRole::HasCamera).toBool() && !snapshot.empty())) {
-        const QByteArray thumb = CreateThumbnail(QByteArray::fromStdString(snapshot), "JPG", QSize(160, 120));
-        QImage image;
-        image.loadFromData(thumb, "JPG");
-        item->setData(image, Qt::DecorationRole);
+        // Decoded at the thumbnail's size on the pool once the row is in the list.
+        const QByteArray jpeg = QByteArray::fromBase64(QByteArray::fromStdString(snapshot));
+        item->setData(QPixmap(), Qt::DecorationRole);
+        if (!jpeg.isEmpty())
+            NoteRowServerPicture(item, Qt::DecorationRole,
+                                 [jpeg] { return ReadBoundedImage(jpeg, QSize(160, 120), "JPG"); });
     } else {
         // Such an event has no camera this list can play.
         item->setData(false, AlertRole::HasCamera);
@@ -253,6 +257,7 @@ void AlertPanel::SlotEventLoad(const UlvoWebApiStore* pStore, RecordPtrList Reco
     m_pList->setUpdatesEnabled(false);
     m_pDelegate->ClearHoverIndex();
     SyncAlertRows(m_pModel, Records, [this](const Json::Value& record) { return CreateRowItem(record); });
+    DecodeNotedRowPictures(m_pModel);
     for (int i = 0; i < m_pModel->rowCount(); ++i) {
         const QModelIndex row = m_pModel->index(i, 0);
         const int start = row.data(AlertRole::StartTime).toInt();

@@ -13,6 +13,7 @@
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoImageHelpers.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/Texts/DoorLogPlay.h"
@@ -162,11 +163,12 @@ QStandardItem* LiveviewAlertHistoryWidget::MakeRow(const Json::Value& record)
                                                               ? record["snapshot_medium"].asString()
                                                               : std::string());
     if (ofCamera || (item->data(AlertRole::HasCamera).toBool() && !snapshot.isEmpty())) {
-        QPixmap thumbnail;
-        const QByteArray jpeg = CreateThumbnail(snapshot, "JPG", QSize(160, 120));
+        // Decoded at the thumbnail's size on the pool once the row is in the list.
+        const QByteArray jpeg = QByteArray::fromBase64(snapshot);
+        item->setData(QPixmap(), kRoleThumbnail);
         if (!jpeg.isEmpty())
-            thumbnail.loadFromData(jpeg, "JPG");
-        item->setData(thumbnail, kRoleThumbnail);
+            NoteRowServerPicture(item, kRoleThumbnail,
+                                 [jpeg] { return ReadBoundedImage(jpeg, QSize(160, 120), "JPG"); });
     }
     if (!ofCamera && snapshot.isEmpty())
         item->setData(false, AlertRole::HasCamera); // nothing to play without a picture of it
@@ -206,6 +208,7 @@ void LiveviewAlertHistoryWidget::SlotEventLoadDone(const UlvoWebApiStore* pStore
     const int scroll = m_pListView->verticalScrollBar()->value();
     m_pListView->setUpdatesEnabled(false);
     SyncAlertRows(m_pModel, Records, &LiveviewAlertHistoryWidget::MakeRow);
+    DecodeNotedRowPictures(m_pModel);
     m_pListView->setUpdatesEnabled(true);
 
     if (!Records.isEmpty()) {

@@ -16,6 +16,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/Server/UlvoServerState.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebSocket/UlvoPushReload.h"
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
@@ -327,6 +328,7 @@ void TransHistoryPage::SlotUpdateEnumData(const UlvoWebApiStore* store, const Re
                 item->data(TRANS_ROLE_TRANSACTION_ID).toInt() == m_nRememberedTrans)
                 current = item;
         }
+        DecodeNotedRowPictures(m_pModel);
         if (!current && m_pModel->rowCount() > 0)
             current = m_pModel->item(0);
         if (current) {

@@ -176,7 +176,7 @@ void TestEmapList::listsRows()
     QCOMPARE(first.data(EMAP_ROLE_ID).toInt(), 3);
     QCOMPARE(first.data(EMAP_ROLE_FORMAT).toString(), QStringLiteral("PNG"));
     QCOMPARE(EmapListDelegate::SizeText(first), QStringLiteral("600x400"));
-    QVERIFY(!first.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!first.data(Qt::DecorationRole).value<QPixmap>().isNull(), 20000);
     QCOMPARE(list->GetListView()->currentIndex().row(), 0);
     QVERIFY(!list->IsHintShown());
     QVERIFY(list->GetDeleteButton()->isEnabled());
@@ -224,8 +224,10 @@ void TestEmapList::decodesOnlyShownPictures()
     const int lastScreen = ShownRows(view);
     QTRY_COMPARE_WITH_TIMEOUT(EmapPicturesDecoded() - before, firstScreen + lastScreen, 20000);
 
+    // A row asked for its picture hands it to the pool once and gets it from there.
     const QModelIndex middle = list->GetModel()->index(count / 2, 0);
-    QVERIFY(!middle.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    QVERIFY(middle.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!middle.data(Qt::DecorationRole).value<QPixmap>().isNull(), 20000);
     QCOMPARE(EmapPicturesDecoded() - before, firstScreen + lastScreen + 1);
     QVERIFY(!middle.data(Qt::DecorationRole).value<QPixmap>().isNull());
     QCOMPARE(EmapPicturesDecoded() - before, firstScreen + lastScreen + 1);

@@ -101,7 +101,8 @@ void TestEmapViewer::showsMapWithItems()
     QCOMPARE(viewer->GetPageIndex(), 0);
     QCOMPARE(viewer->GetInfoBar()->text(), QStringLiteral("Ground floor"));
     QCOMPARE(viewer->GetToolTipText(), QStringLiteral("E-Map Viewer - Ground floor"));
-    QCOMPARE(viewer->GetView()->GetItems().size(), 3);
+    // The items come with the picture, which is decoded on the pool.
+    QTRY_COMPARE_WITH_TIMEOUT(viewer->GetView()->GetItems().size(), 3, 20000);
     QCOMPARE(viewer->GetView()->GetItems().at(1)->GetState(), 2);
     QCOMPARE(viewer->GetView()->GetItems().first()->GetIconLabel()->size(), QSize(20, 20));
     const QJsonArray calls = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Emap"), QStringLiteral("Load"));

@@ -4,6 +4,7 @@
 #include "gui/Category/UlvoCategory.h"
 #include "gui/ComboBox/UlvoMultiSelectField.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/IOModule/IOModuleHistoryDelegate.h"
 #include "main/app/IOModule/IOModuleHistoryFilter.h"
@@ -21,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QtTest>
 #include <memory>
 
@@ -174,20 +176,32 @@ void TestIOModuleHistory::pushMatch()
 
 void TestIOModuleHistory::itemKeepsTheDecodedSnapshot()
 {
-    QStandardItem item;
+    // The window decodes the snapshots of its rows on the pool once they are in its list.
+    QStandardItemModel model;
+    auto* row = new QStandardItem;
+    model.appendRow(row);
+    QStandardItem& item = *row;
+    const auto decodeAll = [&model] {
+        DecodeNotedRowPictures(&model);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+    };
     Json::Value record = StoreTest::J(R"({"id": 3, "port_name": "Gate", "type": 1})");
     record["snapshot_medium"] = JpegBase64().toStdString();
     FillIOModuleHistoryItem(&item, record);
+    decodeAll();
     QCOMPARE(item.data(IOMH_ROLE_SNAPSHOT).value<QPixmap>().size(), QSize(16, 12));
     QCOMPARE(item.data(IOMH_ROLE_ID).toInt(), 3);
     QVERIFY(!item.data(IOMH_ROLE_ACTIVE_TIME).isValid());
     // Bytes that are no picture leave an empty picture, not the module icon.
     record["snapshot_medium"] = "bm90IGEgcGljdHVyZQ==";
     FillIOModuleHistoryItem(&item, record);
+    decodeAll();
     QVERIFY(item.data(IOMH_ROLE_SNAPSHOT).isValid());
     QVERIFY(item.data(IOMH_ROLE_SNAPSHOT).value<QPixmap>().isNull());
     record["snapshot_medium"] = "";
     FillIOModuleHistoryItem(&item, record);
+    decodeAll();
     QVERIFY(!item.data(IOMH_ROLE_SNAPSHOT).isValid());
 }
 

@@ -194,7 +194,8 @@ void TestSnapshotApp::listLoadsRowsThenSortKey()
     QCOMPARE(first.data(SNAPSHOT_ROLE_ID).toInt(), 1);
     QCOMPARE(first.data(SNAPSHOT_ROLE_CAM_NAME).toString(), QStringLiteral("Gate"));
     QCOMPARE(first.data(SNAPSHOT_ROLE_SIZE_FORMAT).toString(), QStringLiteral("%1x%2"));
-    QVERIFY(!first.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    // The picture is decoded on the pool once the row is in the list.
+    QTRY_VERIFY_WITH_TIMEOUT(!first.data(Qt::DecorationRole).value<QPixmap>().isNull(), 20000);
     QVERIFY(first.data(SNAPSHOT_ROLE_DOWNLOAD_NAME).toString().startsWith(QStringLiteral("Gate-")));
     QCOMPARE(list->GetModel()->index(1, 0).data(SNAPSHOT_ROLE_LOCKED).toBool(), true);
     // The first load goes out without a sort key; it learns it and asks again with it.
@@ -557,7 +558,8 @@ void TestSnapshotApp::editorLocalFolderReadsPlainNamesOnly()
     model.appendRow(item);
     EditorGuard editor(OpenSnapshotEditor(nullptr, model.index(0, 0), params));
     QVERIFY(editor.ptr);
-    QCOMPARE(editor->GetWorkingImage().size(), QSize(40, 30));
+    // The local copy is decoded on the pool.
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetWorkingImage().size(), QSize(40, 30), 20000);
     QCOMPARE(Server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("List")).size() <= 1, true);
     // A name with a path never reads outside the folder: the image is fetched instead.
     item->setData(QStringLiteral("../Gate-local.jpg"), SNAPSHOT_ROLE_DOWNLOAD_NAME);

@@ -4,6 +4,8 @@
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/DeviceStatus.h"
+#include "lib/Tools/UlvoServerImage.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
 #include "main/app/Transaction/TransHelpers.h"
 #include "main/app/Transaction/TransRecord.h"
@@ -24,6 +26,7 @@
 #include <QPixmap>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QtTest>
 #include <ctime>
 
@@ -147,13 +150,20 @@ void TestTransRecord::snapshotDecoding()
     QFETCH(bool, image);
     Json::Value record(Json::objectValue);
     record["snapshot_medium"] = snapshot.toStdString();
-    QStandardItem item;
-    FillTransactionItem(&item, record);
-    QCOMPARE(item.data(Qt::DecorationRole).isValid(), decorated);
-    const QPixmap pixmap = item.data(Qt::DecorationRole).value<QPixmap>();
-    QCOMPARE(!pixmap.isNull(), image);
+    // The history page decodes the snapshots of its rows on the pool once they are in its list.
+    QStandardItemModel model;
+    auto* item = new QStandardItem;
+    FillTransactionItem(item, record);
+    model.appendRow(item);
+    const int onGui = ServerImageReadsOnGuiThread();
+    DecodeNotedRowPictures(&model);
+    QCOMPARE(item->data(Qt::DecorationRole).isValid(), decorated);
     if (image)
-        QCOMPARE(pixmap.size(), QSize(8, 6));
+        QTRY_COMPARE(item->data(Qt::DecorationRole).value<QPixmap>().size(), QSize(8, 6));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(!item->data(Qt::DecorationRole).value<QPixmap>().isNull(), image);
+    QCOMPARE(ServerImageReadsOnGuiThread(), onGui);
 }
 
 void TestTransRecord::archivedRecordingPath()
@@ -412,15 +422,22 @@ void TestTransRecord::historyRowsLookAsRecorded()
     drawn.fill(Qt::transparent);
     QStandardItemModel model;
     TransHistoryDelegate delegate(nullptr);
+    for (int n = 0; n < rowCount; ++n) {
+        Json::Value record = J(QString::fromLatin1(rows[n].record));
+        if (rows[n].snapshot.isValid())
+            record["snapshot_medium"] = RowSnapshot(rows[n].snapshot);
+        auto* item = new QStandardItem;
+        FillTransactionItem(item, record);
+        model.setItem(n, 0, item);
+    }
+    // The rows are drawn with their snapshots, as the page shows them once the pool decoded them.
+    DecodeNotedRowPictures(&model);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
     {
         QPainter painter(&drawn);
         for (int n = 0; n < rowCount; ++n) {
-            Json::Value record = J(QString::fromLatin1(rows[n].record));
-            if (rows[n].snapshot.isValid())
-                record["snapshot_medium"] = RowSnapshot(rows[n].snapshot);
-            auto* item = new QStandardItem;
-            FillTransactionItem(item, record);
-            model.setItem(n, 0, item);
+            QStandardItem* item = model.item(n);
             QStyleOptionViewItem option;
             option.rect = QRect(0, n * kHeight, kWidth, kHeight);
             option.state = rows[n].state;

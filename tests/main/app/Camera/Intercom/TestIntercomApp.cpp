@@ -41,6 +41,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -308,6 +309,10 @@ void TestIntercomApp::thumbnailIsTheSnapshotOrTheTypeIcon()
     FillIntercomLogItem(item, IcmJson({{"type", type}, {"snapshot_medium", snapshot}}));
     model.appendRow(item);
     IntercomListDelegate delegate(nullptr, 0);
+    // The first drawing hands the snapshot to the pool; the drawing after it finds it decoded.
+    (void)delegate.GetThumbnailPixmap(model.index(0, 0));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
     const QImage picture = delegate.GetThumbnailPixmap(model.index(0, 0)).toImage();
     QVERIFY(!picture.isNull());
     const QImage icon = QPixmap(delegate.GetTypeIconPath(type)).toImage();
@@ -341,6 +346,9 @@ void TestIntercomApp::snapshotIsKeptAtTheThumbnailSize()
     model.appendRow(item);
     IntercomListDelegate delegate(nullptr, compact);
     QCOMPARE(delegate.ThumbnailBox(), box);
+    (void)delegate.GetThumbnailPixmap(model.index(0, 0));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
     // Drawn again from the pixmap cache: the kept picture is the thumbnail, not the camera's.
     for (int draw = 0; draw < 2; ++draw) {
         const QImage picture = delegate.GetThumbnailPixmap(model.index(0, 0)).toImage();

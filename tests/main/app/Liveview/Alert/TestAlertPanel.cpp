@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -213,8 +214,9 @@ void TestAlertPanel::loadShowsRowsAndHighlightsNewestRecording()
     QStandardItemModel* model = panel.GetModel();
     QCOMPARE(model->rowCount(), 4);
     QCOMPARE(model->index(0, 0).data(AlertRole::Id).toInt(), 3);
-    const QImage thumb = model->index(0, 0).data(Qt::DecorationRole).value<QImage>();
-    QCOMPARE(thumb.size(), QSize(160, 120));
+    // The snapshot is decoded at the thumbnail's size on the pool.
+    QTRY_COMPARE_WITH_TIMEOUT(model->index(0, 0).data(Qt::DecorationRole).value<QImage>().size(), QSize(160, 120),
+                              20000);
     // A device event without a snapshot has no camera this list plays.
     QCOMPARE(model->index(3, 0).data(AlertRole::HasCamera).toBool(), false);
     // The newest still-recording event is highlighted, once.
@@ -238,6 +240,7 @@ void TestAlertPanel::servedSnapshotIsTheThumbnail()
     AlertPanel panel(m_pHost.get());
     ShowLoaded(panel);
     QCOMPARE(panel.GetModel()->rowCount(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.GetModel()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().isNull(), 20000);
     QStyleOptionViewItem option;
     option.rect = QRect(0, 0, 200, AlertListDelegate::CARD_HEIGHT);
     QImage card(option.rect.size(), QImage::Format_ARGB32);

@@ -13,6 +13,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoServerImageRows.h"
 #include "main/app/Liveview/AlertRows/AlertRows.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryFilter.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryWidget.h"
@@ -27,6 +28,7 @@
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QtTest>
 #include <memory>
 
@@ -329,8 +331,17 @@ void TestAlertHistory::deleteAllFollowsFilter()
 void TestAlertHistory::rowsOfOtherDevices()
 {
     const QString snapshot = JpegBase64();
-    std::unique_ptr<QStandardItem> camera(LiveviewAlertHistoryWidget::MakeRow(ParseJson(
-        R"({"id": 1, "devType": 1, "cameraId": 2, "snapshot_medium": ")" + snapshot + R"(", "blViewed": true})")));
+    // The window's list decodes the snapshots of its rows on the pool.
+    QStandardItemModel list;
+    const auto decoded = [&list](QStandardItem* row) {
+        list.appendRow(row);
+        DecodeNotedRowPictures(&list);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        return list.takeRow(row->row()).first();
+    };
+    std::unique_ptr<QStandardItem> camera(decoded(LiveviewAlertHistoryWidget::MakeRow(ParseJson(
+        R"({"id": 1, "devType": 1, "cameraId": 2, "snapshot_medium": ")" + snapshot + R"(", "blViewed": true})"))));
     QCOMPARE(camera->data(1).value<QPixmap>().size(), QSize(160, 120));
     QCOMPARE(camera->data(289).toString(), QStringLiteral("%1 (%2 ") + GetText(3663) + ")");
     QCOMPARE(camera->data(292).toBool(), true);
@@ -340,8 +351,8 @@ void TestAlertHistory::rowsOfOtherDevices()
     QCOMPARE(module->data(AlertRole::HasCamera).toBool(), false);
     QCOMPARE(module->data(289).toString(), QStringLiteral("%1"));
     QCOMPARE(module->data(290).toString(), GetText(3708));
-    std::unique_ptr<QStandardItem> pictured(LiveviewAlertHistoryWidget::MakeRow(
-        ParseJson(R"({"id": 3, "devType": 16, "pairedCamId": 4, "snapshot_medium": ")" + snapshot + R"("})")));
+    std::unique_ptr<QStandardItem> pictured(decoded(LiveviewAlertHistoryWidget::MakeRow(
+        ParseJson(R"({"id": 3, "devType": 16, "pairedCamId": 4, "snapshot_medium": ")" + snapshot + R"("})"))));
     QCOMPARE(pictured->data(AlertRole::HasCamera).toBool(), true);
     QCOMPARE(pictured->data(1).value<QPixmap>().size(), QSize(160, 120));
 }
