@@ -241,7 +241,13 @@ void EmapListWidget::Abort()
 
 EmapEditorWidget* EmapListWidget::GetOpenEditor(int id) const
 {
-    return m_openEditors.value(id);
+    return OpenEditor(id);
+}
+
+EmapEditorWidget* EmapListWidget::OpenEditor(int id) const
+{
+    // Only editors are kept, and a destroyed one reads as none.
+    return static_cast<EmapEditorWidget*>(m_openEditors.value(id).data());
 }
 
 QString EmapListWidget::GetHelpPage()
@@ -408,7 +414,7 @@ void EmapListWidget::SlotEdit()
         return;
     }
     const int id = index.data(EMAP_ROLE_ID).toInt();
-    if (EmapEditorWidget* open = m_openEditors.value(id)) {
+    if (EmapEditorWidget* open = OpenEditor(id)) {
         RaiseHostDesktopWin(open);
         return;
     }
@@ -427,9 +433,12 @@ void EmapListWidget::SlotEdit()
     editor->ShowDefaultImage(false);
     editor->SetParentAppWin(this);
     m_openEditors.insert(id, editor);
-    // A closed editor leaves the map even when its close signal is not seen.
-    connect(editor, &QObject::destroyed, this, [this, id] {
-        if (!m_openEditors.value(id))
+    // A closed editor leaves the map even when its close signal is not seen. A widget
+    // announces its end before its guarded pointers are cleared, when it is no editor any
+    // more: the entry is read as the widget it still is.
+    connect(editor, &QObject::destroyed, this, [this, id](QObject* gone) {
+        const QPointer<QWidget> open = m_openEditors.value(id);
+        if (open.isNull() || static_cast<QObject*>(open.data()) == gone)
             m_openEditors.remove(id);
     });
     LoadEmapData(id);
@@ -457,7 +466,7 @@ void EmapListWidget::LoadDataCallback(bool ok, const Json::Value& data, Destruct
 {
     auto* holder = dynamic_cast<EmapAPIHolder*>(context.get());
     const int id = holder ? holder->GetEmapId() : -1;
-    EmapEditorWidget* editor = m_openEditors.value(id);
+    EmapEditorWidget* editor = OpenEditor(id);
     if (!ok) {
         ULVO_LOG(DebugLogger::EMAP, DebugLogger::LOG_ERROR, "WebApi error.");
         // An editor whose map cannot be read would stay masked and empty: tell and close it.
@@ -508,7 +517,7 @@ void EmapListWidget::LoadDataCallback(bool ok, const Json::Value& data, Destruct
     DecodeEmapImageLater(this, GetJsonString(emap, "imageData", ""), [this, id, record](const QImage& image) {
         if (image.isNull()) {
             UpdateEditor(id, image, {});
-            if (EmapEditorWidget* shown = m_openEditors.value(id))
+            if (EmapEditorWidget* shown = OpenEditor(id))
                 shown->ShowDefaultImage(true);
             return;
         }
@@ -525,7 +534,7 @@ void EmapListWidget::UpdateEditor(int id, const QImage& image, const QList<EmapI
                  int(image.isNull()));
         return;
     }
-    EmapEditorWidget* editor = m_openEditors.value(id);
+    EmapEditorWidget* editor = OpenEditor(id);
     if (!editor || !editor->isVisible())
         return;
     editor->SetImage(image);

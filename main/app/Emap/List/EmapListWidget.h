@@ -98,6 +98,8 @@ public slots:
 private:
     QStringList RowNames() const;
     Json::Value WindowParams() const;
+    // The open editor of the map, or null.
+    EmapEditorWidget* OpenEditor(int id) const;
 
     QStandardItemModel* m_pModel;
     UlvoListView* m_pListView;
@@ -112,7 +114,8 @@ private:
     int m_nTotal = 0;
     int m_nActionTime = 0;
     int m_nPendingSelection = -1;
-    QMap<int, QPointer<EmapEditorWidget>> m_openEditors;
+    // The open editors by map id, kept as widgets (see OpenEditor).
+    QMap<int, QPointer<QWidget>> m_openEditors;
     bool m_blActivated = false;
     EmapCreateDesktopShortcutDelegate* m_pCreateDelegate;
     EmapLaunchDesktopShortcutDelegate* m_pLaunchDelegate;

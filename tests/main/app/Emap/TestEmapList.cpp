@@ -111,6 +111,7 @@ private slots:
     void pushReloads_data();
     void pushReloads();
     void editOpensOneEditorPerMap();
+    void editorDestroyedUnclosedLeavesTheList();
     void editorSavesNewMap();
     void editorNameRules_data();
     void editorNameRules();
@@ -391,6 +392,25 @@ void TestEmapList::editOpensOneEditorPerMap()
     QCOMPARE(saved["extra"].toInt(), 9);
     QCOMPARE(saved["direction"].toInt(), 1);
     QTRY_VERIFY(!list->GetOpenEditor(3));
+}
+
+void TestEmapList::editorDestroyedUnclosedLeavesTheList()
+{
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby")})));
+    EmapListWidget* list = OpenList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
+    list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
+    QTest::mouseClick(list->GetEditButton(), Qt::LeftButton);
+    QPointer<EmapEditorWidget> editor = list->GetOpenEditor(3);
+    QVERIFY(editor);
+    // Gone without its close signal (its desktop let go of it): the list forgets it, and the
+    // next Edit opens a new editor of the map.
+    delete editor.data();
+    QVERIFY(!list->GetOpenEditor(3));
+    QTest::mouseClick(list->GetEditButton(), Qt::LeftButton);
+    QVERIFY(list->GetOpenEditor(3));
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests("ULVO.Tarnwatch.Emap", "Load").size(), 2, 20000);
+    delete list->GetOpenEditor(3);
 }
 
 void TestEmapList::editorSavesNewMap()
