@@ -123,6 +123,10 @@ def start(state, port, args, log=sys.stderr):
         log=log)
     handlers.install(state, demo)
     if big is not None:
+        # A server's log and users are there before anyone reads them: the big site's week of
+        # records, and its profiles listing every camera, made at the first call, held the
+        # server's one loop for most of a second then.
+        handlers.prepare_stores(state)
         big.keep_heap_aside()
     print("demo: %d recording servers, %d cameras, %d layouts; accounts \"%s\", \"%s\" (with a one-time code) "
           "and \"%s\" (a limited viewer)"

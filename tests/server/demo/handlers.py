@@ -1941,6 +1941,15 @@ def _demo_log_store(ctx):
     return logs
 
 
+def prepare_stores(state):
+    """Makes what the first calls would make: the log's records due by now, the users and
+    profiles, and the profiles' texts as the users list writes them."""
+    _demo_log_store(SimpleNamespace(state=state))
+    users = _user_store(state)
+    for profile in users["profiles"]:
+        route_module("user_privilege").profile_text(users, profile, 0)
+
+
 @registry.handler("demo_log")
 async def demo_log(ctx):
     logs = _demo_log_store(ctx)
