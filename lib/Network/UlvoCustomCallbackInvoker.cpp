@@ -38,7 +38,7 @@ void UlvoCustomCallbackInvoker::ProcessReply(QNetworkReply* reply)
         return;
     TakeOutcome(reply);
     ReadTaken();
-    emit SigParamReady(Param);
+    PostParam();
 }
 
 void UlvoCustomCallbackInvoker::TakeOutcome(QNetworkReply* reply)

@@ -3,7 +3,22 @@
 #include "lib/Network/UlvoCallbackParam.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 
+#include <QCoreApplication>
 #include <QThread>
+
+#include <mutex>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+// The invokers that posted their parameter to a callback and are not deleted yet.
+std::mutex g_postedMutex;
+std::unordered_set<UlvoNetworkCallbackInvoker*>& Posted()
+{
+    static std::unordered_set<UlvoNetworkCallbackInvoker*> posted;
+    return posted;
+}
+} // namespace
 
 UlvoNetworkCallbackInvoker::UlvoNetworkCallbackInvoker(UlvoNetworkCallbackPtr callback, UlvoCallbackParam* param)
     : Callback(std::move(callback)), Param(param)
@@ -18,6 +33,10 @@ UlvoNetworkCallbackInvoker::UlvoNetworkCallbackInvoker(UlvoNetworkCallbackPtr ca
 
 UlvoNetworkCallbackInvoker::~UlvoNetworkCallbackInvoker()
 {
+    {
+        std::lock_guard<std::mutex> lock(g_postedMutex);
+        Posted().erase(this);
+    }
     delete Param;
     if (Callback) {
         // Cut the ties before letting go: once the reference is dropped the callback
@@ -55,7 +74,7 @@ void UlvoNetworkCallbackInvoker::ReadTaken() {}
 void UlvoNetworkCallbackInvoker::HandBackRead(bool deliver)
 {
     if (deliver)
-        emit SigParamReady(Param);
+        PostParam();
     else
         DropRead();
     emit SigReplyRead();
@@ -65,4 +84,33 @@ void UlvoNetworkCallbackInvoker::SlotDeleteLater(QObject* pSender)
 {
     if (pSender == this)
         deleteLater();
+}
+
+void UlvoNetworkCallbackInvoker::PostParam()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_postedMutex);
+        Posted().insert(this);
+    }
+    emit SigParamReady(Param);
+}
+
+void UlvoNetworkCallbackInvoker::DropUndelivered()
+{
+    std::vector<UlvoNetworkCallbackInvoker*> dropped;
+    {
+        std::lock_guard<std::mutex> lock(g_postedMutex);
+        for (UlvoNetworkCallbackInvoker* invoker : Posted()) {
+            const UlvoNetworkCallback* callback = invoker->Callback.data();
+            // Only one of an ended thread (nobody else deletes it) whose callback lives here
+            // (nothing runs its posted call meanwhile).
+            if (HasThreadEnded(invoker) && (!callback || callback->thread() == QThread::currentThread()))
+                dropped.push_back(invoker);
+        }
+    }
+    for (UlvoNetworkCallbackInvoker* invoker : dropped) {
+        if (invoker->Callback)
+            QCoreApplication::removePostedEvents(invoker->Callback.data(), QEvent::MetaCall);
+        delete invoker;
+    }
 }

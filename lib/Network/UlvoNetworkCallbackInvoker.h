@@ -58,6 +58,12 @@ public:
     // large tree taking a while to free); then SigReplyRead.
     void HandBackRead(bool deliver);
 
+    // At the network manager's end, on the application's thread once every network thread has
+    // ended: the invokers whose reply was posted to a callback of this thread and not yet dealt
+    // with are deleted, and their posted calls with them. The application's event loop has
+    // ended by then, so those calls would never run, and nothing else could delete them.
+    static void DropUndelivered();
+
 signals:
     void SigParamReady(UlvoCallbackParam* pParam);
     // A reply read apart was handed back (HandBackRead).
@@ -69,6 +75,9 @@ public slots:
 protected:
     // What HandBackRead lets go of for an aborted request.
     virtual void DropRead() {}
+    // Posts the parameter to the callback, noting this invoker as one with a delivery on
+    // its way until it is deleted.
+    void PostParam();
 
     UlvoNetworkCallbackPtr Callback;
     UlvoCallbackParam* Param = nullptr;

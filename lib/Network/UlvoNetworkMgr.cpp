@@ -1,6 +1,7 @@
 #include "lib/Network/UlvoNetworkMgr.h"
 
 #include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/UlvoNetworkCallbackInvoker.h"
 #include "lib/Network/UlvoNetworkMgrThread.h"
 #include "lib/Network/WebApiErrorTable.h"
 #include "lib/Tools/Hooks/UlvoCreationLock.h"
@@ -21,8 +22,11 @@ void DestroyNetworkMgr()
     // The handlers let go of their callbacks on the network thread, which hands each
     // one to its own thread for deletion; run those deletions now, while the event
     // queue still works, rather than leave them to the queue's teardown.
-    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        // A reply posted here just before the end, never to be read, goes with its invoker.
+        UlvoNetworkCallbackInvoker::DropUndelivered();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 }
 

@@ -12,5 +12,5 @@ UlvoSimpleCallbackInvoker::~UlvoSimpleCallbackInvoker() = default;
 void UlvoSimpleCallbackInvoker::ProcessReply(QNetworkReply* reply)
 {
     static_cast<UlvoSimpleCallbackParam*>(Param)->Reply = reply;
-    emit SigParamReady(Param);
+    PostParam();
 }

@@ -120,6 +120,7 @@ private slots:
     void ReplyAbortedBehindAnotherIsNeverRead();
     void ManagersEndJoinsTheReading_data();
     void ManagersEndJoinsTheReading();
+    void ReplyPostedAtTheManagersEndGoesWithIt();
     void LargeReplyLetGoOfOffTheNetworkThread_data();
     void LargeReplyLetGoOfOffTheNetworkThread();
 
@@ -358,6 +359,29 @@ void TestReplyReadingApart::ManagersEndJoinsTheReading()
     // A manager made afterwards reads as before.
     Send(kBigApi, MakeCustomCallback(&receiver, &OrderReceiver::Done), 2);
     QTRY_COMPARE_WITH_TIMEOUT(order, QList<int>{2}, 10000);
+}
+
+// A reply posted to its callback just before the manager's end, whose delivery no event loop
+// will run (the program ends), goes at the end with its invoker and all it holds.
+void TestReplyReadingApart::ReplyPostedAtTheManagersEndGoesWithIt()
+{
+    QList<int> order;
+    OrderReceiver receiver(&order);
+    auto read = std::make_shared<std::atomic<bool>>(false);
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(&receiver, &OrderReceiver::Done);
+    callback->SetReplyReader([read](ReplyReading&) { *read = true; });
+    Send(kSmallApi, callback, 1);
+    callback.reset();
+    // Read on the network thread and posted here; this thread runs no event meanwhile.
+    QElapsedTimer waited;
+    waited.start();
+    while (!*read && waited.elapsed() < 20000)
+        QThread::msleep(1);
+    QVERIFY(*read);
+    UlvoNetworkMgr::Shutdown();
+    QCOMPARE(CountedContext::Alive.load(), 0);
+    QCoreApplication::processEvents();
+    QVERIFY(order.isEmpty());
 }
 
 void TestReplyReadingApart::LargeReplyLetGoOfOffTheNetworkThread_data()
