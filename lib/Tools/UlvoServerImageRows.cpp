@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QMetaType>
 #include <QPersistentModelIndex>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QThread>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QVariant>
@@ -59,7 +62,13 @@ void NoteRowServerPicture(QStandardItem* item, int role, std::function<QImage()>
         return;
     }
     item->setData(QVariant::fromValue(NotedRowServerPicture{std::move(decode), role}), kNotedPictureRole);
-    item->setData(QPixmap(), role);
+    // A pixmap, even an empty one, is made on the GUI thread of a GUI application only: rows
+    // filled elsewhere (a reading thread, a tool without a GUI) just lose their old picture.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (qobject_cast<const QGuiApplication*>(app) && QThread::currentThread() == app->thread())
+        item->setData(QPixmap(), role);
+    else
+        item->setData(QVariant(), role);
 }
 
 void DecodeNotedRowPictures(QStandardItemModel* model)
