@@ -831,6 +831,32 @@ class TestDemoSaves(ServedDemo):
         stored = next(t for t in control(self.base, "archiving-state")["tasks"] if t["id"] == task["id"])
         self.assertEqual((stored["passwd"], stored["didCode"]), ("other-secret", "dev-code"))
 
+    def test_archive_batch_edit_copies_the_attributes_onto_the_tasks_it_names(self):
+        tasks = data(self.base, ARCHIVE_API, "ListTask")["task"]
+        scheduled = [t for t in tasks if t["type"] == 3]
+        source, target, untouched = scheduled[0], scheduled[1], scheduled[2]
+        one_time = next(t for t in tasks if t["type"] in (1, 2))
+        # What the wizard sends for the source task's storage, day limit, schedule and rotation.
+        attrs = {"storagePath": "/volume3/batch", "blLimitByDate": True, "dayLimit": 12,
+                 "schedule": "01" * 168, "blRotateFile": not target.get("blRotateFile", False)}
+        pushes = control(self.base, "archiving-state")["pushes"]
+        reply = post(self.base, ARCHIVE_API, "BatchEditTask", attrs=attrs,
+                     taskIds="%d,%d" % (target["id"], one_time["id"]))
+        self.assertTrue(reply.get("success"), reply)
+        self.assertIn("pid", reply["data"])
+        # The lists of every client follow, as after any other change of the tasks.
+        self.assertEqual(control(self.base, "archiving-state")["pushes"], pushes + 1)
+        after = {t["id"]: t for t in data(self.base, ARCHIVE_API, "ListTask")["task"]}
+        self.assertReadBack(rows_of("batch edited task", attrs, after[target["id"]], target))
+        # A one-time task takes the members it has and keeps its own schedule and rotation.
+        general = {k: attrs[k] for k in ("storagePath", "blLimitByDate", "dayLimit")}
+        self.assertReadBack(rows_of("batch edited one-time task", general, after[one_time["id"]], one_time))
+        for member in ("schedule", "blRotateFile"):
+            self.assertEqual(after[one_time["id"]].get(member), one_time.get(member), member)
+        # The tasks it does not name stay as they were.
+        self.assertEqual(after[untouched["id"]], untouched)
+        self.assertEqual(after[source["id"]], source)
+
     def test_every_settings_family_reads_back_as_saved(self):
         for family, save in FAMILIES:
             with self.subTest(family=family):

@@ -19,7 +19,10 @@
                       stand at the call, so a camera added to a server is listed at its login.
                       Success answers {"didCode", "hbSerial", "data": {"cameras"}}; a loginCode
                       answers error 400 with "errors": {"loginCode"}; "error": n answers error n
-      BatchEditTask   {"pid": entry's "pid" (default 7)}; "batch_error": n answers error n
+      BatchEditTask   copies "attrs" onto the tasks "taskIds" names ("-1", the all row, names
+                      every task), but for the members one-time tasks (types 1 and 2) do not
+                      have, which they keep; answers {"pid": entry's "pid" (default 7)};
+                      "batch_error": n answers error n and changes nothing
       GetBatchEditProgress   {"progress": next of the entry's "progress" (default [30, 99, 100]),
                       the last again}; a value "fail" answers error 117
       BatchEditProgressDone  {}
@@ -43,6 +46,10 @@ SECRET_MEMBERS = ("didCode", "passwd")
 # SOURCES(state): {hostname: login} as the sources stand now, in place of the entry's "sources".
 SOURCES = None
 INT_TEXT_MEMBERS = ("port", "sizeLimitGB", "dayLimit")
+# What a batch edit does not copy onto a one-time task: its schedule, space limit, rotation and
+# overlap rule belong to scheduled tasks only.
+ONE_TIME_TYPES = (1, 2)
+SCHEDULED_ONLY_MEMBERS = ("schedule", "blLimitBySize", "sizeLimitGB", "blRotateFile", "blSrcRecNoOverlap")
 
 
 def _store(state, entry):
@@ -93,6 +100,24 @@ def stored_task(state, task_id):
     """The stored task of that id, or None."""
     store = state.extensions.get(KEY)
     return (store or {}).get("tasks", {}).get(task_id)
+
+
+def batch_edit(store, params):
+    """Copies the batch edit's attributes onto the tasks it names; returns the tasks changed."""
+    attrs = params.get("attrs")
+    if not isinstance(attrs, dict):
+        return []
+    ids = _ids(params.get("taskIds"))
+    targets = sorted(store["tasks"]) if -1 in ids else [i for i in ids if i in store["tasks"]]
+    changed = []
+    for task_id in targets:
+        task = store["tasks"][task_id]
+        one_time = task.get("type") in ONE_TIME_TYPES
+        copied = {k: v for k, v in attrs.items() if not (one_time and k in SCHEDULED_ONLY_MEMBERS)}
+        if copied:
+            task.update(copy.deepcopy(copied))
+            changed.append(task)
+    return changed
 
 
 def _error(code):
@@ -181,6 +206,9 @@ async def archiving_tasks(ctx):
         if "batch_error" in ctx.entry:
             return _error(int(ctx.entry["batch_error"]))
         store["polls"] = 0
+        changed = batch_edit(store, params)
+        if changed:
+            await push(ctx.state, changed=changed)
         return _ok({"pid": ctx.entry.get("pid", 7)})
     if method == "GetBatchEditProgress":
         steps = ctx.entry.get("progress", [30, 99, 100])
