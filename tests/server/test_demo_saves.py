@@ -857,6 +857,16 @@ class TestDemoSaves(ServedDemo):
         self.assertEqual(after[untouched["id"]], untouched)
         self.assertEqual(after[source["id"]], source)
 
+    def test_a_server_whose_log_was_cleared_stays_in_the_log_servers_list(self):
+        log_api = "ULVO.Tarnwatch.Log"
+        before = data(self.base, log_api, "CountByCategory", 3, hbId=-1, blTotalCntOnly=True, timezoneOffset=0)
+        self.assertGreater(before["server"].get("2", 0), 0)
+        self.assertTrue(call(self.base, log_api, "Clear", 3, hbId=2)["success"])
+        after = data(self.base, log_api, "CountByCategory", 3, hbId=-1, blTotalCntOnly=True, timezoneOffset=0)
+        self.assertEqual(after["server"]["2"], 0)
+        self.assertEqual(sorted(after["server"]), sorted(before["server"]))
+        self.assertEqual(after["server"]["-1"], before["server"]["-1"] - before["server"]["2"])
+
     def test_every_settings_family_reads_back_as_saved(self):
         for family, save in FAMILIES:
             with self.subTest(family=family):

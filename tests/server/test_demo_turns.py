@@ -154,6 +154,26 @@ class TestSiteListsWorkedOutInTurns(unittest.TestCase):
         self.assertEqual(counts["total"], 3 * PER_TURN)
         self.assertEqual(counts["server"], {"-1": 3 * PER_TURN, "0": PER_TURN, "1": PER_TURN, "2": PER_TURN})
 
+    def test_log_filter_and_counts_let_other_calls_through(self):
+        module = handlers.route_module("logs")
+        records = [{"id": str(n), "type": 1 + n % 3, "hbId": n % 4, "desc": "record %d" % n, "detail_id": 0,
+                    "time": 1700000000 + 60 * n, "update_time": 1700000000 + 60 * n, "user_name": "",
+                    "categ": 2, "device": n % 5000} for n in range(3 * PER_TURN)]
+        page = {"records": records, "zone": "UTC"}
+        # A filter naming thousands of devices, as the filter of a large recorder's cameras does.
+        wanted = [d for d in range(0, 5000, 2)]
+        params = {"filterDev": "true", "cameraIds": ",".join(str(d) for d in wanted), "hbId": -1}
+        meanwhile, chosen = answered_meanwhile(module.selected(page, params))
+        self.assertTrue(meanwhile)
+        self.assertEqual(sorted(int(r["id"]) for r in chosen),
+                         [n for n in range(3 * PER_TURN) if (n % 5000) % 2 == 0])
+        meanwhile, counts = answered_meanwhile(module.counts(page, chosen, {"timezoneOffset": 0}))
+        self.assertTrue(meanwhile)
+        self.assertEqual(counts["total"], len(chosen))
+        self.assertEqual(sum(day["-1"] for key, day in counts["date"].items() if key != "-1"), len(chosen))
+        self.assertEqual(sum(day["am"] + day["pm"] for key, day in counts["date"].items() if key != "-1"),
+                         len(chosen))
+
     def test_emap_list_with_pictures_as_before(self):
         module = handlers.route_module("emap_store")
         plan = {"width": 400, "height": 300, "rooms": [[10, 10, 100, 100]], "items": []}

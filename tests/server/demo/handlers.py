@@ -543,6 +543,7 @@ def install(state, demo):
     route_module("cms").SERVERS_CHANGED = lambda state_, ids: _servers_changed(state_, demo, ids)
     # The reports name the servers as the site does and tell the time on its clock.
     route_module("logs").SERVER_NAME = _server_name
+    route_module("logs").SERVER_IDS = _log_server_ids
     route_module("intercom").ZONE = SERVER_ZONE[1]
     demo.stores["camera_caps"] = camera_data.model_caps(route_module("camera_model"), demo.stores)
     # Every web-API call reaches the log with what it sent, secrets masked, so that what a
@@ -1962,6 +1963,12 @@ def _server_name(hb_id):
         return "Local Host"
     server = next((s for s in _demo().stores["slavehb"]["slavehb"] if s["id"] == hb_id), None)
     return server["name"] if server else str(hb_id)
+
+
+def _log_server_ids():
+    """The servers whose logs the site keeps: the logged-in one and its recording servers (the
+    standby failover server records nothing of its own)."""
+    return [0] + [s["id"] for s in _demo().stores["slavehb"]["slavehb"] if not s.get("slave_mode")]
 
 
 def _may_log_in(state, account, password):

@@ -34,7 +34,7 @@ import os
 import re
 import zoneinfo
 
-from tarnserver import registry, report
+from tarnserver import registry, report, turns
 
 KEY = "logs"
 API = "ULVO.Tarnwatch.Log"
@@ -100,37 +100,47 @@ def _ids(value):
     return {int(p) for p in _text(value).split(",") if p.strip().lstrip("-").isdigit()}
 
 
-def matches(record, params):
-    """Whether a record passes the list params (the filter's and the selected group's)."""
+def matcher(params):
+    """Whether a record passes the list params (the filter's and the selected group's), as a
+    test of one record: the params are read once, not again for each of a site's records."""
     level = params.get("level")
-    if level not in (None, "") and _int(level, -99) != record["type"]:
-        return False
+    level = None if level in (None, "") else _int(level, -99)
     start, end = _int(params.get("from")), _int(params.get("to"))
-    if start and record["time"] < start:
-        return False
-    if end and record["time"] >= end:
-        return False
     server = _int(params.get("hbId"), -1)
-    if server >= 0 and record["hbId"] != server:
-        return False
-    if params.get("categ") not in (None, "") and _int(params.get("categ")) != record["categ"]:
-        return False
-    keyword = _text(params.get("keyword"))
-    if keyword:
-        servers = _ids(params.get("keywordHbId"))
-        if keyword.lower() not in record["desc"].lower() and record["hbId"] not in servers:
+    categ = None if params.get("categ") in (None, "") else _int(params.get("categ"))
+    keyword = _text(params.get("keyword")).lower()
+    keyword_servers = _ids(params.get("keywordHbId"))
+    by_device = _text(params.get("filterDev")) == "true"
+    wanted = (_ids(params.get("cameraIds")) | _ids(params.get("ioModuleIds")) | _ids(params.get("transactionIds"))
+              if by_device else set())
+
+    def matches(record):
+        if level is not None and level != record["type"]:
             return False
-    if _text(params.get("filterDev")) == "true":
-        wanted = _ids(params.get("cameraIds")) | _ids(params.get("ioModuleIds")) | _ids(params.get("transactionIds"))
-        device = record.get("device")
-        # No device named asks for the logs that concern no device at all.
-        if (device is not None) if not wanted else (device not in wanted):
+        if start and record["time"] < start:
             return False
-    return True
+        if end and record["time"] >= end:
+            return False
+        if server >= 0 and record["hbId"] != server:
+            return False
+        if categ is not None and categ != record["categ"]:
+            return False
+        if keyword and keyword not in record["desc"].lower() and record["hbId"] not in keyword_servers:
+            return False
+        if by_device:
+            device = record.get("device")
+            # No device named asks for the logs that concern no device at all.
+            if (device is not None) if not wanted else (device not in wanted):
+                return False
+        return True
+    return matches
 
 
-def selected(page, params):
-    records = [r for r in page["records"] if matches(r, params)]
+async def selected(page, params):
+    """The records the params select, newest first, worked out a part at a time between turns
+    of the loop, so that a filter over a site's records holds no other call."""
+    test = matcher(params)
+    records = [r async for r in turns.each(page["records"]) if test(r)]
     records.sort(key=lambda r: (r["time"], _int(r["id"])), reverse=True)
     return records
 
@@ -143,27 +153,44 @@ def _day_zone(page, params):
     return zoneinfo.ZoneInfo(page.get("zone") or "UTC")
 
 
-def counted(page, params):
+async def counted(page, params):
     """The records a count covers: at the server level every server's."""
     if _is_true(params.get("blTotalCntOnly")):
         params = dict(params, hbId=-1)
-    return selected(page, params)
+    return await selected(page, params)
 
 
 def _is_true(value):
     return value is True or _text(value) == "true"
 
 
-def counts(page, records, params=None):
+# Every zone's offset is a whole number of quarter hours, so the records of one quarter hour
+# fall in the same day and half of it.
+QUARTER_HOUR = 900
+# SERVER_IDS(): the ids of the site's servers (the demo: the logged-in one and its recording
+# servers), each counted by a count of every server even when it holds no record, so that a
+# server whose log was cleared stays in the server list; None: only the servers that hold records.
+SERVER_IDS = None
+
+
+async def counts(page, records, params=None):
     zone = _day_zone(page, params)
     date = {"-1": len(records)}
     level = {"-1": len(records)}
     server = {"-1": len(records)}
-    for record in records:
-        moment = datetime.datetime.fromtimestamp(record["time"], zone)
-        day = date.setdefault(moment.strftime("%Y/%m/%d"), {"-1": 0, "am": 0, "pm": 0})
+    every_server = _is_true((params or {}).get("blTotalCntOnly")) or _int((params or {}).get("hbId"), -1) < 0
+    for hb_id in (SERVER_IDS() if SERVER_IDS is not None and every_server else ()):
+        server[str(hb_id)] = 0
+    halves = {}
+    async for record in turns.each(records):
+        quarter = record["time"] // QUARTER_HOUR
+        half = halves.get(quarter)
+        if half is None:
+            moment = datetime.datetime.fromtimestamp(quarter * QUARTER_HOUR, zone)
+            half = halves[quarter] = (moment.strftime("%Y/%m/%d"), "am" if moment.hour < 12 else "pm")
+        day = date.setdefault(half[0], {"-1": 0, "am": 0, "pm": 0})
         day["-1"] += 1
-        day["am" if moment.hour < 12 else "pm"] += 1
+        day[half[1]] += 1
         level[str(record["type"])] = level.get(str(record["type"]), 0) + 1
         server[str(record["hbId"])] = server.get(str(record["hbId"]), 0) + 1
     return {"date": date, "log_type": level, "server": server, "total": len(records)}
@@ -176,14 +203,14 @@ def public(record):
 @registry.handler("log_count")
 async def log_count(ctx):
     page = store(ctx.state)
-    return {"success": True, "data": counts(page, counted(page, ctx.params), ctx.params)}
+    return {"success": True, "data": await counts(page, await counted(page, ctx.params), ctx.params)}
 
 
 @registry.handler("log_list")
 async def log_list(ctx):
     page = store(ctx.state)
     params = ctx.params
-    records = selected(page, params)
+    records = await selected(page, params)
     start = max(0, _int(params.get("start")))
     limit = _int(params.get("limit"), 50)
     data = {"total": len(records), "log": [public(r) for r in records[start:start + max(0, limit)]]}
@@ -202,8 +229,8 @@ async def log_list(ctx):
         data["log"] = [public(r) for r in changed]
         data["timestamp"] = str(max([r["update_time"] for r in page["records"]], default=0))
         data["auInfo"] = {"timestamp": page["auTimestamp"], "deleteByRecordId": {"data": deleted}}
-        every = counted(page, params)
-        data["recCntData"] = {"recCnt": counts(page, every, params), "total": len(every)}
+        every = await counted(page, params)
+        data["recCntData"] = {"recCnt": await counts(page, every, params), "total": len(every)}
     return {"success": True, "data": data}
 
 
@@ -212,7 +239,7 @@ async def log_clear(ctx):
     page = store(ctx.state)
     params = ctx.params
     everything = _is_true(params.get("blClearAll"))
-    gone = list(page["records"]) if everything else selected(page, params)
+    gone = list(page["records"]) if everything else await selected(page, params)
     ids = {r["id"] for r in gone}
     page["records"] = [r for r in page["records"] if r["id"] not in ids]
     page["auTimestamp"] += 1
@@ -250,7 +277,7 @@ def report_rows(records, zone):
 async def log_download(ctx):
     """The report as the server writes it: a titled table, one row per record, every text escaped."""
     page = store(ctx.state)
-    body = report.html_table("Log", REPORT_COLUMNS, report_rows(selected(page, ctx.params), page["zone"]))
+    body = report.html_table("Log", REPORT_COLUMNS, report_rows(await selected(page, ctx.params), page["zone"]))
     return report.file_answer(body, ctx.request)
 
 
