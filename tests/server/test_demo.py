@@ -1527,6 +1527,24 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         self.assertIn("recCnt", poll["recCntData"])
         self.assertEqual(poll["auInfo"]["deleteByRecordId"]["data"], [])
 
+    def test_camera_filter_lists_the_layouts_and_filters_by_one(self):
+        choices = data(self.base, "ULVO.Tarnwatch.Camera", "EnumFilterData", 8)["layout"]
+        layouts = self.layouts()
+        self.assertEqual([(c["name"], c["id"]) for c in choices], [(l["name"], l["id"]) for l in layouts])
+        window = {"start": 0, "limit": 1000, "blFromCamList": True}
+        every = {c["id"] for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, **window)["cameras"]}
+        group = next(l for l in layouts if l.get("camGrpId", -1) >= 1)
+        for layout in (layouts[0], group):
+            with self.subTest(layout=layout["name"]):
+                shown = {ch["idOnHost"] for ch in layout["Channels"] if ch["itemType"] == 0}
+                self.assertTrue(shown)
+                listed = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blLayoutChecked=True,
+                              layout=layout["id"], **window)["cameras"]
+                self.assertEqual({c["id"] for c in listed}, shown & every)
+                counted = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0,
+                               blLayoutChecked=True, layout=layout["id"])
+                self.assertEqual(counted["total"], len(shown & every))
+
     def test_notification_advanced_options_are_saved(self):
         options = data(self.base, "ULVO.Tarnwatch.Notification", "GetAdvSetting", 4)
         self.assertEqual(options["CompactMsgInterval"], 60)

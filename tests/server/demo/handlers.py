@@ -233,6 +233,9 @@ def _layout_entries(demo):
         {"api": api, "method": "List", "handler": "demo_layout_list", "layouts": seed},
         {"api": api, "method": "LayoutSave", "handler": "demo_layout_save", "layouts": seed},
         {"api": api, "method": "LayoutLoad", "handler": "demo_layout_load"},
+        # The camera filter's layout choices are the live view's layouts.
+        {"api": "ULVO.Tarnwatch.Camera", "method": "EnumFilterData", "handler": "demo_camera_filter_data",
+         "layouts": seed},
         {"api": "ULVO.Tarnwatch.Preload", "method": "GblStorePreload", "handler": "demo_preload_groups"},
         {"api": "ULVO.Tarnwatch.Preload", "method": "CamExtraSettingsLoad", "handler": "demo_cam_extra"},
         {"api": api, "method": "LayoutDelete", "handler": "layout_delete", "layouts": seed},
@@ -271,6 +274,14 @@ async def demo_layout_list(ctx):
     listed = rights.layouts(_rights(ctx), reply["data"]["layout"], demo.stores["cameras"]["cameras"], need)
     reply["data"]["layout"] = guarded.with_manual_recording(demo, listed)
     return reply
+
+
+@registry.handler("demo_camera_filter_data")
+async def demo_camera_filter_data(ctx):
+    """The choices of the camera filter's fields the server fills: the account's live-view
+    layouts, by name and id."""
+    listed = (await demo_layout_list(ctx))["data"]["layout"]
+    return {"success": True, "data": {"layout": [{"name": l.get("name", ""), "id": l["id"]} for l in listed]}}
 
 
 @registry.handler("demo_layout_load")
@@ -881,12 +892,41 @@ async def demo_camera_count(ctx):
 
 
 def _visible_stores(ctx):
-    """The site's stores with the cameras the session's account may see, by "privCamType"."""
+    """The site's stores with the cameras the session's account may see, by "privCamType", and
+    the cameras of the layout the camera filter names."""
     stores = _demo().stores
+    layout = _layout_cameras(ctx)
+    if layout is not None:
+        stores = dict(stores, layout_cameras=layout)
     seen = _rights(ctx)
     if seen.full:
         return stores
     return dict(stores, cameras=rights.camera_store(seen, stores["cameras"], _int(ctx.params.get("privCamType"), 3)))
+
+
+def _layout_cameras(ctx):
+    """{layout id: the site ids of its cameras} for the layout the camera filter names, as the
+    live view's layouts stand now (a camera-group layout holds its group's cameras), or None."""
+    params = ctx.params
+    if str(params.get("blLayoutChecked", "")).lower() not in ("true", "1"):
+        return None
+    wanted = _int(params.get("layout"), -1)
+    demo = _demo()
+    stored = ctx.state.extensions.get(route_module("layouts").KEY, {}).get("layouts", {}).get("0")
+    layouts = stored if stored is not None else demo.stores["layouts"]["layout"]
+    layout = next((l for l in layouts if l.get("id") == wanted), None)
+    if layout is None:
+        return {wanted: set()}
+    if _int(layout.get("camGrpId"), -1) >= 1:
+        layout = site.group_layout(layout, demo.stores, demo.streams)
+    cameras = set()
+    for ch in layout.get("Channels", []):
+        if ch.get("itemType", 0) != 0:
+            continue
+        cam_id = ch.get("idOnHost", _site_id_of(ch.get("hbId", 0), ch.get("id")))
+        if cam_id is not None:
+            cameras.add(cam_id)
+    return {wanted: cameras}
 
 
 def _without_saved_detail(record):

@@ -109,7 +109,10 @@ def _checks(params, stores, held=None):
               ("blCameraTypeChecked", "cameraType", lambda c, v: str(c.get("deviceType", 1)) == str(v)),
               ("blKeywordChecked", "keyword", lambda c, v: str(v).lower() in c.get("name", "").lower()),
               ("blRecStorageStatusChecked", "rec_storage_status",
-               lambda c, v: c.get("camRecStorageStatus", 0) == _int(v)))
+               lambda c, v: c.get("camRecStorageStatus", 0) == _int(v)),
+              # The stores name the cameras of the layout asked for: {layout id: site ids}.
+              ("blLayoutChecked", "layout",
+               lambda c, v: c.get("id") in stores.get("layout_cameras", {}).get(_int(v, -1), ())))
     return [(test, params.get(key)) for flag, key, test in checks if _flag(params, flag)]
 
 
