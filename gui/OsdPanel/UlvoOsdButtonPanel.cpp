@@ -38,7 +38,6 @@ int CamStatus(int hbId, int camId)
     return g_CamStatusHook ? g_CamStatusHook(hbId, camId) : CamStatusMgr::GetCamStatus(hbId, camId);
 }
 
-
 void Repolish(QWidget* widget)
 {
     // A widget never polished yet takes its style, with the properties set by then, when it

@@ -72,7 +72,10 @@ struct ClientSettings
     void ApplyHardwareDefaults();
 
     bool operator==(const ClientSettings& other) const;
-    bool operator!=(const ClientSettings& other) const { return !(*this == other); }
+    bool operator!=(const ClientSettings& other) const
+    {
+        return !(*this == other);
+    }
 
 private:
     struct DefaultsOnly

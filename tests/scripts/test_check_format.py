@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The layout check of changed lines (scripts/check-format.py) on a scratch repository with
 the tree's .clang-format: a badly laid out new line fails it, and so does a new member whose
-longer name asks the trailing comments of its unchanged neighbours to realign; a well laid
-out change, a misaligned block the change does not border and a line that only moved pass.
+longer name asks the trailing comments of its unchanged neighbours to realign, and so does a
+change that makes an unchanged line further off wrong (two blank lines left side by side, a
+macro that changes how the lines after it are read); a well laid out change, a misaligned
+block the change does not border and a line that only moved pass.
 Exit 77 (skipped) when clang-format is missing, unless ULVO_REQUIRE_TOOLS=1."""
 import os
 import shutil
@@ -27,6 +29,16 @@ struct OldIndex
 };
 
 int CountRows();
+
+int CountPages();
+
+int CountBooks();
+
+struct Fields
+{
+    int base = 0;
+    bool operator!=(const Fields& other) const { return base != other.base; }
+};
 """
 
 # (name, text replaced, replacement, expected exit)
@@ -40,6 +52,9 @@ CASES = [
     ("a realigned block the change does not border", "int CountRows();", "int CountRows();\nint CountCells();", 0),
     ("misaligned lines that only moved", "    int a = 0;   // misaligned before the change, and left so\n    int bb = 0; // by it\n",
      "    int bb = 0; // by it\n    int a = 0;   // misaligned before the change, and left so\n", 0),
+    ("lines removed between two blank lines", "int CountPages();\n", "", 1),
+    ("a macro without its semicolon changes the layout of the lines after it", "    int base = 0;\n",
+     "#define FIELD(name) int name = 0;\n    FIELDS(FIELD)\n#undef FIELD\n", 1),
 ]
 
 
