@@ -5,9 +5,9 @@
 // app's first load comes, the requests it sends and the widgets and layout passes it builds stay
 // in proportion to what it shows (not to the site), no list of the site is refused or cut (the
 // client's log tells of none, no page says a list is too long), the apps that are cheap to look
-// into show the site's own records, and the program ends at once on SIGTERM. A
-// time bound here is a freeze detector of several seconds; speed goals live in the benchmark
-// (bench/main/desktop/BenchBigSite.cpp).
+// into show the site's own records, and the program ends on SIGTERM. A time bound here only
+// tells a frozen or hung client from a slow one under the sanitizers on two busy cores (one
+// to four minutes, below); speed goals live in the benchmark (bench/main/desktop/BenchBigSite.cpp).
 #include "BigSiteRun.h"
 #include "ProgramTestSupport.h"
 #include "UlvoTestPaths.h"

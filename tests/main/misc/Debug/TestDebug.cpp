@@ -156,10 +156,12 @@ private:
     }
 
 private slots:
+    // Every function may run alone, so each finds the logger made.
+    void initTestCase() { m_logger = DebugLogger::Instance(); }
+
     // Runs first, on a store no one has written a logging configuration to.
     void FreshStoreGivesDefaultsAndWritesNothing()
     {
-        m_logger = DebugLogger::Instance();
         QVERIFY(m_logger->IsInitialized());
         QVERIFY(!m_logger->IsEnabled());
         QVERIFY(m_logger->IsBuffered());
