@@ -4,8 +4,18 @@
 #include "lib/Network/UlvoReplyFailureWatch.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 #include <exception>
+
+namespace {
+QEvent::Type LetGoEventType()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+} // namespace
 
 UlvoNetworkCallback::UlvoNetworkCallback()
 {
@@ -48,6 +58,29 @@ void UlvoNetworkCallback::SlotInvokeCallback(UlvoCallbackParam* pCallbackParam)
     if (orphaned)
         QMetaObject::invokeMethod(
             this, [invoker] { delete invoker; }, Qt::QueuedConnection);
+}
+
+void UlvoNetworkCallback::LetGoOnOwnThread(UlvoNetworkCallbackPtr reference)
+{
+    // Posted under the lock: this thread then touches nothing of the callback once its own
+    // thread may let go of the reference (an earlier hand-back's event takes this one too).
+    std::lock_guard<std::mutex> lock(m_handedBackMutex);
+    m_handedBack.push_back(std::move(reference));
+    QCoreApplication::postEvent(this, new QEvent(LetGoEventType()));
+}
+
+bool UlvoNetworkCallback::event(QEvent* event)
+{
+    if (event->type() != LetGoEventType())
+        return QObject::event(event);
+    std::vector<UlvoNetworkCallbackPtr> handedBack;
+    {
+        std::lock_guard<std::mutex> lock(m_handedBackMutex);
+        handedBack.swap(m_handedBack);
+    }
+    // The last of them may delete this callback, as a deferred delete would here.
+    handedBack.clear();
+    return true;
 }
 
 void UlvoNetworkCallback::Discard(UlvoCallbackParam*) {}

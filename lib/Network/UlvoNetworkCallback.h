@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <mutex>
 #include <vector>
 
 class UlvoCallbackParam;
@@ -65,13 +66,26 @@ public:
     void SetReplyListBounds(std::vector<ReplyListBound> bounds) { m_listBounds = std::move(bounds); }
     const std::vector<ReplyListBound>& GetReplyListBounds() const { return m_listBounds; }
 
+    // Hands a reference to this callback back to its own thread, which lets go of it there
+    // (a callback not made by WrapCallback is deleted by whoever lets go of it last, and that
+    // must be its own thread). Any thread; the reference is passed through a lock of this
+    // object, so that a race checker sees the hand-over, and the thread is woken by a plain
+    // event carrying nothing.
+    void LetGoOnOwnThread(UlvoNetworkCallbackPtr reference);
+
 signals:
     void SigExecuted(QObject* pSender);
 
 public slots:
     void SlotInvokeCallback(UlvoCallbackParam* pCallbackParam);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // The references handed back to this thread and not let go of yet; m_handedBackMutex.
+    std::mutex m_handedBackMutex;
+    std::vector<UlvoNetworkCallbackPtr> m_handedBack;
     ReplyReader Reader;
     ReplyTextReader m_textReader;
     Json::ArrayIndex RowBound = 0;

@@ -55,9 +55,8 @@ UlvoNetworkCallbackInvoker::~UlvoNetworkCallbackInvoker()
             // without WrapCallback is deleted by whoever lets go of it last, and that
             // must not be this thread: its own one may still be in its slot, emitting
             // the SigExecuted that brought this invoker down.
-            UlvoNetworkCallbackPtr last = std::move(Callback);
-            QMetaObject::invokeMethod(
-                home, [last]() mutable { last.reset(); }, Qt::QueuedConnection);
+            UlvoNetworkCallback* callback = Callback.data();
+            callback->LetGoOnOwnThread(std::move(Callback));
         }
     }
 }

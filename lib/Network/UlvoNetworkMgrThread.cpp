@@ -39,6 +39,11 @@ UlvoNetworkMgrThread::UlvoNetworkMgrThread()
     }
     connect(this, &UlvoNetworkMgrThread::SigProcessPending, this, &UlvoNetworkMgrThread::SlotProcessQueue,
             Qt::QueuedConnection);
+    // Made here, before the thread runs, and let go of with this object: a call posted to the
+    // thread for its end would have its call object freed by whichever thread lets go of it
+    // last, the destructor's or the network thread's.
+    connect(this, &UlvoNetworkMgrThread::SigEndOnThread, this, &UlvoNetworkMgrThread::SlotEndOnThread,
+            Qt::QueuedConnection);
 }
 
 UlvoNetworkMgrThread::~UlvoNetworkMgrThread()
@@ -47,23 +52,9 @@ UlvoNetworkMgrThread::~UlvoNetworkMgrThread()
     if (isRunning()) {
         // The handlers, their network access managers and replies live on the
         // network thread: they go there, as its last work, then the loop ends.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                // Before the handlers whose requests it reads; reading has stopped, so its
-                // threads end at their readers' next check.
-                delete TakeReadingPool();
-                QMutexLocker lock(&Mutex);
-                // A reply already on its way to its callback (one whose reading was stopped
-                // by this end among them) is dropped there, not delivered once this thread,
-                // whose invoker would free it, is gone.
-                AbortDeliveriesLocked();
-                qDeleteAll(Pool);
-                Pool.clear();
-                quit();
-            },
-            Qt::QueuedConnection);
+        emit SigEndOnThread();
         wait();
+        (void)m_endedOnThread.load(std::memory_order_acquire);
     }
     delete TakeReadingPool();
     // The network thread's last use of the tables was under the mutex.
@@ -79,6 +70,24 @@ UlvoReplyReadingPool* UlvoNetworkMgrThread::TakeReadingPool()
     UlvoReplyReadingPool* pool = ReadingPool;
     ReadingPool = nullptr;
     return pool;
+}
+
+void UlvoNetworkMgrThread::SlotEndOnThread()
+{
+    // Before the handlers whose requests it reads; reading has stopped, so its threads end
+    // at their readers' next check.
+    delete TakeReadingPool();
+    {
+        QMutexLocker lock(&Mutex);
+        // A reply already on its way to its callback (one whose reading was stopped by this
+        // end among them) is dropped there, not delivered once this thread, whose invoker
+        // would free it, is gone.
+        AbortDeliveriesLocked();
+        qDeleteAll(Pool);
+        Pool.clear();
+    }
+    m_endedOnThread.store(true, std::memory_order_release);
+    quit();
 }
 
 void UlvoNetworkMgrThread::run()

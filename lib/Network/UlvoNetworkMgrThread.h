@@ -10,6 +10,8 @@
 #include <QSharedPointer>
 #include <QThread>
 
+#include <atomic>
+
 class BasePendingTask;
 class QHttpMultiPart;
 class UlvoReplyReadingPool;
@@ -52,6 +54,8 @@ public:
 
 signals:
     void SigProcessPending();
+    // Asks the network thread's last work (the handlers go there) from the destructor.
+    void SigEndOnThread();
     // A request that reached a handler has ended (reply, error or abort).
     void SigReqRemoved(int ReqId);
     // A request was taken off the queue before it started (aborted there).
@@ -60,6 +64,10 @@ signals:
 public slots:
     void SlotReqFinished();
     void SlotProcessQueue();
+
+private slots:
+    // The network thread's last work: its handlers and reading pool go, then its loop ends.
+    void SlotEndOnThread();
 
 protected:
     void run() override;
@@ -93,4 +101,7 @@ private:
     // Reads the handlers' large replies beside this thread; lives on it, and goes before the
     // handlers (its threads stopped and joined).
     UlvoReplyReadingPool* ReadingPool = nullptr;
+    // Set by the network thread's last work, read by the destructor once the thread has
+    // ended: the order of the two, which Qt's own wait keeps, made plain to a race checker.
+    std::atomic<bool> m_endedOnThread{false};
 };

@@ -99,6 +99,11 @@ TimelineWidget::TimelineWidget(const Json::Value& launchParam)
         m_SeekState.controllers.append(m_Controllers.back().get());
     }
     m_SeekState.clock = &m_PlayClock;
+    // Made here on the GUI thread and let go of with the window, so that a stop from the seek
+    // job's thread posts its mask through a connection, not through a call object of its own
+    // that whichever thread lets go of it last would free.
+    connect(this, &TimelineWidget::SigMaskStoppedCell, this, &TimelineWidget::SlotMaskStoppedCell,
+            Qt::QueuedConnection);
     // A cell the play tick moves on to its next recording keeps its last picture meanwhile.
     m_SeekState.stopView = [this](int cell) { StopView(cell, true); };
     m_SeekState.openSection = [this](int cell, int offsetMs) {
@@ -529,9 +534,14 @@ void TimelineWidget::StopView(int cell, bool keepHeld)
         if (QThread::currentThread() == view->thread())
             view->SlotSetVideoMask(true);
         else
-            QMetaObject::invokeMethod(
-                view, [view] { view->SlotSetVideoMask(true); }, Qt::QueuedConnection);
+            emit SigMaskStoppedCell(i);
     }
+}
+
+void TimelineWidget::SlotMaskStoppedCell(int cell)
+{
+    if (cell >= 0 && cell < m_Views.size())
+        m_Views.at(cell)->SlotSetVideoMask(true);
 }
 
 bool TimelineWidget::OpenSection(int sectionIndex, int offsetMs, int cell)

@@ -212,6 +212,8 @@ public:
 signals:
     // Emitted when a seek job has been posted (tests and the benchmark wait on it).
     void SigSeekPosted();
+    // A cell stopped from the seek job's thread, to be masked on the GUI thread.
+    void SigMaskStoppedCell(int cell);
 
 public slots:
     void SlotSliderSeekBack(int SeekRet);
@@ -238,6 +240,7 @@ public slots:
     void SlotToggleFullScreen();
     void SlotOpenLayoutEditor();
     void SlotReleaseChildWin(UlvoBaseWindow* pWin);
+    void SlotMaskStoppedCell(int cell);
     void SlotReloadLayoutCmbSortInfo();
     void SlotRunSmartSearch();
 

@@ -8,9 +8,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSslCertificate>
-#include <QMutex>
+#include <QEvent>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 std::atomic<int> CountedContext::Alive{0};
 
@@ -64,23 +67,68 @@ void FlushDeferredDeletes()
     }
 }
 
+namespace {
+// What a call of RunOnThreadOf and its caller share, each through its lock.
+struct ThreadCall
+{
+    std::mutex mutex;
+    std::condition_variable ran;
+    std::function<void()> function;
+    bool done = false;
+};
+
+// Runs the call on the thread it was moved to, woken by a plain event that carries nothing:
+// the function goes there through the call's lock, where a race checker sees the hand-over
+// (a queued functor call's object is freed by whichever thread lets go of it last, an order
+// only Qt's own reference count keeps).
+class ThreadCallRunner : public QObject
+{
+public:
+    explicit ThreadCallRunner(std::shared_ptr<ThreadCall> call) : m_call(std::move(call)) {}
+
+    static QEvent::Type RunType()
+    {
+        static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != RunType())
+            return QObject::event(event);
+        std::function<void()> function;
+        {
+            std::lock_guard<std::mutex> lock(m_call->mutex);
+            function = std::move(m_call->function);
+        }
+        function();
+        {
+            std::lock_guard<std::mutex> lock(m_call->mutex);
+            m_call->done = true;
+        }
+        m_call->ran.notify_all();
+        deleteLater();
+        return true;
+    }
+
+private:
+    std::shared_ptr<ThreadCall> m_call;
+};
+} // namespace
+
 void RunOnThreadOf(QObject* context, const std::function<void()>& function)
 {
-    QMutex mutex;
-    QWaitCondition ran;
-    bool done = false;
-    QMetaObject::invokeMethod(
-        context,
-        [&] {
-            function();
-            QMutexLocker lock(&mutex);
-            done = true;
-            ran.wakeAll();
-        },
-        Qt::QueuedConnection);
-    QMutexLocker lock(&mutex);
-    while (!done)
-        ran.wait(&mutex);
+    auto call = std::make_shared<ThreadCall>();
+    {
+        std::lock_guard<std::mutex> lock(call->mutex);
+        call->function = function;
+    }
+    auto* runner = new ThreadCallRunner(call);
+    runner->moveToThread(context->thread());
+    QCoreApplication::postEvent(runner, new QEvent(ThreadCallRunner::RunType()));
+    std::unique_lock<std::mutex> lock(call->mutex);
+    call->ran.wait(lock, [&call] { return call->done; });
 }
 
 bool WaitForRequests(UlvoTestServer& server, const QString& api, int count, int timeoutMs)
