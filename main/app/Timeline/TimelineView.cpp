@@ -151,9 +151,14 @@ void TimelineView::Play(int rateIndex)
     }
     // The held picture stays until the new source's first one replaces it.
     m_blHoldPicture = false;
-    if (m_MediaInfo.VideoType == 0)
-        m_MediaInfo.VideoType = kCodecMpeg4;
-    m_pMediaPlayer->SetSource(m_MediaInfo, 1);
+    MediaInfo source;
+    {
+        std::lock_guard<std::mutex> lock(m_mediaInfoMutex);
+        if (m_MediaInfo.VideoType == 0)
+            m_MediaInfo.VideoType = kCodecMpeg4;
+        source = m_MediaInfo;
+    }
+    m_pMediaPlayer->SetSource(source, 1);
     m_pMediaPlayer->SetMediaDataProcess(this);
     m_pMediaPlayer->Play();
     if (auto* mpeg4 = dynamic_cast<UlvoMpeg4Player*>(m_pMediaPlayer)) {
@@ -220,7 +225,10 @@ void TimelineView::SeekTimeMS(int ms)
         TIMELINE_VIEW_LOG(LOG_DEBUG, "SeekTimeMS: m_pMediaPlayer is null");
         return;
     }
-    m_MediaInfo.SeekPosMs = ms;
+    {
+        std::lock_guard<std::mutex> lock(m_mediaInfoMutex);
+        m_MediaInfo.SeekPosMs = ms;
+    }
     m_pMediaPlayer->SeekTimeMS(ms);
 }
 
@@ -267,8 +275,24 @@ void TimelineView::StopPlayer()
 void TimelineView::SetFisheyeMultiViewInfo(const FisheyeMultiViewInfo& info)
 {
     m_FisheyeView = info;
-    m_MediaInfo.FisheyeRegionType = info.GetRegionType();
+    {
+        std::lock_guard<std::mutex> lock(m_mediaInfoMutex);
+        m_MediaInfo.FisheyeRegionType = info.GetRegionType();
+    }
     ApplyFisheyeParameter();
+}
+
+void TimelineView::SetMediaInfo(const MediaInfo& info)
+{
+    std::lock_guard<std::mutex> lock(m_mediaInfoMutex);
+    m_MediaInfo = info;
+    m_nStartTimeSec = info.StartTime;
+}
+
+MediaInfo TimelineView::GetMediaInfo()
+{
+    std::lock_guard<std::mutex> lock(m_mediaInfoMutex);
+    return m_MediaInfo;
 }
 
 bool TimelineView::IsAudioActive()
@@ -445,7 +469,8 @@ void TimelineView::UpdateVideoRect()
     loading.setTop(top);
     m_pLoadingArea->setGeometry(loading);
     m_pInfoBar->setVisible(m_blShowInfo);
-    m_DisplayRect = m_blFixedRatio ? CalcVideoRect(m_MediaInfo, area, m_MediaInfo.ResoW, m_MediaInfo.ResoH) : area;
+    const MediaInfo shown = GetMediaInfo();
+    m_DisplayRect = m_blFixedRatio ? CalcVideoRect(shown, area, shown.ResoW, shown.ResoH) : area;
     if (m_pMediaPlayer)
         m_pMediaPlayer->SetDisplayRect(m_DisplayRect);
 }

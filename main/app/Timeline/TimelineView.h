@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <atomic>
+#include <mutex>
 
 class QLabel;
 class UlvoBaseWindow;
@@ -17,7 +18,8 @@ class ChannelInfo;
 // with an info bar (camera name, recording time), a loading spinner, a mask while nothing
 // plays, the unsupported hint, the OSD panel, and image enhancement applied to every
 // picture. The tile only acts when the window tells it to. GUI thread, except
-// ProcessPicture (the player's output thread).
+// ProcessPicture (the player's output thread) and what the window's seek job calls (Stop,
+// Play, SeekTimeMS, the media and fisheye infos), which take the media info's lock.
 class TimelineView : public UlvoOsdPanelContainer, public CMediaDataProcess, public TimeSourcePlayerIF
 {
     Q_OBJECT
@@ -45,11 +47,9 @@ public:
     bool PreviousFrame();
     bool IsPlayerActive();
 
-    void SetMediaInfo(const MediaInfo& info)
-    {
-        m_MediaInfo = info;
-        m_nStartTimeSec = info.StartTime;
-    }
+    // Any thread: the seek job opens a cell's recording while the GUI thread may still read
+    // the cell's last one (its OSD panels answering a late status of the player).
+    void SetMediaInfo(const MediaInfo& info);
     // The start of the opened recording, for the shared play clock; any thread.
     int64_t GetStartTimeSec() const override { return m_nStartTimeSec; }
     void SetFisheyeMultiViewInfo(const FisheyeMultiViewInfo& info);
@@ -78,7 +78,7 @@ public:
 
     // The tile base.
     CMediaPlayer* GetPlayer() override { return m_pMediaPlayer; }
-    MediaInfo GetMediaInfo() override { return m_MediaInfo; }
+    MediaInfo GetMediaInfo() override;
     QRect GetOsdRect(UlvoOsdPanel* overlay) override;
     bool IsMasked() override;
     bool IsRecordingTile() override { return true; }
@@ -133,6 +133,8 @@ private:
     QWidget* m_pLoadingArea = nullptr;
     UlvoMovieWidget* m_pSpinner = nullptr;
     CMediaPlayer* m_pMediaPlayer = nullptr;
+    // The opened recording; m_mediaInfoMutex (a standard one, so that a race checker sees it).
+    mutable std::mutex m_mediaInfoMutex;
     MediaInfo m_MediaInfo;
     bool m_blFixedRatio = false;
     UlvoBaseWindow* m_pOwner = nullptr;
