@@ -2641,6 +2641,14 @@ class TestDemoPosDevices(unittest.TestCase):
         self.assertEqual([e["content"] for e in conf], ["VOID"])
         self.assertTrue(data(self.base, "ULVO.Tarnwatch.AddOns", "GetInfo", 1, service=7)["blEnabled"])
 
+    def test_the_till_has_the_user_defined_events_its_editor_edits(self):
+        api = "ULVO.Tarnwatch.Transactions.Device"
+        till = next(d for d in data(self.base, api, "Enum", 1)["data"] if d["name"].startswith("Till 1"))
+        events = data(self.base, api, "GetEventConf", 1, id=till["id"])["data"]
+        # The editor's event table edits the definitions the server sends and adds none.
+        self.assertEqual([(e["define_id"], e["is_regular"]) for e in events], [(0, False), (1, True)])
+        self.assertTrue(all(e["pos_id"] == till["id"] and e["id"] > 0 and e["content"] for e in events))
+
     def test_live_till_saved_in_its_editor_still_files_its_receipts(self):
         api = "ULVO.Tarnwatch.Transactions.Device"
         till = next(d for d in data(self.base, api, "Enum", 1)["data"] if d["name"] == "Till 1")

@@ -281,7 +281,7 @@ def pos_events_save(base):
     new = [{"define_id": 1, "pos_id": till["id"], "id": 0, "content": "VOID", "is_regular": False},
            {"define_id": 2, "pos_id": till["id"], "id": 0, "content": "REFUND.*", "is_regular": True}]
     reply = post(base, "ULVO.Entry.Request", "request", 1, **_compound(
-        {"api": POS_API, "method": "SetEventConf", "version": 1, "arrayJson": _json_text(new)}))
+        {"api": POS_API, "method": "SetEventConf", "version": 1, "arrayJson": _json_text(before + new)}))
     assert reply.get("success") and not reply["data"].get("has_fail"), reply
     first = data(base, POS_API, "GetEventConf", id=till["id"])["data"]
     rows = [("POS events", len(before) + 2, len(first), len(before))]

@@ -198,7 +198,8 @@ def _entries(demo):
     entries += [dict(e) for e in route_module("homemode").ENTRIES]
     # The POS device windows: saves that the device list shows, the devices' events, the
     # encodings, the Transactions add-on of each server and the edit window's compound save.
-    entries += [dict(e) for e in route_module("pos_devices").ENTRIES]
+    till = demo.stores["posdevices"]["data"][0]["id"]
+    entries += [dict(e, events={till: site.pos_events(till)}) for e in route_module("pos_devices").ENTRIES]
     entries += [dict(e) for e in route_module("entry_request").ENTRIES]
     # The Add-ons app: seven packages, Rigbook with an update whose download rises over the polls.
     entries += [dict(e, step=2) for e in route_module("addons").ENTRIES]

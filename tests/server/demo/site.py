@@ -230,6 +230,13 @@ def _channel(cam, clip, location):
     return ch
 
 
+def pos_events(device_id):
+    """The user-defined events the till raises: a voided sale, by its plain text, and a refund
+    of any amount, by a regular expression."""
+    return [{"define_id": 0, "pos_id": device_id, "id": 1, "content": "VOID", "is_regular": False},
+            {"define_id": 1, "pos_id": device_id, "id": 2, "content": "REFUND\\s+[0-9.]+", "is_regular": True}]
+
+
 def chooser_presets(presets):
     """A camera's presets as a layout channel lists them for the live view's chooser: each by
     the position the camera goes to and its name."""

@@ -8,7 +8,7 @@ the pages send as text is a number) with the device's real state (normal, discon
 disabled when saved disabled) in place of the "configuring" the pages send; a member that does
 not read as its kind answers error 401. GetEventConf {"id"} answers {"data": [events]};
 SetEventConf takes "arrayJson" and keeps each event under its "pos_id", a new one (id 0) under
-an id of its own. A server's add-on is enabled unless told otherwise. When the run has the
+an id of its own; an entry's "events" {device id: [definitions]} are there from the start. A server's add-on is enabled unless told otherwise. When the run has the
 stores' POS device list (routes/global_stores.py, the demo), a saved device goes into that list
 too, so "Enum" lists it, and new ids follow the ids already there; so does the POS app's stateful site (routes/pos_site.py) where the run has one. Each save is followed, as on a
 server, by the POSUpdate push of the saved record to every open push socket, after the reply.
@@ -31,11 +31,16 @@ ENTRIES = [{"api": API, "method": m, "handler": "pos_devices"} for m in (
     {"api": ADDONS, "method": m, "handler": "pos_addons"} for m in ("GetInfo", "Enable")]
 
 
-def store(state):
+def store(state, entry=None):
+    """The devices' store of this run; the entry's "events" ({device id: [definitions]}, the
+    user-defined events a site's devices have) seed it when it is made."""
     page = state.extensions.get("pos_devices")
     if page is None:
         page = state.extensions["pos_devices"] = {"devices": {}, "next": 1, "events": {}, "next_event": 1,
                                                   "addon": {}, "enable_fail": 0}
+        for ident, events in ((entry or {}).get("events") or {}).items():
+            page["events"][int(ident)] = [dict(e) for e in events]
+            page["next_event"] = max([page["next_event"]] + [int(e["id"]) + 1 for e in events])
     return page
 
 
@@ -131,7 +136,7 @@ def _keep_in_place(devices, record):
 
 @registry.handler("pos_devices")
 async def pos_devices(ctx):
-    page = store(ctx.state)
+    page = store(ctx.state, ctx.entry)
     method = _method(ctx)
     if method == "Save":
         device = _decoded(ctx.params.get("objectJson"))
