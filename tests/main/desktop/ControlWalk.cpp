@@ -10,11 +10,13 @@
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -241,12 +243,29 @@ void ControlWalk::FollowOpened(const QList<QPointer<QWidget>>& before, QWidget* 
             continue;
         QPointer<QWidget> opened(shown);
         Log(QStringLiteral("%1 opened %2").arg(pressed, WindowName(opened)));
-        const QString windowClass = QString::fromLatin1(opened->metaObject()->className());
-        if (depth < kDepth && !m_walkedClasses.contains(windowClass) && (!m_alive || m_alive()))
-            WalkWindow(opened, depth + 1);
+        if (depth < kDepth && (!m_alive || m_alive())) {
+            WaitSteady(opened);
+            if (opened && !m_walkedClasses.contains(Shape(opened)))
+                WalkWindow(opened, depth + 1);
+        }
         if (opened && !CloseWindow(opened))
             m_unclosed << QStringLiteral("%1 (opened by %2)").arg(WindowName(opened), pressed);
     }
+}
+
+QString ControlWalk::Shape(QWidget* window)
+{
+    // A window of a class already walked is walked again only when its lists differ in having
+    // rows or not (an editor of a device with events beside one without): its other controls
+    // were pressed in the first.
+    QStringList views;
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+        if (!qobject_cast<QHeaderView*>(view))
+            views << QStringLiteral("%1:%2")
+                         .arg(QString::fromLatin1(view->metaObject()->className()))
+                         .arg(view->model() && view->model()->rowCount(view->rootIndex()) > 0);
+    views.sort();
+    return QString::fromLatin1(window->metaObject()->className()) + QLatin1Char('|') + views.join(QLatin1Char(','));
 }
 
 void ControlWalk::WaitSteady(QWidget* window)
@@ -275,7 +294,7 @@ void ControlWalk::WalkWindow(QWidget* window, int depth)
     WaitSteady(walked);
     if (!walked)
         return;
-    m_walkedClasses.insert(QString::fromLatin1(walked->metaObject()->className()));
+    m_walkedClasses.insert(Shape(walked));
     m_reached << WindowName(walked);
     Log(QStringLiteral("walk %1").arg(WindowName(walked)));
     for (int round = 0; round < m_rounds && walked; ++round) {

@@ -75,7 +75,7 @@ struct WalkControl
 // answered with the next of its buttons (a text's first showing with its first button, the
 // next with the second, ...), each menu it opens has its next entry pressed, and the control
 // is pressed again for the other answers and entries; a file dialog is cancelled; each window
-// a press opens is walked in turn (a window class once a walk) and closed. Each press is
+// a press opens is walked in turn (a window of a class and lists once a walk) and closed. Each press is
 // logged with qInfo, so that a failure replays from the seed. GUI thread only.
 class ControlWalk : public QObject
 {
@@ -125,6 +125,7 @@ public:
 private:
     void WalkWindow(QWidget* window, int depth);
     void WaitSteady(QWidget* window);
+    static QString Shape(QWidget* window);
     static QString Key(const WalkControl& control);
     static int Tier(const WalkControl& control);
     // ControlWalkCollect.cpp
@@ -167,7 +168,8 @@ private:
     QString m_last;
     QStringList m_reached;
     QStringList m_unclosed;
-    // The window classes walked so far: one reached again is only closed.
+    // The windows walked so far, by their class and the lists they fill (Shape): one reached
+    // again is only closed.
     QSet<QString> m_walkedClasses;
     QList<QPointer<QWidget>> m_ignored;
     std::function<QString(const WalkControl&)> m_exclusion;
