@@ -3,6 +3,7 @@
 #include "ControlWalkParts.h"
 
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 
