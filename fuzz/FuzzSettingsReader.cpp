@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <cstdint>
 #include <cstdlib>
@@ -43,18 +44,14 @@ void RequireWithinRanges(const ClientSettings& s)
                                 window.height() <= UlvoSettingsReader::kMaxWindowSide &&
                                 qAbs(qint64(window.x())) <= UlvoSettingsReader::kMaxWindowPosition &&
                                 qAbs(qint64(window.y())) <= UlvoSettingsReader::kMaxWindowPosition));
-    Require(s.WinStates >= 0 && s.WinStates <= 0x0F);
-    Require(s.ProxyType >= 0 && s.ProxyType <= 2);
-    Require(s.MaxGpuDecoderNum >= 1 && s.MaxGpuDecoderNum <= 500);
-    Require(s.LowestResolution >= 0);
-    Require(s.RequestTimeLimitSec >= 0 && s.RequestTimeLimitSec <= 86400);
-    Require(s.ReplyBodyLimitMB >= 0 && s.ReplyBodyLimitMB <= 65536);
-    Require(s.DownloadHistory.size() <= kMaxDownloadHistoryChars);
-    Require(s.LoginHistory.size() <= kMaxLoginHistoryChars);
-    Require(s.LoggingConfig.size() <= kMaxConfigChars && s.DebugConfig.size() <= kMaxConfigChars);
-    for (const QString* text : {&s.LoginLang, &s.DownloadLocation, &s.UpdateServerUrl, &s.TestUpdateServerUrl,
-                                &s.ProxyIP, &s.ProxyAuthUserName})
-        Require(text->size() <= kMaxSettingTextChars);
+    // Every number and text within the range its key declares.
+    for (const ClientSettingDeclaration& declaration : ClientSettingDeclarations()) {
+        const QVariant value = ClientSettingValue(s, declaration.key);
+        if (declaration.kind == ClientSettingDeclaration::Kind::Int)
+            Require(value.toInt() >= declaration.lowest && value.toInt() <= declaration.highest);
+        else if (declaration.kind == ClientSettingDeclaration::Kind::Text)
+            Require(value.toString().size() <= declaration.highest);
+    }
 }
 } // namespace
 

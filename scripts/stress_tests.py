@@ -158,9 +158,11 @@ def main():
                     help="the control walk (test_control_walk) walks this many seeds a row instead of "
                          "its CI seed (sets ULVO_WALK_SEEDS)")
     ap.add_argument("--walk-rounds", type=int, default=0,
-                    help="the control walk presses each control this many times, with no cap on the "
-                         "controls of a window (sets ULVO_WALK_ROUNDS and ULVO_WALK_CAP=0); replay one "
-                         "seed of a failed walk with ULVO_WALK_SEED=<seed>")
+                    help="the control walk goes over each window's controls this many times (sets "
+                         "ULVO_WALK_ROUNDS); replay one seed of a failed walk with ULVO_WALK_SEED=<seed>")
+    ap.add_argument("--long-walk", action="store_true",
+                    help="the longer control walk: at least four seeds a row, every control twice "
+                         "(--walk-seeds 4 --walk-rounds 2 unless they ask for more)")
     args = ap.parse_args()
 
     top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -190,15 +192,16 @@ def main():
     # Headless, whoever runs it: a test that wants a display starts one of its own, and none
     # reaches the desktop of the developer who runs the script.
     extra_env = {"DISPLAY": None, "WAYLAND_DISPLAY": None}
+    if args.long_walk:
+        args.walk_seeds = max(args.walk_seeds, 4)
+        args.walk_rounds = max(args.walk_rounds, 2)
     if args.walk_seeds:
         extra_env["ULVO_WALK_SEEDS"] = str(args.walk_seeds)
     if args.walk_rounds:
         extra_env["ULVO_WALK_ROUNDS"] = str(args.walk_rounds)
-        extra_env["ULVO_WALK_CAP"] = "0"
     if args.walk_seeds or args.walk_rounds:
-        # The longer walk gets the time it takes: each seed a walk of its own, an uncapped
-        # round about three capped ones.
-        factor = max(1, args.walk_seeds) * (3 * args.walk_rounds if args.walk_rounds else 1)
+        # The longer walk gets the time it takes: each seed and each round a walk of its own.
+        factor = max(1, args.walk_seeds) * max(1, args.walk_rounds)
         for t in pooled + serial:
             if t["name"].startswith("test_control_walk"):
                 t["timeout"] *= factor

@@ -361,6 +361,13 @@ void LayoutEditForm::SlotScreenMaskDropped(QDropEvent* pEvent)
 
 void LayoutEditForm::SlotShowCustomLayout()
 {
+    // One customising window at a time: the second click of a double click comes before the
+    // first window takes the pointer, and a second window, once it had replaced the first here,
+    // closed the first with its close and could never be closed itself.
+    if (m_pCustomWin) {
+        m_pCustomWin->raise();
+        return;
+    }
     UlvoBaseWindow* owner = GetParentBaseWin(this);
     auto* window = new UlvoBaseWindow(Json::Value(Json::objectValue));
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -36,36 +36,14 @@ struct MemoryKeyring : PasswordKeyring
     QByteArray Key;
 };
 
-const QStringList kAllKeys = {"AlwaysAskDownloadLocation",
-                              "AutoBalance",
-                              "AutoLogin",
-                              "ClearDownload",
-                              "DebugConfig",
-                              "DisplayZoom",
-                              "DownloadHistory",
-                              "DownloadLocation",
-                              "EnableGpuDecoder",
-                              "LoggingConfig",
-                              "LoginHistory",
-                              "LoginLang",
-                              "LowestResolution",
-                              "MaxGpuDecoderNum",
-                              "ProxyAuthEnabled",
-                              "ProxyAuthPasswd",
-                              "ProxyAuthUserName",
-                              "ProxyIP",
-                              "ProxyPort",
-                              "ProxyType",
-                              "RememberPassword",
-                              "ReplyBodyLimitMB",
-                              "RequestTimeLimitSec",
-                              "RunOnStartup",
-                              "ShowHwLabel",
-                              "TestUpdateServerUrl",
-                              "UpdateServerUrl",
-                              "UseTestUpdateServer",
-                              "WinGeometry",
-                              "WinStates"};
+// Every key a save writes, as the record declares them.
+QStringList AllKeys()
+{
+    QStringList keys;
+    for (const ClientSettingDeclaration& declaration : ClientSettingDeclarations())
+        keys << declaration.key;
+    return keys;
+}
 
 QJsonObject Entry(const QString& host, int port, const QString& user, bool withPassword = false)
 {
@@ -264,7 +242,9 @@ private slots:
         QVERIFY(history.value("record_list").isArray() && history.value("record_list").toArray().isEmpty());
 
         const ClientSettingsStore store;
-        for (const QString& key : kAllKeys)
+        const QStringList keys = AllKeys();
+        QVERIFY(!keys.isEmpty());
+        for (const QString& key : keys)
             QVERIFY2(store.contains(key), qPrintable(key));
         QCOMPARE(store.value("LoginLang").toString(), loginLang);
         QCOMPARE(store.value("InstallerLang"), installerLang);

@@ -1,338 +1,80 @@
-// Every control of every app window pressed, on the demo site, as the operator presses it: the
-// pointer moves onto it, then it is clicked (ControlWalk), in an order shuffled with a seed,
-// each question answered with each of its buttons in turn, and each window a press opens (an
-// editor, a wizard, a dialog) walked too and closed. Faults of the controls no other test
-// presses (a box off the main road that ended the client when the pointer merely reached it,
-// a gesture that left a PTZ camera turning) show here: the client lives through the walk (the
-// sanitizer tree ends it at the first report), every window still closes, and every PTZ,
-// zoom, focus and iris Start that reached the demo has its Stop.
+// Every control of every app window pressed, on the demo site, as the operator presses it
+// (ControlWalk): the left and the right button, a double click, the keys, every entry of the
+// menus they open, every cell of the lists, every window a press opens to its last page, in an
+// order shuffled with a seed. Faults off the main road (a box whose slot ends the client, a
+// right-click entry, a cell's editor, a wizard's last step) show here: the client lives
+// through the walk (the sanitizer tree ends it at the first report), every window still
+// closes, and every PTZ, zoom, focus and iris Start that reached the demo has its Stop.
 //
-// Each row prints its seed and each control it presses; the last one printed is the one that
-// broke the walk. ULVO_WALK_SEED=<seed> replays one seed; ULVO_WALK_SEEDS=<n> walks n seeds a
-// row, ULVO_WALK_ROUNDS=<n> presses each control n times and ULVO_WALK_CAP=<n> (0: no cap)
-// sets the controls pressed at most in one window (scripts/stress_tests.py --walk-seeds and
-// --walk-rounds set the first two).
+// The apps of the client's module list are shared among the classes below, each a CTest entry
+// of its own, so that they run side by side. Each row prints its seed and each control it
+// presses; the last one printed is the one that broke the walk. ULVO_WALK_SEED=<seed>
+// replays one seed; ULVO_WALK_SEEDS=<n> walks n seeds a row and ULVO_WALK_ROUNDS=<n> presses
+// each control n times (scripts/stress_tests.py --walk-seeds, --walk-rounds and --long-walk
+// set them).
 #include "ControlWalk.h"
+#include "ControlWalkSession.h"
 #include "DesktopLogin.h"
-#include "ProgramTestSupport.h"
 #include "UlvoTestRunner.h"
-#include "UlvoTestServer.h"
-#include "gui/Widget/UlvoDragExec.h"
+#include "gui/Button/UlvoButtons.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoWindow.h"
-#include "lib/GlobalStore/Global/GlobalStore.h"
-#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Tools/UlvoAppTypes.h"
-#include "lib/Utils/ClientSettings.h"
-#include "main/app/HomeMode/HomeModeMapView.h"
-#include "main/app/Timeline/TimelineWidget.h"
-#include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
+#include "main/app/Liveview/Window/PtzControllerPanel.h"
 #include "main/desktop/MainDialog.h"
-#include "main/desktop/ProgramHooks.h"
-#include "main/desktop/Restart.h"
-#include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/UlvoApplication.h"
-#include "platform/Shell/DesktopShell.h"
+#include "main/misc/View/MediaView.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 
-#include <QAbstractButton>
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QEventLoop>
 #include <QPointer>
-#include <QTimer>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
-
-// The apps of the window manager, by the name of their row. Help opens in a process of its
-// own and the Recording app is a player without a window of the desktop's.
-struct AppRow
-{
-    const char* name;
-    int type;
-};
-const AppRow kWalkedApps[] = {
-    {"live view", PW_LIVEVIEW},
-    {"timeline", PW_TIMELINE},
-    {"camera", PW_CAMERA},
-    {"e-map", PW_EMAP},
-    {"snapshot", PW_SNAPSHOT},
-    {"user", PW_USER},
-    {"system", PW_SYSTEM},
-    {"viewdeck", PW_VIEWDECK},
-    {"i/o module", PW_IOMODULE},
-    {"notification", PW_NOTIFICATION},
-    {"door access", PW_DOOR},
-    {"add-ons", PW_ADDONS},
-    {"cms", PW_CMS},
-    {"smart search", PW_SMART_SEARCH},
-    {"client", PW_CLIENT},
-    {"archiving", PW_ARCHIVING},
-    {"video analytics", PW_VIDEO_ANALYTICS},
-    {"home mode", PW_HOME_MODE},
-    {"transactions", PW_TRANSACTION},
-    {"log", PW_LOG},
-};
-
-// The seeds of the CI walk; ULVO_WALK_SEEDS=n walks these and the numbers after them.
-const quint32 kCiSeeds[] = {1};
-// Controls pressed at most in one window in the CI walk: the whole walk stays within a few
-// minutes on two cores.
-constexpr int kCiCap = 40;
-
-// The controls the walk never presses, each with why: each would end the walk itself (the
-// session, or the client), not a fault of it.
-struct Exclusion
-{
-    const char* windowClass; // the class of the window the control is in, or null for any
-    const char* text;        // the control's text, its tool tip or its object name
-    const char* reason;
-};
-const Exclusion kExclusions[] = {
-    {nullptr, "Log out", "ends the session the walk runs in"},
-    {nullptr, "Logout", "ends the session the walk runs in"},
-    // The window leaves full screen by a right-click or Escape, which the walk does not give.
-    // The help opens in a process of its own: here a copy of the test program.
-    {nullptr, "WinHelpButton", "starts the help program, a process of its own"},
-    {nullptr, "ActionFullScreen", "takes the window out of the desktop until a right-click"},
-};
-
-// The questions the walk only refuses: their Yes restarts the client (the walk's own
-// process), which is what they say it does.
-const char* const kRefusedQuestions[] = {
-    "will be restarted",
-    "webpage will be refreshed",
-};
-
-bool RefusedQuestion(const QString& text)
-{
-    for (const char* refused : kRefusedQuestions)
-        if (text.contains(QLatin1String(refused)))
-            return true;
-    return false;
-}
-
-// Whether the client's event loops still run: once the client asked the application to end
-// (a restart), every loop returns at once.
-bool EventLoopsRun()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, [&loop] { loop.exit(7); });
-    return loop.exec() == 7;
-}
-
-QString ExcludedBecause(const WalkControl& control)
-{
-    QWidget* widget = control.widget;
-    const auto* button = qobject_cast<QAbstractButton*>(widget);
-    const QStringList names{button ? button->text() : QString(), widget->toolTip(), widget->objectName()};
-    for (const Exclusion& exclusion : kExclusions) {
-        if (!names.contains(QString::fromUtf8(exclusion.text)))
-            continue;
-        if (exclusion.windowClass && !control.name.contains(QLatin1String(exclusion.windowClass)))
-            continue;
-        return QString::fromUtf8(exclusion.reason);
-    }
-    return QString();
-}
-
-QList<quint32> WalkSeeds()
-{
-    bool ok = false;
-    const quint32 one = qEnvironmentVariable("ULVO_WALK_SEED").toUInt(&ok);
-    if (ok)
-        return {one};
-    QList<quint32> seeds;
-    for (quint32 seed : kCiSeeds)
-        seeds << seed;
-    const int wanted = qEnvironmentVariableIntValue("ULVO_WALK_SEEDS");
-    for (quint32 next = seeds.last() + 1; seeds.size() < wanted; ++next)
-        seeds << next;
-    return seeds;
-}
-
-int EnvOr(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
-
-// The PTZ moves of the request log that started and never stopped: "method on server s,
-// camera c" for each Start without a later Stop of the same camera and method.
-QStringList UnstoppedMoves(const QJsonArray& calls)
-{
-    QStringList open;
-    // The last moves of each camera and method, as the server got them, for the message.
-    QHash<QString, QStringList> last;
-    for (const QJsonValue value : calls) {
-        const QJsonObject call = value.toObject();
-        const bool forwarded = call.contains(QStringLiteral("inner"));
-        const QJsonObject inner = call.value(QStringLiteral("inner")).toObject();
-        const QString method = forwarded ? inner.value(QStringLiteral("api_method")).toString()
-                                         : call.value(QStringLiteral("api_method")).toString();
-        const QJsonObject params = forwarded ? inner.value(QStringLiteral("params")).toObject()
-                                             : call.value(QStringLiteral("params")).toObject();
-        const QString move = params.value(QStringLiteral("moveType")).toString();
-        if (move != QLatin1String("Start") && move != QLatin1String("Stop"))
-            continue;
-        const QString camera = params.value(QStringLiteral("cameraId")).toVariant().toString();
-        const QString key = QStringLiteral("%1 on server %2, camera %3")
-                                .arg(method)
-                                .arg(forwarded ? inner.value(QStringLiteral("hbId")).toInt() : 0)
-                                .arg(camera);
-        QStringList& moves = last[key];
-        moves << (params.value(QStringLiteral("direction")).toString() +
-                  params.value(QStringLiteral("control")).toString() + QLatin1Char(' ') + move);
-        if (moves.size() > 4)
-            moves.removeFirst();
-        open.removeAll(key);
-        if (move == QLatin1String("Start"))
-            open << key;
-    }
-    QStringList described;
-    for (const QString& key : open)
-        described << QStringLiteral("%1 (last: %2)").arg(key, last.value(key).join(QStringLiteral(", ")));
-    return described;
-}
-
-// The home mode's map without its web engine, whose page would load a map service's script
-// from outside: the page is taken as loaded.
-class QuietMapView : public HomeModeMapView
-{
-public:
-    using HomeModeMapView::HomeModeMapView;
-    void SetPage(const QString&) override
-    {
-        QTimer::singleShot(0, this, [this] { emit SigLoadFinished(true); });
-    }
-    void RunScript(const QString&) override {}
-    void SetBridge(QObject*) override {}
-};
-
+// The classes the walked apps are shared among, the apps of the module list dealt to them in
+// turn.
+constexpr int kShares = 8;
 } // namespace
 
-class TestControlWalk : public QObject
+// One share of the apps, each walked with each seed.
+class ControlWalkTest : public QObject
 {
     Q_OBJECT
-    UlvoTestServer m_server;
-    QPointer<MainDialog> m_dialog;
-    QStringList m_shellActions;
-
-    bool Alive() const { return m_dialog && m_dialog->IsUserLoggedIn() && m_dialog->isVisible() && EventLoopsRun(); }
+public:
+    explicit ControlWalkTest(int share) : m_share(share) {}
 
 private slots:
-    void initTestCase()
-    {
-        m_server.SetExtraArguments(
-            {"--demo", "--demo-short", "--demo-push-seconds", "0", "--demo-password", kProgramDemoPassword});
-        QVERIFY2(m_server.Start(), m_server.ErrorText());
-        ClientSettings settings;
-        settings.UseTestUpdateServer = false;
-        settings.UpdateServerUrl = QStringLiteral("https://127.0.0.1:1/update");
-        settings.AutoLogin = false;
-        settings.RememberPassword = false;
-        SaveClientSettings(settings);
-        InstallProgramHooks();
-        GlobalStore::ConnectSignals();
-        // Nothing the walk presses leaves the machine: no browser, file manager, new client,
-        // platform drag or web map.
-        DesktopShell::SetActionHandler([this](const DesktopShell::Action& action) {
-            m_shellActions << action.target.toString();
-            return true;
-        });
-        SetDetachedStarter([this](const QString& program, const QStringList&) {
-            m_shellActions << program;
-            return true;
-        });
-        SetDragExecHook([](QDrag*, Qt::DropActions, Qt::DropAction) { return Qt::IgnoreAction; });
-        HomeModeMapView::SetMapViewFactory([](QWidget* parent) { return new QuietMapView(parent); });
-    }
-
-    void cleanupTestCase()
-    {
-        DesktopShell::SetActionHandler({});
-        SetDetachedStarter({});
-        SetDragExecHook({});
-        HomeModeMapView::SetMapViewFactory({});
-    }
-
-    void init()
-    {
-        GlobalStore::GetLoginInfo()->Reset();
-        QVERIFY2(m_server.Reset(), m_server.ErrorText());
-        QJsonObject document =
-            m_server.Control(QStringLiteral("personal-settings-state")).toObject()["document"].toObject();
-        QJsonObject desktop = document["Desktop"].toObject();
-        desktop["restoreParams"] = QJsonArray();
-        desktop["rememberWindowState"] = false;
-        desktop["enableDefApp"] = false;
-        document["Desktop"] = desktop;
-        QVERIFY(!m_server.Control(QStringLiteral("personal-settings"), QJsonObject{{"document", document}}).isNull());
-    }
-
-    void cleanup()
-    {
-        if (m_dialog) {
-            if (m_dialog->IsUserLoggedIn())
-                m_dialog->SlotUserLogout();
-            delete m_dialog.data();
-        }
-        RemoveDailyUpdateQuery();
-        FlushDeletes();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<UlvoBaseWindow*>(window))
-                delete window;
-        FlushDeletes();
-    }
+    void initTestCase() { QVERIFY2(m_session.Start(), qPrintable(m_session.ErrorText())); }
+    void cleanupTestCase() { m_session.Stop(); }
+    void init() { QVERIFY2(m_session.Reset(), qPrintable(m_session.ErrorText())); }
+    void cleanup() { m_session.End(); }
 
     void EveryControlPressed_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<quint32>("seed");
+        const QList<int> apps = WalkedApps();
         for (quint32 seed : WalkSeeds())
-            for (const AppRow& row : kWalkedApps)
-                QTest::addRow("%s, seed %u", row.name, seed) << row.type << seed;
+            for (int i = m_share; i < apps.size(); i += kShares)
+                QTest::addRow("%s, seed %u", qPrintable(WalkedAppName(apps.at(i))), seed) << apps.at(i) << seed;
     }
 
-    // The app's window and the windows one click away from it, every control pressed.
+    // The app's window and every window reached from it, every control pressed.
     void EveryControlPressed()
     {
         QFETCH(int, type);
         QFETCH(quint32, seed);
-        m_dialog = new MainDialog(false);
-        qApp->installEventFilter(m_dialog.data());
-        InstallDailyUpdateQuery(m_dialog.data());
-        QVERIFY(LogInThroughLoginWindow(m_dialog, m_server));
-        // A desktop of a common screen's size holds every window whole, so that each
-        // control lies where a click reaches it.
-        m_dialog->resize(1920, 1080);
-        QTRY_COMPARE_WITH_TIMEOUT(m_dialog->size(), QSize(1920, 1080), kDesktopFrozenMs);
-        ControlWalk walk(seed, EnvOr("ULVO_WALK_CAP", kCiCap), EnvOr("ULVO_WALK_ROUNDS", 1));
-        // The desktop's own panels, shown since the login, are none of the walk's windows.
-        QList<QWidget*> ignored = walk.ShownWindows();
-        ignored << m_dialog.data();
-        walk.SetIgnoredWindows(ignored);
-        QPointer<UlvoBaseWindow> window(m_dialog->GetWinMgr()->CreateApp(type, Json::Value()));
+        QVERIFY2(m_session.LogIn(), qPrintable(m_session.ErrorText()));
+        ControlWalk walk(seed, WalkRounds());
+        m_session.Prepare(walk);
+        QPointer<UlvoBaseWindow> window(m_session.OpenApp(type));
         QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), kDesktopFrozenMs);
-        (void)QTest::qWaitFor([&window] { return !window || !window->IsMasked(); }, kDesktopFrozenMs);
-        QVERIFY(window);
-        // The timeline takes its controls back once its first seek into the layout's day is
-        // done: the walk starts then, or it would find them all disabled.
-        QPointer<TimelineWidget> timeline(qobject_cast<TimelineWidget*>(window.data()));
-        if (timeline)
-            QTRY_VERIFY_WITH_TIMEOUT(!timeline || !timeline->IsBusy(), kDesktopFrozenMs);
-        walk.SetExclusion(ExcludedBecause);
-        walk.SetRefusedQuestion(RefusedQuestion);
-        walk.SetAlive([this] { return Alive(); });
         walk.Walk(window);
         const QString replay = QStringLiteral("seed %1, last control pressed: %2").arg(seed).arg(walk.LastControl());
         qInfo("walk (seed %u) reached %s with %d presses", seed,
               qUtf8Printable(walk.Reached().join(QStringLiteral(", "))), walk.Pressed());
-        QVERIFY2(Alive(), qPrintable(QStringLiteral("the session ended; ") + replay));
+        QVERIFY2(m_session.Alive(), qPrintable(QStringLiteral("the session ended; ") + replay));
         QVERIFY2(walk.Unclosed().isEmpty(), qPrintable(QStringLiteral("windows that would not close: %1; %2")
                                                            .arg(walk.Unclosed().join(QStringLiteral(" | ")), replay)));
         QVERIFY2(!window || walk.CloseWindow(window), qPrintable(QStringLiteral("the app window stays; ") + replay));
@@ -341,19 +83,145 @@ private slots:
             const QString name = ControlWalk::WindowName(shown);
             QVERIFY2(walk.CloseWindow(shown), qPrintable(name + QStringLiteral(" stays; ") + replay));
         }
-        FlushDeletes();
-        QVERIFY2(Alive(), qPrintable(QStringLiteral("the session ended as the windows closed; ") + replay));
-        // Every move that started stopped; the stops of the last presses may still be on
-        // their way.
-        QStringList unstopped;
-        (void)QTest::qWaitFor(
-            [&] {
-                unstopped = UnstoppedMoves(m_server.Requests(QStringLiteral("ULVO.Tarnwatch.PTZ")));
-                return unstopped.isEmpty();
-            },
-            5000);
+        QVERIFY2(m_session.Alive(), qPrintable(QStringLiteral("the session ended as the windows closed; ") + replay));
+        const QStringList unstopped = m_session.WaitForStops();
         QVERIFY2(unstopped.isEmpty(), qPrintable(QStringLiteral("PTZ moves started and never stopped: %1; %2")
                                                      .arg(unstopped.join(QStringLiteral(" | ")), replay)));
+    }
+
+private:
+    int m_share;
+    WalkSession m_session;
+};
+
+// The shares, each a CTest entry of its own.
+class TestControlWalk1 : public ControlWalkTest
+{
+    Q_OBJECT
+public:
+    TestControlWalk1() : ControlWalkTest(0) {}
+};
+class TestControlWalk2 : public ControlWalkTest
+{
+    Q_OBJECT
+public:
+    TestControlWalk2() : ControlWalkTest(1) {}
+};
+class TestControlWalk3 : public ControlWalkTest
+{
+    Q_OBJECT
+public:
+    TestControlWalk3() : ControlWalkTest(2) {}
+};
+class TestControlWalk4 : public ControlWalkTest
+{
+    Q_OBJECT
+public:
+    TestControlWalk4() : ControlWalkTest(3) {}
+};
+class TestControlWalk5 : public ControlWalkTest
+{
+    Q_OBJECT
+public:
+    TestControlWalk5() : ControlWalkTest(4) {}
+};
+class TestControlWalk6 : public ControlWalkTest
+{
+    Q_OBJECT
+public:
+    TestControlWalk6() : ControlWalkTest(5) {}
+};
+class TestControlWalk7 : public ControlWalkTest
+{
+    Q_OBJECT
+public:
+    TestControlWalk7() : ControlWalkTest(6) {}
+};
+class TestControlWalk8 : public ControlWalkTest
+{
+    Q_OBJECT
+public:
+    TestControlWalk8() : ControlWalkTest(7) {}
+};
+
+// The gestures that hold a control while its window goes: the Stop still comes.
+class TestWalkHeldGestures : public QObject
+{
+    Q_OBJECT
+    WalkSession m_session;
+
+private slots:
+    void initTestCase() { QVERIFY2(m_session.Start(), qPrintable(m_session.ErrorText())); }
+    void cleanupTestCase() { m_session.Stop(); }
+    void init() { QVERIFY2(m_session.Reset(), qPrintable(m_session.ErrorText())); }
+    void cleanup() { m_session.End(); }
+
+    void PadHeldWhileTheLiveViewCloses_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("left held, escape") << "Left" << true;
+        QTest::newRow("down held, escape") << "Down" << true;
+        QTest::newRow("left held, close button") << "Left" << false;
+    }
+
+    // The pad's direction pressed down on the demo's turning camera, the Live View closed while
+    // it is held, then the button let go: the camera stops.
+    void PadHeldWhileTheLiveViewCloses()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, escape);
+        QVERIFY2(m_session.LogIn(), qPrintable(m_session.ErrorText()));
+        ControlWalk walk(WalkSeeds().first(), 1);
+        m_session.Prepare(walk);
+        QPointer<LiveviewWidget> window(qobject_cast<LiveviewWidget*>(m_session.OpenApp(PW_LIVEVIEW)));
+        QVERIFY(window);
+        // The layout with the turning camera, as its row of the layout list chooses it.
+        int layoutId = -1;
+        int cell = -1;
+        const Json::Value& layouts = window->GetLayoutList();
+        for (Json::ArrayIndex i = 0; i < layouts.size() && layoutId < 0; ++i)
+            for (const Json::Value& channel : layouts[i]["Channels"])
+                if (channel["ptz"].asInt() != 0) {
+                    layoutId = layouts[i]["id"].asInt();
+                    cell = channel["location"].asInt();
+                    break;
+                }
+        QVERIFY2(layoutId > 0, "the demo has a layout with a PTZ camera");
+        window->DoChangeLayout(layoutId, false);
+        QTRY_VERIFY_WITH_TIMEOUT(window && cell < window->GetViews().size(), kDesktopFrozenMs);
+        // A click on its picture focuses the tile, and the pad takes the camera.
+        MediaView* view = window->GetViews().at(cell);
+        QWidget* tile = view->GetWidget();
+        QVERIFY(tile);
+        walk.Click(tile, tile->rect().center());
+        walk.Settle();
+        QPointer<QPushButton> pad(window->GetPtzPad()->GetButton(button));
+        QVERIFY(pad);
+        QTRY_VERIFY_WITH_TIMEOUT(window && pad && pad->isEnabled() && pad->isVisible(), kDesktopFrozenMs);
+        const int before = m_session.Server().Requests(QStringLiteral("ULVO.Tarnwatch.PTZ")).size();
+        walk.HoverOver(pad, pad->rect().center());
+        QTest::mousePress(pad.data(), Qt::LeftButton, {}, pad->rect().center());
+        // Held until the camera turns.
+        QTRY_VERIFY_WITH_TIMEOUT(m_session.Server().Requests(QStringLiteral("ULVO.Tarnwatch.PTZ")).size() > before,
+                                 kDesktopFrozenMs);
+        if (escape) {
+            QWidget* focus = window->focusWidget() ? window->focusWidget() : window.data();
+            QTest::keyClick(focus, Qt::Key_Escape);
+        } else {
+            QWidget* close = window->GetHeader()->GetCloseButton();
+            QVERIFY(close);
+            walk.Click(close, close->rect().center());
+        }
+        walk.Settle();
+        QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), kDesktopFrozenMs);
+        if (pad && pad->isVisible())
+            QTest::mouseRelease(pad.data(), Qt::LeftButton, {}, pad->rect().center());
+        const QStringList unstopped = m_session.WaitForStops();
+        QVERIFY2(
+            unstopped.isEmpty(),
+            qPrintable(
+                QStringLiteral("PTZ moves started and never stopped: %1").arg(unstopped.join(QStringLiteral(" | ")))));
     }
 };
 
@@ -361,7 +229,6 @@ int main(int argc, char** argv)
 {
     UlvoApplication app(argc, argv);
     InitGuiTest();
-    TestControlWalk walk;
     // Every press is printed, so that the last one names the control that broke the walk: the
     // long walks print more than QtTest's default limit of messages.
     QStringList arguments = QCoreApplication::arguments();
@@ -369,7 +236,19 @@ int main(int argc, char** argv)
         arguments.insert(1, QStringLiteral("-maxwarnings"));
         arguments.insert(2, QStringLiteral("0"));
     }
-    return RunTestObject(&walk, arguments);
+    TestControlWalk1 walk1;
+    TestControlWalk2 walk2;
+    TestControlWalk3 walk3;
+    TestControlWalk4 walk4;
+    TestControlWalk5 walk5;
+    TestControlWalk6 walk6;
+    TestControlWalk7 walk7;
+    TestControlWalk8 walk8;
+    TestWalkHeldGestures held;
+    int failed = 0;
+    for (QObject* test : QList<QObject*>{&walk1, &walk2, &walk3, &walk4, &walk5, &walk6, &walk7, &walk8, &held})
+        failed += RunTestObject(test, arguments) != 0;
+    return failed;
 }
 
 #include "TestControlWalk.moc"

@@ -7,6 +7,8 @@
 #include "gui/Tree/UlvoSrcTreeWidget.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoWindowHeader.h"
 #include "tests/gui/UlvoTestAppStyle.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
@@ -24,6 +26,8 @@
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -124,6 +128,7 @@ private slots:
     void EditRules();
     void CustomizeByType_data();
     void CustomizeByType();
+    void CustomizeDoubleClickedOpensOneWindow();
     void EmapChoices_data();
     void EmapChoices();
     void ChangeTests_data();
@@ -304,6 +309,46 @@ void TestLayoutForm::CustomizeByType()
     f.form->UpdateUi();
     QCOMPARE(f.form->GetCustomizeButton()->isEnabled(), enabled);
     QVERIFY(f.form->GetTypeButton(type)->isChecked());
+}
+
+// A double click on Customize, its second click come before the window it opened takes the
+// pointer: one window, and its close closes it.
+void TestLayoutForm::CustomizeDoubleClickedOpensOneWindow()
+{
+    Form f(0, 9);
+    f.layout().id = 3;
+    f.layout().privilege = 1;
+    f.form->UpdateUi();
+    QPointer<UlvoButton> customize(f.form->GetCustomizeButton());
+    QVERIFY(customize->isEnabled());
+    const auto shownWindows = [] {
+        QList<UlvoBaseWindow*> shown;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* window = qobject_cast<UlvoBaseWindow*>(widget); window && window->isVisible())
+                shown << window;
+        return shown;
+    };
+    const QList<UlvoBaseWindow*> before = shownWindows();
+    const QPoint middle = customize->rect().center();
+    QTest::mousePress(customize, Qt::LeftButton, {}, middle);
+    QTest::mouseRelease(customize, Qt::LeftButton, {}, middle);
+    QMouseEvent second(QEvent::MouseButtonDblClick, middle, customize->mapToGlobal(middle), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(customize, &second);
+    QTest::mouseRelease(customize, Qt::LeftButton, {}, middle);
+    QList<UlvoBaseWindow*> opened;
+    QTRY_VERIFY(!(opened = shownWindows()).isEmpty() && opened.size() > before.size());
+    for (UlvoBaseWindow* window : before)
+        opened.removeAll(window);
+    QCOMPARE(opened.size(), 1);
+    QPointer<UlvoBaseWindow> window(opened.first());
+    QCOMPARE(window.data(), f.form->GetCustomWindow());
+    QWidget* close = window->GetHeader() ? window->GetHeader()->GetCloseButton() : nullptr;
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+    QTRY_VERIFY(!window || !window->isVisible());
+    // Gone with its close, so that the next Customize opens a window again.
+    QTRY_VERIFY(!f.form->GetCustomWindow());
 }
 
 void TestLayoutForm::EmapChoices_data()
