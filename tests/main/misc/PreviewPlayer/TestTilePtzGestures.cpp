@@ -549,6 +549,8 @@ void TestTilePtzGestures::padHeldGetsItsStop_data()
         row("Left") << "Left" << ending.first << moved;
         row("Down") << "Down" << ending.first << moved;
         row("ZoomIn") << "ZoomIn" << ending.first << zoomed;
+        // Not the pad: the joystick pushed right, the stick left so.
+        row("the joystick") << "joystick" << ending.first << moved;
     }
 }
 
@@ -586,9 +588,14 @@ void TestTilePtzGestures::padHeldGetsItsStop()
     QVERIFY(helper);
     helper->SetClock([] { return g_HelperNowMs; });
 
-    QPushButton* pad = window->GetPtzPad()->GetButton(button);
-    QVERIFY(pad && pad->isEnabled() && pad->isVisible());
-    QTest::mousePress(pad, Qt::LeftButton);
+    QPointer<QPushButton> pad = window->GetPtzPad()->GetButton(button);
+    if (button == QLatin1String("joystick")) {
+        window->SetLastJoyPtzMs(0);
+        window->OnJoyPtz(100, 0, 0, 1);
+    } else {
+        QVERIFY(pad && pad->isEnabled() && pad->isVisible());
+        QTest::mousePress(pad, Qt::LeftButton);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(PtzLog(m_Server).size(), 1, 10000);
     // Held long enough that its stop is no short press's.
     g_HelperNowMs += 1000;
@@ -611,7 +618,8 @@ void TestTilePtzGestures::padHeldGetsItsStop()
     if (window) {
         // The pointer let go of later is nobody's; the window is shown again, and the camera
         // sent home once more as the witness that nothing else followed.
-        QTest::mouseRelease(pad, Qt::LeftButton);
+        if (pad)
+            QTest::mouseRelease(pad, Qt::LeftButton);
         window->show();
         window->Activate();
         PtzActionHelper witness(nullptr, &info);
