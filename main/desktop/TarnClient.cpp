@@ -4,6 +4,7 @@
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
 #include "lib/Network/UlvoNetworkMgr.h"
+#include "main/desktop/AppModules.h"
 #include "main/desktop/DpiScale.h"
 #include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
@@ -142,8 +143,13 @@ int TarnClient::Exec(int argc, char** argv)
     });
     // Once the loop has ended, before the windows closed at the end are deleted.
     QObject::connect(app.get(), &QCoreApplication::aboutToQuit, app.get(), [&endingOnSignal, &signalExitCode, program] {
-        if (endingOnSignal)
-            EndAfterTerminationSignal(program, signalExitCode);
+        if (!endingOnSignal)
+            return;
+        // The main window is not destroyed on this path, and what its end takes out goes now:
+        // the apps' hooks, and with them the processes the apps started (the help process is
+        // told to end), which would otherwise outlive the client.
+        RemoveAppModules();
+        EndAfterTerminationSignal(program, signalExitCode);
     });
     InitGuiResources();
     app->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
