@@ -23,6 +23,7 @@
 #include "media/src/FfmpegCodecMap.h"
 #include "platform/D3d9Device.h"
 #include "platform/NetworkStartup.h"
+#include "platform/StartingProcess.h"
 #include "resources/gui/UlvoGuiResources.h"
 #include <QDateTime>
 #include <QPointer>
@@ -97,6 +98,9 @@ int TarnClient::Exec(int argc, char** argv)
 
     if (options.detectDpi)
         return RunDpiDetectChild(argc, argv);
+    // A process another of ours started for it (the help process) goes with that one.
+    if (!StartingProcess::EndWithStarter())
+        return 0;
 
     // The measuring child takes about as long as building the application. With the scale
     // of the last start remembered, both run side by side, and a child that answers

@@ -1,6 +1,6 @@
 // The help process the client starts ends with the client: the client as a process of its own
 // on the demo site, with the help window restored at its login (so its help process starts and
-// connects), ended by each signal that asks a program to end.
+// connects), ended by each signal that asks a program to end, and killed.
 #include "ProgramTestSupport.h"
 #include "UlvoTestPaths.h"
 #include "UlvoTestServer.h"
@@ -87,6 +87,8 @@ private slots:
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
         QTest::newRow("SIGHUP") << int(SIGHUP);
+        // Nothing of the client runs to tell the help process: it ends on its own.
+        QTest::newRow("SIGKILL") << int(SIGKILL);
     }
 
     void HelpProcessEndsWithTheClient()
@@ -167,12 +169,16 @@ private slots:
         QCOMPARE(::kill(pid_t(clientId), signal), 0);
         QVERIFY(client.waitForFinished(120000));
         const QByteArray errors = client.readAllStandardError();
-        QVERIFY2(client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0, errors.right(3000).constData());
-        // The help process goes with it, its window with it: told to over its connection.
+        if (signal != SIGKILL)
+            QVERIFY2(client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0,
+                     errors.right(3000).constData());
+        // The help process goes with it, its window with it: told to over its connection, unless
+        // the client was given no time to.
         QTRY_VERIFY2_WITH_TIMEOUT(!IsRunning(help), qPrintable(log().right(2000)), 30000);
-        QVERIFY2(log().contains(QStringLiteral("Try to terminate help process")) &&
-                     log().contains(QStringLiteral("(): Terminate")),
-                 qPrintable(log().right(2000)));
+        if (signal != SIGKILL)
+            QVERIFY2(log().contains(QStringLiteral("Try to terminate help process")) &&
+                         log().contains(QStringLiteral("(): Terminate")),
+                     qPrintable(log().right(2000)));
     }
 };
 
