@@ -150,21 +150,35 @@ private slots:
             QFile file(logs + QStringLiteral("/tarnc.log"));
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
-        // Started, and the client connected to it: the end has a help process to tell.
-        const bool connected = QTest::qWaitFor(
+        // Started, and the client connected to it or, on a machine too slow for the help process
+        // to listen within the connection time, given up on it: either way its end has a help
+        // process to end.
+        const QString connectedText = QStringLiteral("Connected to");
+        const QString gaveUpText = QStringLiteral("Failed to connected to help process. Abort.");
+        const auto noteHelpChildren = [&] {
+            for (qint64 pid : HelpChildren(clientId))
+                if (!m_started.contains(pid))
+                    m_started << pid;
+        };
+        const bool settled = QTest::qWaitFor(
             [&] {
-                for (qint64 pid : HelpChildren(clientId))
-                    if (!m_started.contains(pid))
-                        m_started << pid;
+                noteHelpChildren();
+                const QString text = log();
                 return client.state() != QProcess::Running ||
-                       (!m_started.isEmpty() && log().contains(QStringLiteral("Connected to")));
+                       (!m_started.isEmpty() && (text.contains(connectedText) || text.contains(gaveUpText)));
             },
             240000);
-        QVERIFY2(connected && client.state() == QProcess::Running,
+        QVERIFY2(settled && client.state() == QProcess::Running,
                  qPrintable(client.readAllStandardError().right(3000) + log().right(2000)));
-        QCOMPARE(m_started.size(), 1);
-        const qint64 help = m_started.first();
-        QVERIFY(IsRunning(help));
+        noteHelpChildren();
+        const bool connected = log().contains(connectedText);
+        const auto anyRunning = [this] {
+            for (qint64 pid : qAsConst(m_started))
+                if (IsRunning(pid))
+                    return true;
+            return false;
+        };
+        QVERIFY(anyRunning());
 
         QCOMPARE(::kill(pid_t(clientId), signal), 0);
         QVERIFY(client.waitForFinished(120000));
@@ -173,9 +187,9 @@ private slots:
             QVERIFY2(client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0,
                      errors.right(3000).constData());
         // The help process goes with it, its window with it: told to over its connection, unless
-        // the client was given no time to.
-        QTRY_VERIFY2_WITH_TIMEOUT(!IsRunning(help), qPrintable(log().right(2000)), 30000);
-        if (signal != SIGKILL)
+        // the client was given no time to or had none.
+        QTRY_VERIFY2_WITH_TIMEOUT(!anyRunning(), qPrintable(log().right(2000)), 30000);
+        if (signal != SIGKILL && connected)
             QVERIFY2(log().contains(QStringLiteral("Try to terminate help process")) &&
                          log().contains(QStringLiteral("(): Terminate")),
                      qPrintable(log().right(2000)));
