@@ -24,6 +24,8 @@ public:
     void EndGesture() override;
     int GetCurrentDirection() const { return m_nCurDirection; }
     int GetDirectionCount() const { return m_nDirectionCount; }
+    // A press waits for a possible double click (delayed-press flag).
+    bool IsPressPending() const { return m_blPendingPress; }
 
 signals:
     // PtzType: a direction code (0 to 31).

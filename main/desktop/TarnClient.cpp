@@ -4,6 +4,7 @@
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
 #include "lib/Network/UlvoNetworkMgr.h"
+#include "main/desktop/AppModules.h"
 #include "main/desktop/DpiScale.h"
 #include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
@@ -22,6 +23,7 @@
 #include "media/src/FfmpegCodecMap.h"
 #include "platform/D3d9Device.h"
 #include "platform/NetworkStartup.h"
+#include "platform/StartingProcess.h"
 #include "resources/gui/UlvoGuiResources.h"
 #include <QDateTime>
 #include <QPointer>
@@ -96,6 +98,9 @@ int TarnClient::Exec(int argc, char** argv)
 
     if (options.detectDpi)
         return RunDpiDetectChild(argc, argv);
+    // A process another of ours started for it (the help process) goes with that one.
+    if (!StartingProcess::EndWithStarter())
+        return 0;
 
     // The measuring child takes about as long as building the application. With the scale
     // of the last start remembered, both run side by side, and a child that answers
@@ -142,8 +147,13 @@ int TarnClient::Exec(int argc, char** argv)
     });
     // Once the loop has ended, before the windows closed at the end are deleted.
     QObject::connect(app.get(), &QCoreApplication::aboutToQuit, app.get(), [&endingOnSignal, &signalExitCode, program] {
-        if (endingOnSignal)
-            EndAfterTerminationSignal(program, signalExitCode);
+        if (!endingOnSignal)
+            return;
+        // The main window is not destroyed on this path, and what its end takes out goes now:
+        // the apps' hooks, and with them the processes the apps started (the help process is
+        // told to end), which would otherwise outlive the client.
+        RemoveAppModules();
+        EndAfterTerminationSignal(program, signalExitCode);
     });
     InitGuiResources();
     app->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));

@@ -679,6 +679,9 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
                                                 action=action)["success"])
                 shown = next(c for c in self.layouts()[0]["Channels"] if c["location"] == ch["location"])
                 self.assertEqual(bool(shown.get("manualRecOn", 0)), on)
+                # The status stream reads 3 (recording by hand) while it records, 1 after.
+                message = self.status_messages(ch["hbId"], [ch["id"]], 1)[0]
+                self.assertIn("status=%d %d " % (ch["id"], 3 if on else 1), message)
         self.assertIn("manual recording started on camera %d of server %d" % (ch["id"], ch["hbId"]),
                       self.server.log_text())
         for what, params in (("unknown camera", {"cameraId": 987654, "action": "start"}),

@@ -166,7 +166,9 @@ void PreviewPlayerWidget::BuildLayout()
     connect(m_pTile, &UlvoOsdPanelContainer::SigPlaying, this, &PreviewPlayerWidget::OnPlaying);
 
     if (HasOsd()) {
-        m_pOsdPanel = new UlvoOsdPanel(m_pTile, kMainButtons, kSecondButtons, true);
+        // A press on the preview's picture moves the camera at once, with no wait for a double
+        // click: the preview gives a double click nothing to do (the live view's shows one cell).
+        m_pOsdPanel = new UlvoOsdPanel(m_pTile, kMainButtons, kSecondButtons, false);
         m_pTile->AttachOsdPanel(m_pOsdPanel);
         MultiStreamController* controller = m_pTile->GetMultiStreamController();
         controller->EnableStreamSwitch(true);

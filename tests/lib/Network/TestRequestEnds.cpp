@@ -686,12 +686,18 @@ void TestRequestEnds::UndeclaredListPastTheDefaultIsRefusedUnparsed_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("declared"); // the bound the call declares for the list; 0 none
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("refusedRows"); // the rows a refusal counts
     const int past = int(kDefaultReplyListBound) + 1;
-    QTest::newRow("undeclared at the default") << int(kDefaultReplyListBound) << 0 << false;
-    QTest::newRow("undeclared past the default") << past << 0 << true;
+    QTest::newRow("undeclared at the default") << int(kDefaultReplyListBound) << 0 << false << 0;
+    QTest::newRow("undeclared past the default") << past << 0 << true << past;
     const int larger = 2 * int(kDefaultReplyListBound);
-    QTest::newRow("past the default, declared larger") << past << larger << false;
-    QTest::newRow("past a declared larger bound") << larger + 1 << larger << true;
+    QTest::newRow("past the default, declared larger") << past << larger << false << 0;
+    QTest::newRow("past a declared larger bound") << larger + 1 << larger << true << larger + 1;
+    // The site the default is for, in its own numbers: a list no call bounds holds twice the
+    // longest such list of the largest site (10,000 I/O modules, e-maps or users), as the
+    // analytics settings of 20,000 cameras do, and no more.
+    QTest::newRow("a site's 20,000 rows no call bounds are served") << 20000 << 0 << false << 0;
+    QTest::newRow("20,001 rows no call bounds are refused") << 20001 << 0 << true << 20001;
 }
 
 // The list lies inside a record inside a list; a refused reply's rows past its bound are
@@ -701,6 +707,7 @@ void TestRequestEnds::UndeclaredListPastTheDefaultIsRefusedUnparsed()
     QFETCH(int, rows);
     QFETCH(int, declared);
     QFETCH(bool, refused);
+    QFETCH(int, refusedRows);
     const int bound = declared > 0 ? declared : int(kDefaultReplyListBound);
     QByteArray body = R"({"success":true,"data":{"total":1,"rows":[{"id":1,"items":[)";
     for (int i = 0; i < rows; ++i)
@@ -718,7 +725,7 @@ void TestRequestEnds::UndeclaredListPastTheDefaultIsRefusedUnparsed()
     QCOMPARE(call.Ok, !refused);
     QCOMPARE(IsRefusedLongReply(call.Data), refused);
     if (refused)
-        QCOMPARE(call.Data["error"]["refusedRows"].asInt(), bound + 1);
+        QCOMPARE(call.Data["error"]["refusedRows"].asInt(), refusedRows);
     else
         QCOMPARE(int(call.Data["rows"][0]["items"].size()), rows);
 }

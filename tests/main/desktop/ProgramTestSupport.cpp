@@ -1,4 +1,5 @@
 #include "ProgramTestSupport.h"
+#include "UlvoTestPaths.h"
 
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -12,12 +13,26 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPoint>
+#include <QProcess>
 #include <QStringList>
 #include <QTextDocumentFragment>
 #include <QtTest>
 #include <algorithm>
 
 const char kProgramDemoPassword[] = "pw";
+
+QString SealedPassword(const QProcessEnvironment& environment, const char* password)
+{
+    QProcess seal;
+    seal.setProcessEnvironment(environment);
+    seal.start(QStringLiteral("/usr/bin/python3"),
+               {UlvoTestPaths::SourceDir() + QStringLiteral("/scripts/protect-password.py")});
+    seal.write(password);
+    seal.closeWriteChannel();
+    if (!seal.waitForFinished(30000) || seal.exitCode() != 0)
+        return QString();
+    return QString::fromLatin1(seal.readAllStandardOutput().trimmed());
+}
 
 void FlushDeletes()
 {

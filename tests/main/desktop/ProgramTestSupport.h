@@ -1,4 +1,5 @@
 #pragma once
+#include <QProcessEnvironment>
 #include <QString>
 
 class QLineEdit;
@@ -8,6 +9,9 @@ class QWidget;
 // closed window leaves run to their end, the texts of the message boxes shown, and the field
 // an operator types into first.
 extern const char kProgramDemoPassword[];
+// The client's password in its protected form, sealed with the per-user key file of the
+// given environment's home (for --password); empty when it could not be sealed.
+QString SealedPassword(const QProcessEnvironment& environment, const char* password);
 
 void FlushDeletes();
 // The texts of the message boxes shown, for a walk that stopped; "no box" when none is.

@@ -519,7 +519,7 @@ private slots:
     }
 
     // The guard may record by hand: its tile's button starts manual recording on the server,
-    // and the button stays pressed once the server has said yes.
+    // and the button stays pressed once the server has said yes and the camera's status says so.
     void GuardStartsManualRecording()
     {
         LiveviewWidget* live = EntrancesLiveView(QStringLiteral("guard"));
@@ -550,6 +550,14 @@ private slots:
         QCOMPARE(sent.value(QStringLiteral("action")).toString(), QStringLiteral("start"));
         // A refused start turns the button back and says why.
         QVERIFY(done.first().at(0).toBool());
+        // The tile follows the camera's status, which arrives on its own stream, maybe in a
+        // message sent before the start: once the status says the camera records by hand (3),
+        // the button shows it.
+        const auto status = [live] {
+            MediaView* view = live->GetViews().value(OutputsCamera);
+            return view ? view->GetCamStatus(0) : -1;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(status(), 3, 30000);
         QVERIFY(bar->IsBtnChecked(OSD_BTN_MANUAL_REC));
         bar->ClickButton(OSD_BTN_MANUAL_REC);
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, kDesktopFrozenMs);

@@ -385,20 +385,6 @@ QList<QStandardItem*> CheckableCells(QStandardItem* parent, int column)
     return cells;
 }
 
-// The client's password in its protected form, sealed with the per-user key file of the
-// given environment's home.
-QString SealedPassword(const QProcessEnvironment& environment, const char* password)
-{
-    QProcess seal;
-    seal.setProcessEnvironment(environment);
-    seal.start(QStringLiteral("/usr/bin/python3"),
-               {UlvoTestPaths::SourceDir() + QStringLiteral("/scripts/protect-password.py")});
-    seal.write(password);
-    seal.closeWriteChannel();
-    if (!seal.waitForFinished(30000) || seal.exitCode() != 0)
-        return QString();
-    return QString::fromLatin1(seal.readAllStandardOutput().trimmed());
-}
 } // namespace
 
 class TestProgram : public QObject
@@ -1096,6 +1082,7 @@ private slots:
 };
 
 QObject* NewPicturePathsTest();
+QObject* NewHelpProcessEndTest();
 QObject* NewLimitedRightsTest();
 QObject* NewSettingsPagesTest();
 QObject* NewDemoPagesTest();
@@ -1111,8 +1098,10 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> settings(NewSettingsPagesTest());
     std::unique_ptr<QObject> demoPages(NewDemoPagesTest());
     std::unique_ptr<QObject> keys(CreateEditorKeysTests());
+    std::unique_ptr<QObject> helpEnd(NewHelpProcessEndTest());
     return RunTestObjects(argc, argv,
-                          {&lifetime, pictures.get(), rights.get(), settings.get(), demoPages.get(), keys.get()}) == 0
+                          {&lifetime, pictures.get(), rights.get(), settings.get(), demoPages.get(), keys.get(),
+                           helpEnd.get()}) == 0
                ? 0
                : 1;
 }

@@ -198,7 +198,8 @@ def recording_cameras(demo):
 
 @registry.handler("demo_manual_recording")
 async def demo_manual_recording(ctx):
-    """Starts or stops recording a camera by hand; the camera's layout channels tell it."""
+    """Starts or stops recording a camera by hand; the camera's layout channels and its status in
+    the status stream tell it."""
     demo = _HOOKS["demo_of"]()
     seen = _HOOKS["rights_of"](ctx)
     server, cam_id = _HOOKS["server_of"](ctx), _int(ctx.params.get("cameraId"), -1)
@@ -214,6 +215,7 @@ async def demo_manual_recording(ctx):
         recording.add(cam["id"])
     else:
         recording.discard(cam["id"])
+    demo.status.set_manual_recording(cam, action == "start")
     demo.say("manual recording %s on camera %d of server %d" % ("started" if action == "start" else "stopped",
                                                                 cam_id, server))
     return {"success": True}

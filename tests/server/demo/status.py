@@ -2,7 +2,8 @@
 state of the cameras, I/O modules and POS devices that the stream asks for, and of the
 recording servers. A camera that the pushed motion notice names reads in alert until the
 last notice of their round. A camera that the pushed notices take offline reads disconnected here
-until they bring it back."""
+until they bring it back. A camera recording by hand reads so while it does, as a server reports
+it."""
 import asyncio
 import json
 import time
@@ -15,6 +16,7 @@ BOUNDARY = "tarnstatus"
 # unreachable, 1 normal, 2 to 4 recording (3 manual), 5 disabled and 6 deleted.
 DISCONNECTED = 0
 NORMAL = 1
+MANUAL_RECORDING = 3
 DISABLED = 5
 DELETED = 6
 DEFAULT_VOLUME = 50
@@ -47,6 +49,8 @@ class StatusTable:
             key = (cam["ownerHbId"], cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"])
             self.cameras[key] = stream_status(cam)
         self.servers = {s["id"]: s["status"] for s in stores["slavehb"]["slavehb"]}
+        # The cameras recording by hand now: one that works reads as recording by hand.
+        self.manual_recording = set()
         # Alert-type bits of the cameras in alert now, and the time of the newest alert.
         self.alerts = {}
         self.alert_time = 0
@@ -58,6 +62,16 @@ class StatusTable:
     def set_camera(self, cam, status):
         self.cameras[self._key(cam)] = status
 
+    def set_manual_recording(self, cam, on):
+        if on:
+            self.manual_recording.add(self._key(cam))
+        else:
+            self.manual_recording.discard(self._key(cam))
+
+    def camera_status(self, hb_id, cam_id):
+        status = self.cameras.get((hb_id, cam_id), DISCONNECTED)
+        return MANUAL_RECORDING if status == NORMAL and (hb_id, cam_id) in self.manual_recording else status
+
     def set_alert(self, cam, alert_type):
         """Puts a camera in alert (a nonzero alert-type bit set) or out of it (0)."""
         if alert_type:
@@ -67,7 +81,7 @@ class StatusTable:
             self.alerts.pop(self._key(cam), None)
 
     def message(self, hb_id, cam_ids, module_ids, pos_ids):
-        cams = ",".join("%d %d 0 0 %d 0 %d 0" % (i, self.cameras.get((hb_id, i), DISCONNECTED), DEFAULT_VOLUME,
+        cams = ",".join("%d %d 0 0 %d 0 %d 0" % (i, self.camera_status(hb_id, i), DEFAULT_VOLUME,
                                                  self.alerts.get((hb_id, i), 0))
                         for i in cam_ids)
         modules = ",".join("{%d 0 0}" % i for i in module_ids)

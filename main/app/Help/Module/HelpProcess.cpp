@@ -2,6 +2,7 @@
 
 #include "main/app/Help/HelpInstanceMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "platform/StartingProcess.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -27,6 +28,8 @@ qint64 StartHelpProcess(const QStringList& arguments)
             process->deleteLater();
     });
     process->setProcessChannelMode(QProcess::ForwardedChannels);
+    // It ends with this process, also when this one ends without telling it (killed, crashed).
+    process->setProcessEnvironment(StartingProcess::ChildEnvironment());
     process->start(QCoreApplication::applicationFilePath(), arguments, QIODevice::ReadOnly);
     const qint64 id = process->processId();
     if (id > 0)

@@ -239,10 +239,10 @@ void PtzActionHelper::SlotSendPtzZoom(bool blZoomIn, bool blStart)
 
 void PtzActionHelper::SlotSendPtzZoomStep(bool blZoomIn)
 {
+    // The two go out together and may reach the camera either way round: as after any short
+    // press, a second stop follows, unless the next notch's start comes first.
     SlotSendPtzZoom(blZoomIn, true);
     SlotSendPtzZoom(blZoomIn, false);
-    m_StopAgainTimer.stop();
-    m_nContStartMs = 0;
 }
 
 void PtzActionHelper::SlotSendPtzFocus(bool blFocusIn, bool blStart)

@@ -63,8 +63,8 @@ public slots:
     void SlotSendPtzReq(int PtzType, bool blStart, int Speed = 0);
     void SlotSendPtzHome();
     void SlotSendPtzZoom(bool blZoomIn, bool blStart);
-    // One zoom step sent as a start and at once its stop (the mouse wheel's notch), with no
-    // second stop: the two go out together, not a press apart.
+    // One zoom step sent as a start and at once its stop (the mouse wheel's notch), the
+    // shortest of presses: its second stop follows STOP_AGAIN_MS later.
     void SlotSendPtzZoomStep(bool blZoomIn);
     void SlotSendPtzFocus(bool blFocusIn, bool blStart);
     void SlotSendPtzIris(bool blIrisIn, bool blStart);

@@ -86,6 +86,20 @@ void LiveviewWidget::SendFocusedPtz(int command, bool blStart, int speed)
         helper->SlotSendPtzZoom(command == VD_PTZ_ZOOM_IN, blStart);
 }
 
+void LiveviewWidget::EndHeldPtz()
+{
+    // A held pad control's release sends the stop; a start no pad control holds (the
+    // joystick's) is stopped here, as the stick back at its centre would.
+    m_pPtzPad->ReleaseHeldButton();
+    if (!m_pPtzStartHelper)
+        return;
+    SendFocusedPtz(m_nLastPtzCmd, false, 0);
+    m_nLastJoyDir = VD_PTZ_NONE;
+    m_nLastJoyZoom = VD_PTZ_NONE;
+    m_nLastJoySpeed = 0;
+    m_nJoyPhase = 0;
+}
+
 void LiveviewWidget::OnUIPTZPressed(int Btn, int Speed)
 {
     SendFocusedPtz(Btn, true, Speed);

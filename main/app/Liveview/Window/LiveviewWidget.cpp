@@ -503,6 +503,9 @@ void LiveviewWidget::Activate()
 
 void LiveviewWidget::Deactivate()
 {
+    // First, while the tiles and their helpers are as the press found them; also for a
+    // window never activated, whose pad still steers.
+    EndHeldPtz();
     if (!m_blActive)
         return;
     m_blActive = false;

@@ -128,6 +128,9 @@ public:
     PtzActionHelper* GetFocusedPtzHelper();
     void UpdatePtzPadEnabled(bool live);
     void SendFocusedPtz(int command, bool blStart, int speed);
+    // Stops the move a pad control held down, or the joystick, started and whose release
+    // will not come (the window closing, going to its pool or to the task bar).
+    void EndHeldPtz();
     bool OnJoyPanTilt(int ValueX, int ValueY, int Speed);
     bool OnJoyZoom(int ValueZ);
     bool OnJoyDigitalPanTilt(int ValueX, int ValueY);

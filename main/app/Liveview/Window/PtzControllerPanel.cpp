@@ -106,6 +106,24 @@ PtzControllerPanel::PtzControllerPanel(QWidget* parent) : QWidget(parent), m_pMa
     setFixedSize(170, 170);
 }
 
+bool PtzControllerPanel::ReleaseHeldButton()
+{
+    bool held = false;
+    for (QPushButton* button : qAsConst(m_Buttons)) {
+        if (!button->isDown())
+            continue;
+        button->setDown(false);
+        held = held || button != m_Buttons.value(QStringLiteral("Home"));
+    }
+    for (const char* suffix : {"ZoomIn", "ZoomOut"})
+        if (auto* zoom = qobject_cast<PtzZoomButton*>(m_Buttons.value(QLatin1String(suffix)));
+            zoom && zoom->IsSiblingPressed())
+            zoom->SlotSiblingReleased();
+    if (held)
+        emit SigReleased();
+    return held;
+}
+
 QPushButton* PtzControllerPanel::AddButton(const QString& suffix, const QString& image, QPushButton* button)
 {
     Q_UNUSED(image)

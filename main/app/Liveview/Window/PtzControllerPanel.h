@@ -35,6 +35,10 @@ public:
     // By suffix: Up, UpRight, Right, DownRight, Down, DownLeft, Left, Upleft, ZoomOut,
     // ZoomIn, Home.
     QPushButton* GetButton(const QString& suffix) const { return m_Buttons.value(suffix); }
+    // Lets go of a control held down as its release would (SigReleased), for a pad whose
+    // release will not reach it (its window closing); a later release of the pointer is then
+    // nobody's. False when none was held.
+    bool ReleaseHeldButton();
 
 signals:
     void SigPressed(int Btn);

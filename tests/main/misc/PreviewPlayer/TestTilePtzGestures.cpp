@@ -1,18 +1,28 @@
 // The PTZ gestures on the picture of every tile that steers a camera with the pointer (the
-// live tile, the camera preview and the alert preview): each start the camera gets is
-// followed by exactly one stop however the gesture ends, and drawing a drag-zoom rectangle
-// sends the camera nothing. The witness is the test server's request log.
+// live tile, the camera preview and the alert preview) and on the live view's PTZ pad: each
+// start the camera gets is stopped when the gesture ends, however it ends, and a press too
+// short for the camera to have had its start before its stop is stopped once more 150 ms
+// later; drawing a drag-zoom rectangle sends the camera nothing. The witness is the test
+// server's request log.
 #include "PreviewTestSupport.h"
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
 #include "gui/OsdPanel/UlvoOsdButtonTypes.h"
 #include "gui/OsdPanel/UlvoOsdDigitalZoomPanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "gui/OsdPanel/UlvoOsdPtzProcessor.h"
 #include "main/app/Liveview/Ptz/OsdHelperPair.h"
 #include "main/app/Liveview/Ptz/PtzActionHelper.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
+#include "main/app/Liveview/Window/PtzControllerPanel.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
 #include "main/misc/View/LiveviewView.h"
+#include "main/misc/View/MediaView.h"
+#include "lib/Json/JsonQtModel.h"
+#include "lib/Json/JsonValue.h"
+#include "lib/MediaInfo/MediaInfo.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
 #include "media/common_lib/src/Player/MediaPlayer.h"
 #include <QJsonArray>
 #include <QPointer>
@@ -26,6 +36,9 @@ enum Gesture {
     PRESS_RELEASE,
     DRAG_ZOOM,
     WHEEL_NOTCH,
+    WHEEL_NOTCHES,
+    // Press, release, double click and release, as a double click reaches a widget.
+    DOUBLE_CLICK,
     HELD_WHEEL_ZOOMS_PICTURE,
     HELD_WINDOW_HIDDEN,
     HELD_WINDOW_DEACTIVATED,
@@ -37,6 +50,15 @@ enum Gesture {
     BAR_ZOOM_RELEASED,
     BAR_ZOOM_HELD_WINDOW_HIDDEN,
     BAR_ZOOM_HELD_FOCUS_LOST,
+};
+// How the live view's window goes while a control of its PTZ pad is held.
+enum PadEnding {
+    // Closed into its pool, as the desktop closes a live view it keeps (Escape, its close button).
+    PAD_WINDOW_POOLED,
+    // Hidden to the task bar: it plays nothing while no one sees it.
+    PAD_WINDOW_DEACTIVATED,
+    // Deleted, as the client's end deletes its windows.
+    PAD_WINDOW_DELETED,
 };
 constexpr int kCamera = 7;
 constexpr int kOtherCamera = 8;
@@ -107,16 +129,27 @@ void Move(QWidget* widget, const QPoint& pos, Qt::MouseButtons held = Qt::NoButt
     QApplication::sendEvent(widget, &move);
 }
 
-// The entries of one method. Two requests sent together may reach the server either way
-// round, so the rows compare what was sent, not in which order it came.
-QStringList OfMethod(const QStringList& log, const QString& method)
+// The entries sorted: what was sent, whatever order it came in.
+QStringList Sorted(QStringList log)
 {
-    QStringList out;
-    for (const QString& entry : log) {
-        if (entry.section(QLatin1Char(' '), 0, 0) == method)
-            out << entry;
-    }
-    return out;
+    log.sort();
+    return log;
+}
+
+// One layout of four cells whose first is the PTZ camera, as the layout list holds it.
+Json::Value PadLayouts()
+{
+    QJsonArray channels{QJsonObject{{"location", 0},
+                                    {"id", kCamera},
+                                    {"idOnHost", kCamera},
+                                    {"itemType", 0},
+                                    {"videoType", 3},
+                                    {"ptz", kPanTilt | kOpticalZoom},
+                                    {"ptzDirection", 8}}};
+    for (int location = 1; location < 4; ++location)
+        channels.append(QJsonObject{{"location", location}, {"id", 20 + location}, {"itemType", 0}, {"videoType", 3}});
+    const QJsonArray list{QJsonObject{{"id", 4}, {"type", 4}, {"appType", 0}, {"Channels", channels}}};
+    return FromQVariant(list.toVariantList());
 }
 } // namespace TilePtzGestures
 using namespace TilePtzGestures;
@@ -130,6 +163,8 @@ private slots:
     void cleanup();
     void everyStartGetsOneStop_data();
     void everyStartGetsOneStop();
+    void padHeldGetsItsStop_data();
+    void padHeldGetsItsStop();
 
 private:
     bool Open(int kind, int ptzCap);
@@ -259,6 +294,12 @@ bool TestTilePtzGestures::DragZoom()
     const QPoint from(panel->width() / 2 + 40, panel->height() / 2 - 60);
     const QPoint to = from + QPoint(200, 150);
     QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, from);
+    // Held as a hand holds it, past the time a press on the picture waits for a double click.
+    auto* ptz = qobject_cast<UlvoOsdPtzProcessor*>(m_pOsd->GetProcessor(UlvoOsdPanel::PROC_PTZ));
+    if (!ptz || !QTest::qWaitFor([ptz] { return !ptz->IsPressPending(); }, 5000)) {
+        qWarning("press still pending");
+        return false;
+    }
     Move(panel, from + QPoint(100, 70), Qt::LeftButton);
     Move(panel, to, Qt::LeftButton);
     QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, to);
@@ -326,8 +367,20 @@ void TestTilePtzGestures::everyStartGetsOneStop_data()
         };
         row("press and release") << kind << int(PRESS_RELEASE) << kPanTilt << moved;
         row("drag zoom sends nothing") << kind << int(DRAG_ZOOM) << kPanTilt << QStringList();
-        row("wheel notch is one optical step")
-            << kind << int(WHEEL_NOTCH) << (kPanTilt | kOpticalZoom) << QStringList{"Zoom Start", "Zoom Stop"};
+        // The notch's start and stop go out together: its second stop comes 150 ms later.
+        row("wheel notch is one optical step, stopped twice") << kind << int(WHEEL_NOTCH) << (kPanTilt | kOpticalZoom)
+                                                              << QStringList{"Zoom Start", "Zoom Stop", "Zoom Stop"};
+        // A notch's start makes the second stop of the notch before it moot: the last is stopped twice.
+        row("wheel notches in a row, the last stopped twice")
+            << kind << int(WHEEL_NOTCHES) << (kPanTilt | kOpticalZoom)
+            << QStringList{"Zoom Start", "Zoom Stop", "Zoom Start", "Zoom Stop",
+                           "Zoom Start", "Zoom Stop", "Zoom Stop"};
+        // A preview's press starts at once: the double click's release stops it, and once more as a
+        // short press. (The live tile's press waits for the double click, which cancels it.)
+        if (kind != LIVE_TILE)
+            row("double click") << kind << int(DOUBLE_CLICK) << kPanTilt
+                                << QStringList{"Move Start",   "AutoPan Stop", "Move Stop",
+                                               "AutoPan Stop", "Move Stop",    "Move Stop"};
         row("held while the wheel zooms the picture") << kind << int(HELD_WHEEL_ZOOMS_PICTURE) << kPanTilt << moved;
         row("held while the window hides") << kind << int(HELD_WINDOW_HIDDEN) << kPanTilt << moved;
         row("held while the window goes inactive") << kind << int(HELD_WINDOW_DEACTIVATED) << kPanTilt << moved;
@@ -372,6 +425,20 @@ void TestTilePtzGestures::everyStartGetsOneStop()
     case WHEEL_NOTCH:
         Wheel(120);
         break;
+    case WHEEL_NOTCHES:
+        for (int notch = 0; notch < 3; ++notch)
+            Wheel(120);
+        break;
+    case DOUBLE_CLICK: {
+        Move(Picture(), pos);
+        QTest::mousePress(Picture(), Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseRelease(Picture(), Qt::LeftButton, Qt::NoModifier, pos);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, pos, Picture()->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(Picture(), &twice);
+        QTest::mouseRelease(Picture(), Qt::LeftButton, Qt::NoModifier, pos);
+        break;
+    }
     case HELD_WHEEL_ZOOMS_PICTURE:
         // The picture is at level 1 already, so one notch zooms it.
         m_pTile->SetDigitalZoomLevel(1);
@@ -438,8 +505,11 @@ void TestTilePtzGestures::everyStartGetsOneStop()
         witness = false;
         break;
     }
-    if (gesture >= BAR_ZOOM_RELEASED) {
-        // A click on the picture closes the zoom panel, which held the picture's control right.
+    // The ending itself stops what the gesture started: nothing the user does next is owed it.
+    QTRY_COMPARE_WITH_TIMEOUT(Sorted(PtzLog(m_Server)), Sorted(sent), 10000);
+    if (gesture >= BAR_ZOOM_RELEASED && m_pOsd->IsChildBtnPanelVisible()) {
+        // A click on the picture closes the zoom panel while it is open: the panel holds the
+        // picture's control right, and the click moves nothing.
         QTest::mouseClick(Picture(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
         QTRY_VERIFY(!m_pOsd->IsChildBtnPanelVisible());
     }
@@ -458,13 +528,107 @@ void TestTilePtzGestures::everyStartGetsOneStop()
     // Everything went to the camera that was started.
     const QStringList log = PtzLog(m_Server);
     QCOMPARE(PtzLog(m_Server, kCamera), log);
-    for (const QString& method : {"Move", "AutoPan", "Zoom", "Focus", "Iris"}) {
-        QStringList got = OfMethod(log, method);
-        QStringList want = OfMethod(expected, method);
-        got.sort();
-        want.sort();
-        QCOMPARE(got, want);
+    QCOMPARE(Sorted(log), Sorted(expected));
+}
+
+void TestTilePtzGestures::padHeldGetsItsStop_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("ending");
+    // What the press and the ending send.
+    QTest::addColumn<QStringList>("sent");
+    const QStringList moved{"Move Start", "Move Stop"};
+    const QStringList zoomed{"Zoom Start", "Zoom Stop"};
+    const QList<QPair<int, QString>> endings{{PAD_WINDOW_POOLED, "the window closes"},
+                                             {PAD_WINDOW_DEACTIVATED, "the window goes to the task bar"},
+                                             {PAD_WINDOW_DELETED, "the client ends"}};
+    for (const auto& ending : endings) {
+        const auto row = [&ending](const char* button) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1 held while %2").arg(button, ending.second)));
+        };
+        row("Left") << "Left" << ending.first << moved;
+        row("Down") << "Down" << ending.first << moved;
+        row("ZoomIn") << "ZoomIn" << ending.first << zoomed;
+        // Not the pad: the joystick pushed right, the stick left so.
+        row("the joystick") << "joystick" << ending.first << moved;
     }
+}
+
+// The live view's PTZ pad: a control held down while the window goes stops the camera then,
+// and the pointer let go of afterwards sends nothing more.
+void TestTilePtzGestures::padHeldGetsItsStop()
+{
+    QFETCH(QString, button);
+    QFETCH(int, ending);
+    QFETCH(QStringList, sent);
+    m_nKind = -1;
+    PreviewTest::LoadCameras(m_Server, {PtzCamera(kCamera, kPanTilt | kOpticalZoom)});
+    TestDesktopHost host(QSize(1600, 900));
+    QPointer<LiveviewWidget> window = new LiveviewWidget(Json::Value());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto deleteWindow = qScopeGuard([&window] { delete window.data(); });
+    window->SetLayoutList(PadLayouts());
+    window->resize(1400, 800);
+    window->show();
+    window->Activate();
+    window->DoChangeLayout(4, false);
+    // The first cell as it plays: live, with the camera's continuous pan, tilt and zoom.
+    MediaView* view = window->GetViews().value(0);
+    QVERIFY(view);
+    view->SetCamStatus(1, kCamera);
+    sMediaInfo info;
+    info.CamId = kCamera;
+    info.VideoType = 3;
+    info.PtzCap = kPanTilt | kOpticalZoom;
+    info.PTZContCap = kContinuous;
+    info.PTZDirection = 8;
+    view->SetMediaInfo(info);
+    window->DoFocusView(0, true);
+    PtzActionHelper* helper = window->GetFocusedPtzHelper();
+    QVERIFY(helper);
+    helper->SetClock([] { return g_HelperNowMs; });
+
+    QPointer<QPushButton> pad = window->GetPtzPad()->GetButton(button);
+    if (button == QLatin1String("joystick")) {
+        window->SetLastJoyPtzMs(0);
+        window->OnJoyPtz(100, 0, 0, 1);
+    } else {
+        QVERIFY(pad && pad->isEnabled() && pad->isVisible());
+        QTest::mousePress(pad, Qt::LeftButton);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(PtzLog(m_Server).size(), 1, 10000);
+    // Held long enough that its stop is no short press's.
+    g_HelperNowMs += 1000;
+    switch (ending) {
+    case PAD_WINDOW_POOLED:
+        window->hide();
+        window->Deactivate();
+        window->ResetState();
+        break;
+    case PAD_WINDOW_DEACTIVATED:
+        window->hide();
+        window->Deactivate();
+        break;
+    case PAD_WINDOW_DELETED:
+        delete window.data();
+        break;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Sorted(PtzLog(m_Server)), Sorted(sent), 10000);
+    QStringList expected = sent;
+    if (window) {
+        // The pointer let go of later is nobody's; the window is shown again, and the camera
+        // sent home once more as the witness that nothing else followed.
+        if (pad)
+            QTest::mouseRelease(pad, Qt::LeftButton);
+        window->show();
+        window->Activate();
+        PtzActionHelper witness(nullptr, &info);
+        witness.SlotSendPtzHome();
+        expected << "Move";
+        QTRY_COMPARE_WITH_TIMEOUT(PtzLog(m_Server).size(), expected.size(), 10000);
+    }
+    QCOMPARE(Sorted(PtzLog(m_Server)), Sorted(expected));
+    QCOMPARE(PtzLog(m_Server, kCamera), PtzLog(m_Server));
 }
 
 QObject* NewTestTilePtzGestures()
