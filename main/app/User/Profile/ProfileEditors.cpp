@@ -65,6 +65,8 @@ ProfileWindowBase::ProfileWindowBase(UserController* controller, QWidget* infoPa
         m_pTabs->AddTab(GetSectionName(section), PrivObjTabTexts().value(section), form, false);
         m_forms << form;
     }
+    for (PrivilegeEditForm* form : m_forms)
+        connect(form, &PrivilegeEditForm::SigContentReady, this, &ProfileWindowBase::SlotFormContentReady);
     for (PrivilegeEditForm* a : m_forms)
         for (PrivilegeEditForm* b : m_forms) {
             if (a == b)
@@ -97,6 +99,7 @@ void ProfileWindowBase::LoadForms(const ProfileData& profile, bool readOnly)
         m_forms[i]->SetContent(profile.GetSection(m_sections[i]), m_sections[i], profile.GetPrivilege());
         m_forms[i]->SetReadOnly(readOnly);
     }
+    ShowFormsLoading();
     for (const QVariant& value : profile.GetSection(SECTION_SERVER)) {
         const AuthObject server(value.toMap());
         if (server.GetType() != 9)
@@ -142,6 +145,34 @@ void ProfileWindowBase::SlotTypeComboBoxChanged(int Index)
     const int type = m_pType->itemData(Index).toInt();
     for (PrivilegeEditForm* form : m_forms)
         form->ChangePrivilegeType(type);
+    ShowFormsLoading();
+}
+
+bool ProfileWindowBase::IsLoadingForms() const
+{
+    for (PrivilegeEditForm* form : m_forms)
+        if (form->IsContentPending())
+            return true;
+    return false;
+}
+
+// A big site's sections are made in slices: the window shows that it is loading and takes no
+// click meanwhile, so that no click made on the list lands in a half-made form. Its close
+// button still closes it.
+void ProfileWindowBase::ShowFormsLoading()
+{
+    if (!IsLoadingForms() || m_blFormsLoading)
+        return;
+    m_blFormsLoading = true;
+    SlotMask(true);
+}
+
+void ProfileWindowBase::SlotFormContentReady()
+{
+    if (!m_blFormsLoading || IsLoadingForms())
+        return;
+    m_blFormsLoading = false;
+    SlotUnmask();
 }
 
 void ProfileWindowBase::SlotClose()
@@ -224,6 +255,9 @@ QList<UlvoInvalidPage::Page> ProfileEditor::InfoChecks() const
 
 void ProfileEditor::SlotSave()
 {
+    // Return can reach the window under its mask.
+    if (IsLoadingForms())
+        return;
     if (!UlvoInvalidPage::CheckPages(InfoChecks(), m_pTabs->GetCurrentPage())) {
         m_pTabs->GetBottomBar()->ShowStatusByCode(kStatusInvalid);
         return;
@@ -331,6 +365,8 @@ void UserProfileSelector::SlotProfileComboBoxChanged(int Index)
 
 void UserProfileSelector::SlotSave()
 {
+    if (IsLoadingForms())
+        return;
     const QList<UlvoInvalidPage::Page> info{{m_pDesc->parentWidget(), [this] {
                                                  m_pDesc->Validate();
                                                  return m_pDesc->IsLegal();
