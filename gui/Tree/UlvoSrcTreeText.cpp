@@ -10,6 +10,7 @@
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 // Elements parsed and read at a time.
@@ -54,6 +55,7 @@ bool ReadSourceListText(ReplyTextReading& text, const char* member, Json::ArrayI
     if (count == 0 || !data.isMember("total")) {
         read(data, out);
     } else {
+        Json::Reader reader;
         for (Json::ArrayIndex base = 0; base < count; base += kRun) {
             if (IsReplyReadingStopped()) {
                 text.Ok = false;
@@ -61,20 +63,22 @@ bool ReadSourceListText(ReplyTextReading& text, const char* member, Json::ArrayI
             }
             const Json::ArrayIndex end = std::min(count, base + kRun);
             Json::Value run = data;
-            Json::Value& list = run[member];
-            list = Json::Value(Json::arrayValue);
-            for (Json::ArrayIndex i = base; i < end; ++i) {
-                Json::Value element;
-                Json::Reader reader;
-                if (!reader.parse(elements[i].first, elements[i].second, element, false)) {
-                    // As the parse of the whole reply would have ended.
-                    out->Clear();
-                    text.Ok = false;
-                    text.Data = Json::Value();
-                    return true;
-                }
-                list.append(std::move(element));
+            // The run's elements stand side by side in the text: parsed as one array, at once.
+            std::string runText;
+            runText.reserve(size_t(elements[end - 1].second - elements[base].first) + 2);
+            runText += '[';
+            runText.append(elements[base].first, elements[end - 1].second);
+            runText += ']';
+            Json::Value list;
+            if (!reader.parse(runText.data(), runText.data() + runText.size(), list, false) || !list.isArray() ||
+                list.size() != end - base) {
+                // As the parse of the whole reply would have ended.
+                out->Clear();
+                text.Ok = false;
+                text.Data = Json::Value();
+                return true;
             }
+            run[member] = std::move(list);
             run["total"] = int(end - base);
             const int items = out->items.size();
             const int inactive = out->inactive.size();

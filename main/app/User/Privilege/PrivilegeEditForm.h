@@ -113,6 +113,10 @@ public:
     // once.
     void SetContent(const QVariantList& objects, int section, int privilegeType);
     bool IsContentPending() const { return m_pending != nullptr; }
+    // Frees a slice of the rows, from the end, for a window that goes without holding the
+    // thread: true once none is left. The form shows nothing meanwhile.
+    bool DropRowsSlice();
+    int RowCountToDrop() const;
     QVariantList GetContent(bool applyDefaults) const;
     void ChangePrivilegeType(int privilegeType);
     void SetReadOnly(bool readOnly);

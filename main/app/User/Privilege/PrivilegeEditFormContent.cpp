@@ -143,6 +143,28 @@ void PrivilegeEditForm::CommitRows(int first, int last)
     }
 }
 
+bool PrivilegeEditForm::DropRowsSlice()
+{
+    DropPendingContent();
+    // Nobody sees the rows go: the proxy lets go of them first, at once.
+    DetachFilter();
+    QElapsedTimer slice;
+    slice.start();
+    m_blMakingRows = true;
+    while (m_pModel->rowCount() > 0 && slice.elapsed() < kSliceMs) {
+        const int rows = std::min(m_pModel->rowCount(), kSliceRun * 8);
+        m_pModel->removeRows(m_pModel->rowCount() - rows, rows);
+    }
+    m_blMakingRows = false;
+    m_rowFacts.resize(m_pModel->rowCount());
+    return m_pModel->rowCount() == 0;
+}
+
+int PrivilegeEditForm::RowCountToDrop() const
+{
+    return m_pModel->rowCount();
+}
+
 void PrivilegeEditForm::StartContent(const QVariantList& objects, const QStringList& titles)
 {
     {

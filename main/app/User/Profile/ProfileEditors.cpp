@@ -17,10 +17,12 @@
 #include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/desktop/CoreTables/ServerDataTables.h"
 
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 constexpr int kStatusNoChange = 0x101;
@@ -28,6 +30,8 @@ constexpr int kStatusInvalid = 0x103;
 constexpr int kStatusApplied = 0x401;
 constexpr int kFieldWidth = 400;
 constexpr int kMaxProfileText = 32;
+// Rows of all sections that are freed with the window itself.
+constexpr int kRowsFreedAtOnce = 5000;
 
 QString EditorText(const char* key)
 {
@@ -173,6 +177,31 @@ void ProfileWindowBase::SlotFormContentReady()
         return;
     m_blFormsLoading = false;
     SlotUnmask();
+}
+
+// A big site's sections hold 600,000 cells, whose freeing took longer than a close may hold
+// the window: the window goes at once, and its rows go in slices after it.
+void ProfileWindowBase::closeEvent(QCloseEvent* event)
+{
+    UlvoBaseWindow::closeEvent(event);
+    if (!event->isAccepted() || !testAttribute(Qt::WA_DeleteOnClose))
+        return;
+    int rows = 0;
+    for (PrivilegeEditForm* form : m_forms)
+        rows += form->RowCountToDrop();
+    if (rows <= kRowsFreedAtOnce)
+        return;
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* slices = new QTimer(this);
+    slices->setInterval(0);
+    connect(slices, &QTimer::timeout, this, [this, slices] {
+        for (PrivilegeEditForm* form : m_forms)
+            if (!form->DropRowsSlice())
+                return;
+        slices->stop();
+        deleteLater();
+    });
+    slices->start();
 }
 
 void ProfileWindowBase::SlotClose()

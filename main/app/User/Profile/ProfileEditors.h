@@ -37,6 +37,7 @@ public slots:
     void SlotFormContentReady();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     // Loads a profile's sections into the forms, read-only for the built-in profiles.
     void LoadForms(const ProfileData& profile, bool readOnly);
     // Writes the forms' contents (with the defaults hidden operations save with) into the

@@ -327,6 +327,13 @@ void TestProfileEditors::BigProfileOpensInSlices()
     QCOMPARE(liveview, kCameras / 2 + 1);
     QTRY_VERIFY(!editor->IsMasked());
     QVERIFY(!editor->IsDirty());
+    // Closed, the window goes at once; a big site's rows are freed in slices after it.
+    QPointer<ProfileEditor> closing(editor);
+    editor->SlotClose();
+    QVERIFY(!editor->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(bool(closing), sliced);
+    QTRY_VERIFY_WITH_TIMEOUT(!closing, 20000);
 }
 
 void TestProfileEditors::EditorShowsTheRefusedDescription()
