@@ -9,6 +9,7 @@
 #include "gui/Widget/UlvoLineEditValidators.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "main/app/User/Privilege/AuthObject.h"
 #include "main/app/User/Privilege/PrivilegeEditForm.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
@@ -23,6 +24,8 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 constexpr int kStatusNoChange = 0x101;
@@ -244,7 +247,12 @@ ProfileEditor::ProfileEditor(UserController* controller) : ProfileWindowBase(con
         AddRevertable(sectionForm);
 }
 
-ProfileEditor::~ProfileEditor() = default;
+ProfileEditor::~ProfileEditor()
+{
+    // The record may be the last to hold a big site's 100,000 camera objects (the rows shared
+    // them, and the lists were reloaded since): they are freed on a pool thread.
+    FreeOnPoolThread(ProfileData(std::exchange(m_profile, ProfileData())));
+}
 
 void ProfileEditor::SetProfile(const ProfileData& profile)
 {
@@ -307,7 +315,7 @@ void ProfileEditor::SaveProfile()
     record.SetPrivilege(m_pType->currentData().toInt());
     changed = StoreForms(record) || changed;
     if (RunSave([this, &record, changed] { return m_pController->EditProfile(record, changed); })) {
-        m_profile = record;
+        FreeOnPoolThread(ProfileData(std::exchange(m_profile, record)));
         ShowName(record.GetName());
         Commit();
     }

@@ -279,11 +279,18 @@ void TestProfileEditors::BigProfileOpensInSlices()
                                {"liveview", n % 2 == 0},
                                // Lens needs live view: the odd cameras' is taken away as the rows come.
                                {"lens", true}};
+    // Ends with the last copy of the objects: the editor's, once its rows are gone.
+    QVariantMap probed = objects.at(5).toMap();
+    probed.insert("probe", UserTest::NewFreeProbe());
+    objects[5] = probed;
+    probed.clear();
     profile.SetSection(SECTION_CAMERA, objects);
+    objects.clear();
     auto* editor = new ProfileEditor(m_controller.get());
     editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor));
     editor->SetProfile(profile);
+    profile.clear();
     PrivilegeEditForm* form = editor->GetForms().first();
     QCOMPARE(editor->IsLoadingForms(), sliced);
     QCOMPARE(editor->IsMasked(), sliced);
@@ -334,6 +341,9 @@ void TestProfileEditors::BigProfileOpensInSlices()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(bool(closing), sliced);
     QTRY_VERIFY_WITH_TIMEOUT(!closing, 20000);
+    // A big site's objects are freed on a pool thread, not in the window's time.
+    if (sliced)
+        QTRY_COMPARE(UserTest::ProbeFreedOn(), 2);
 }
 
 void TestProfileEditors::EditorShowsTheRefusedDescription()
