@@ -1,5 +1,6 @@
 #include "gui/Tree/UlvoSrcTreeWidget.h"
 #include "gui/Tree/UlvoSrcTreeWidgetInternal.h"
+#include "gui/Tree/UlvoSrcTreeText.h"
 
 #include "gui/Widget/UlvoDragExec.h"
 #include "gui/Widget/UlvoDragLabels.h"
@@ -165,9 +166,29 @@ void UlvoSrcTreeWidget::AbortOutstanding()
 }
 
 void UlvoSrcTreeWidget::Send(const char* api, const char* method, int version, int serverId, const Json::Value& params,
-                             Callback fn, std::vector<ReplyListBound> bounds, Reader read)
+                             Callback fn, std::vector<ReplyListBound> bounds, Reader read, const char* textList)
 {
     UlvoNetworkCallbackPtr callback(new UlvoCustomCallback<UlvoSrcTreeWidget>(this, fn));
+    if (textList && read) {
+        // The list's bound as the counter of the arriving text holds it.
+        Json::ArrayIndex bound = kSiteListBound;
+        const char* what = "";
+        for (const ReplyListBound& each : bounds)
+            if (each.path == std::vector<std::string>{"data", textList}) {
+                bound = each.bound;
+                what = each.what;
+            }
+        callback->SetReplyTextReader([read, textList, bound, what](ReplyTextReading& text) {
+            auto* product = dynamic_cast<SrcTreeReading*>(text.Custom.data());
+            if (!product || !ReadSourceListText(text, textList, bound, what, read, &product->list))
+                return false;
+            if (text.Ok) {
+                product->list.MakeRecords();
+                product->read = true;
+            }
+            return true;
+        });
+    }
     callback->SetReplyListBounds(std::move(bounds));
     DestructiblePtr context;
     if (read) {
@@ -176,7 +197,8 @@ void UlvoSrcTreeWidget::Send(const char* api, const char* method, int version, i
         context.reset(new SrcTreeReading);
         callback->SetReplyReader([read](ReplyReading& reading) {
             auto* product = dynamic_cast<SrcTreeReading*>(reading.Custom.data());
-            if (!reading.Ok || !product)
+            // Read from its text already.
+            if (!reading.Ok || !product || product->read)
                 return;
             read(reading.Data, &product->list);
             product->list.MakeRecords();
@@ -222,9 +244,10 @@ void UlvoSrcTreeWidget::StartBit(int bit)
             params["fisheye"] = true;
         emit SigListLoadStart();
         const int mode = m_nMode;
-        Send("ULVO.Tarnwatch.Camera", "List", 8, m_nHbId, params, &UlvoSrcTreeWidget::CamListCallback,
-             SiteLists({{"data", "cameras"}}),
-             [mode](const Json::Value& data, SrcItemList* list) { ReadCameraList(data, mode, list); });
+        Send(
+            "ULVO.Tarnwatch.Camera", "List", 8, m_nHbId, params, &UlvoSrcTreeWidget::CamListCallback,
+            SiteLists({{"data", "cameras"}}),
+            [mode](const Json::Value& data, SrcItemList* list) { ReadCameraList(data, mode, list); }, "cameras");
         break;
     }
     case LOAD_CAMGROUPS: {
@@ -425,7 +448,7 @@ void UlvoSrcTreeWidget::GetPosInfoCallback(bool ok, const Json::Value& data, con
     if (m_blPosEnabled) {
         // The bound of the POS device store: a site may have more POS devices than cameras.
         Send("ULVO.Tarnwatch.Transactions.Device", "Enum", 1, m_nHbId, Json::Value(),
-             &UlvoSrcTreeWidget::PosListCallback, PosDeviceListBounds(), &ReadPosList);
+             &UlvoSrcTreeWidget::PosListCallback, PosDeviceListBounds(), &ReadPosList, "data");
         return;
     }
     m_nRequestMask &= ~LOAD_POS;

@@ -148,8 +148,10 @@ private:
     // bounds: the lists of the reply that may hold more rows than a reply's list does by default.
     using Reader = std::function<void(const Json::Value& data, SrcItemList* list)>;
     // read: reads the reply's sources on the network thread, for the callback to take.
+    // With textList, the data's list of that name (one source an element, of a site's size)
+    // is read from the reply's text a run at a time (ReadSourceListText), within its bound.
     void Send(const char* api, const char* method, int version, int serverId, const Json::Value& params, Callback fn,
-              std::vector<ReplyListBound> bounds = {}, Reader read = {});
+              std::vector<ReplyListBound> bounds = {}, Reader read = {}, const char* textList = nullptr);
     void StartBit(int bit);
     void FinishBit(int bit);
     void AbortOutstanding();

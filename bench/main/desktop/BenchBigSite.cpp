@@ -9,6 +9,7 @@
 // on the big site, against the goal of 1 s.
 //   bench_big_site [--apps NAME,...] [--no-sigterm] [--no-reference] [--only-sigterm]
 // A GUI thread stopped for 60 s is reported with its stack (gdb) and ends the run.
+#include "BenchBigSiteEditors.h"
 #include "BenchGuiRun.h"
 #include "BenchTestServer.h"
 #include "tests/main/desktop/BigSiteRun.h"
@@ -140,61 +141,6 @@ private:
     qint64 m_longestMs = 0;
 };
 
-// A click where the user's lands: the widget's middle, pressed and released.
-void ClickMiddle(QWidget* widget)
-{
-    const QPointF centre = QRectF(widget->rect()).center();
-    QPointer<QWidget> guard(widget);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    if (guard)
-        QApplication::sendEvent(widget, &release);
-}
-
-// The e-map editor of the list's first map, opened by its Edit button in an open e-map app:
-// the longest GUI gap from the press (its handling, the editor's construction, included) until
-// its source tree is filled and the editor unmasked, and until it is closed again by its close
-// button (the click's handling included); -1 when the editor did not come or did not load.
-qint64 OpenEmapEditor(MainDialog* dialog, int ms)
-{
-    BigSiteMeter meter;
-    QPointer<EmapListWidget> list;
-    meter.Run([&list, dialog] {
-        list = qobject_cast<EmapListWidget*>(dialog->GetWinMgr()->CreateApp(PW_EMAP, Json::Value()));
-    });
-    if (!list ||
-        !meter.Wait(
-            [&list] { return !list || (list->isVisible() && !list->IsMasked() && list->GetModel()->rowCount() > 0); },
-            ms))
-        return -1;
-    meter.Turn(1000);
-    list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
-    const int id = list->GetModel()->index(0, 0).data(EMAP_ROLE_ID).toInt();
-    meter.longestMs = 0;
-    meter.Run([&list] { ClickMiddle(list->GetEditButton()); });
-    QPointer<EmapEditorWidget> editor = list ? list->GetOpenEditor(id) : nullptr;
-    const bool loaded = editor && meter.Wait(
-                                      [&editor] {
-                                          return !editor || (editor->isVisible() && !editor->IsMasked() &&
-                                                             editor->GetSrcList()->GetTree()->GetPendingMask() == 0);
-                                      },
-                                      ms);
-    meter.Turn(2000);
-    qint64 gap = loaded && editor ? meter.longestMs : -1;
-    meter.longestMs = 0;
-    if (editor)
-        meter.Run([&editor] { ClickMiddle(editor->GetHeader()->GetCloseButton()); });
-    const bool closed = meter.Wait([&editor] { return !editor || !editor->isVisible(); }, ms);
-    meter.Turn(500);
-    if (gap >= 0)
-        gap = closed ? std::max(gap, meter.longestMs) : -1;
-    if (list)
-        meter.Run([&list] { ClickMiddle(list->GetHeader()->GetCloseButton()); });
-    meter.Wait([&list] { return !list || !list->isVisible(); }, ms);
-    return gap;
-}
-
 LiveviewAlertWidget* ShownAlertWindow()
 {
     for (QWidget* widget : QApplication::allWidgets())
@@ -286,7 +232,8 @@ BigSiteAppFigures OpenAlertManagement(BigSiteServer& site, MainDialog* dialog, b
 constexpr int kAlertManagement = -1;
 
 QMap<int, BigSiteAppFigures> OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, qint64* loginMs,
-                                          qint64* loginGapMs, qint64* emapEditorGapMs, QMap<int, qint64>* probeMs)
+                                          qint64* loginGapMs, EmapEditorFigures* emapEditor,
+                                          ProfileEditorFigures* profileEditor, QMap<int, qint64>* probeMs)
 {
     QMap<int, BigSiteAppFigures> out;
     BigSiteMeter meter;
@@ -314,8 +261,27 @@ QMap<int, BigSiteAppFigures> OpenEveryApp(BigSiteServer& site, const QList<int>&
             BigSiteMeter::SetWatchdogLabel("bench_big_site, opening the e-map editor");
             if (storm)
                 BigSiteStorm(site, kStormPushes, kStormPerSecond);
-            *emapEditorGapMs = OpenEmapEditor(dialog, kLoadMs);
-            fprintf(stderr, "  the e-map editor: GUI gap %lld ms\n", qlonglong(*emapEditorGapMs));
+            *emapEditor = MeasureEmapEditor(dialog, kLoadMs);
+            fprintf(stderr,
+                    "  the e-map editor: tree filled in %lld ms (cameras %lld, e-maps %lld, doors %lld, I/O modules "
+                    "%lld, POS %lld), GUI gap %lld ms, resident %lld MB before, %lld MB at most, %lld MB after\n",
+                    qlonglong(emapEditor->filledMs), qlonglong(emapEditor->loadMs[0]), qlonglong(emapEditor->loadMs[1]),
+                    qlonglong(emapEditor->loadMs[2]), qlonglong(emapEditor->loadMs[3]),
+                    qlonglong(emapEditor->loadMs[4]), qlonglong(emapEditor->gapMs), qlonglong(emapEditor->rssBeforeMb),
+                    qlonglong(emapEditor->rssPeakMb), qlonglong(emapEditor->rssAfterMb));
+        }
+        if (type == PW_USER) {
+            BigSiteMeter::SetWatchdogLabel("bench_big_site, opening the profile editor");
+            if (storm)
+                BigSiteStorm(site, kStormPushes, kStormPerSecond);
+            *profileEditor = MeasureProfileEditor(dialog, kLoadMs);
+            fprintf(
+                stderr,
+                "  the profile editor (%d cameras): opened in %lld ms, saved in %lld ms; GUI gaps: opening %lld ms, "
+                "save %lld ms, close %lld ms\n",
+                profileEditor->cameras, qlonglong(profileEditor->openMs), qlonglong(profileEditor->saveMs),
+                qlonglong(profileEditor->openGapMs), qlonglong(profileEditor->saveGapMs),
+                qlonglong(profileEditor->closeGapMs));
         }
     }
     if (apps.contains(PW_LIVEVIEW)) {
@@ -374,7 +340,9 @@ int main(int argc, char** argv)
 
     QMap<int, BigSiteAppFigures> normal;
     QMap<int, qint64> normalProbeMs;
-    qint64 normalLoginMs = 0, normalLoginGapMs = 0, normalEditorGapMs = -1;
+    qint64 normalLoginMs = 0, normalLoginGapMs = 0;
+    EmapEditorFigures normalEmapEditor;
+    ProfileEditorFigures normalProfileEditor;
     if (reference) {
         BenchSite site({});
         if (!site.Start() || !BigSiteRestoreWindows(site, {})) {
@@ -382,19 +350,22 @@ int main(int argc, char** argv)
             return 1;
         }
         fprintf(stderr, "the normal demo site:\n");
-        normal = OpenEveryApp(site, apps, false, &normalLoginMs, &normalLoginGapMs, &normalEditorGapMs, &normalProbeMs);
+        normal = OpenEveryApp(site, apps, false, &normalLoginMs, &normalLoginGapMs, &normalEmapEditor,
+                              &normalProfileEditor, &normalProbeMs);
     }
     BenchSite big({"--demo-big-site"});
     if (!big.Start() || !BigSiteRestoreWindows(big, {})) {
         fprintf(stderr, "the big site did not start\n");
         return 1;
     }
-    qint64 loginMs = 0, loginGapMs = 0, editorGapMs = -1;
+    qint64 loginMs = 0, loginGapMs = 0;
+    EmapEditorFigures emapEditor;
+    ProfileEditorFigures profileEditor;
     QMap<int, BigSiteAppFigures> figures;
     QMap<int, qint64> probeMs;
     if (appRows) {
         fprintf(stderr, "the big site, every push kind storming:\n");
-        figures = OpenEveryApp(big, apps, true, &loginMs, &loginGapMs, &editorGapMs, &probeMs);
+        figures = OpenEveryApp(big, apps, true, &loginMs, &loginGapMs, &emapEditor, &profileEditor, &probeMs);
     }
 
     printf("big site: 100,000 cameras, every list at its largest; each app opened and closed while %d pushes of every "
@@ -440,14 +411,45 @@ int main(int argc, char** argv)
             row(what, gap, double(std::max(r.openGapMs, r.closeGapMs)), kGapGoalMs, ended);
         }
         if (figures.contains(PW_EMAP)) {
-            if (editorGapMs < 0)
+            if (!emapEditor.ended)
                 printf("| e-map editor | did not open or load | | | | no |\n");
-            else
-                row(QStringLiteral("e-map editor (Edit of the first map): longest GUI gap"), double(editorGapMs),
-                    double(normalEditorGapMs), kGapGoalMs);
-            worst = std::max(worst, double(editorGapMs));
-            normalWorst = std::max(normalWorst, double(normalEditorGapMs));
-            everyEnded = everyEnded && editorGapMs >= 0;
+            row(QStringLiteral("e-map editor (Edit of the first map): longest GUI gap"), double(emapEditor.gapMs),
+                double(normalEmapEditor.gapMs), kGapGoalMs, emapEditor.ended);
+            printf("| e-map editor: device tree filled after the click | %lld ms | %lld ms | %.1fx | - | - |\n",
+                   qlonglong(emapEditor.filledMs), qlonglong(normalEmapEditor.filledMs),
+                   normalEmapEditor.filledMs > 0 ? double(emapEditor.filledMs) / normalEmapEditor.filledMs : 0.0);
+            printf("| e-map editor: resident memory added at its highest (before %lld MB) | %lld MB | %lld MB | "
+                   "%.1fx | - | - |\n",
+                   qlonglong(emapEditor.rssBeforeMb), qlonglong(emapEditor.rssPeakMb - emapEditor.rssBeforeMb),
+                   qlonglong(normalEmapEditor.rssPeakMb - normalEmapEditor.rssBeforeMb),
+                   normalEmapEditor.rssPeakMb > normalEmapEditor.rssBeforeMb
+                       ? double(emapEditor.rssPeakMb - emapEditor.rssBeforeMb) /
+                             double(normalEmapEditor.rssPeakMb - normalEmapEditor.rssBeforeMb)
+                       : 0.0);
+            printf("| e-map editor: resident memory kept after its close | %lld MB | %lld MB | - | - | - |\n",
+                   qlonglong(emapEditor.rssAfterMb - emapEditor.rssBeforeMb),
+                   qlonglong(normalEmapEditor.rssAfterMb - normalEmapEditor.rssBeforeMb));
+            worst = std::max(worst, double(emapEditor.gapMs));
+            normalWorst = std::max(normalWorst, double(normalEmapEditor.gapMs));
+            everyEnded = everyEnded && emapEditor.ended;
+        }
+        if (figures.contains(PW_USER)) {
+            const ProfileEditorFigures& p = profileEditor;
+            const ProfileEditorFigures& r = normalProfileEditor;
+            const QString name = QStringLiteral("profile editor (%1 cameras)").arg(p.cameras);
+            row(name + QStringLiteral(": longest GUI gap, opening"), double(p.openGapMs), double(r.openGapMs),
+                kGapGoalMs, p.ended);
+            row(name + QStringLiteral(": longest GUI gap, Save"), double(p.saveGapMs), double(r.saveGapMs), kGapGoalMs,
+                p.ended);
+            row(name + QStringLiteral(": longest GUI gap, close"), double(p.closeGapMs), double(r.closeGapMs),
+                kGapGoalMs, p.ended);
+            printf("| %s: opened after the click | %lld ms | %lld ms | %.1fx | - | - |\n", qPrintable(name),
+                   qlonglong(p.openMs), qlonglong(r.openMs), r.openMs > 0 ? double(p.openMs) / r.openMs : 0.0);
+            printf("| %s: saved and reloaded after the click | %lld ms | %lld ms | %.1fx | - | - |\n", qPrintable(name),
+                   qlonglong(p.saveMs), qlonglong(r.saveMs), r.saveMs > 0 ? double(p.saveMs) / r.saveMs : 0.0);
+            worst = std::max({worst, double(p.openGapMs), double(p.saveGapMs), double(p.closeGapMs)});
+            normalWorst = std::max({normalWorst, double(r.openGapMs), double(r.saveGapMs), double(r.closeGapMs)});
+            everyEnded = everyEnded && p.ended;
         }
         if (!figures.isEmpty())
             row(QStringLiteral("every app: longest GUI gap after login"), worst, normalWorst, kGapGoalMs, everyEnded);

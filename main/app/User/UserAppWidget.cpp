@@ -48,8 +48,7 @@ UserAppWidget::~UserAppWidget() = default;
 void UserAppWidget::SlotFailLoading()
 {
     emit SigUnmask();
-    UlvoMsgWidget::ShowMsgBox(this, GetTextByKey(QStringLiteral("tq_common_error_system")), MSG_ICON_NONE,
-                              MSG_BUTTONS_OK, true);
+    UlvoMsgWidget::ShowMsgBox(this, m_pController->GetLoadFailureText(), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }
 
 QString UserAppWidget::GetHelpPage()

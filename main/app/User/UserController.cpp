@@ -6,9 +6,13 @@
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/WebApiStore/UlvoBuiltRows.h"
+#include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
-#include "lib/Utils/UlvoSettingsReader.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/UlvoPoolFree.h"
+#include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/app/User/UserEnumReply.h"
 #include "main/app/User/UserEnumText.h"
@@ -18,11 +22,13 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QEventLoop>
+#include <QThreadPool>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -132,6 +138,10 @@ void UserController::LoadCallback(bool ok, const Json::Value& data, Destructible
 {
     if (!ok || !data.isObject()) {
         ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_ERROR, "Failed to load the user and profile lists");
+        // A list refused at its bound is the client's own refusal, told as the other windows
+        // tell it; any other failure keeps the app's own words.
+        m_loadFailureText = IsRefusedForRows(data) ? GetText(GetReplyErrorTextId(data))
+                                                   : GetTextByKey(QStringLiteral("tq_common_error_system"));
         emit SigFailLoading();
         return;
     }
@@ -227,6 +237,12 @@ ProfileData UserController::GetNewProfileTemplate() const
 
 bool UserController::SendMutation(const QString& method, Json::Value params)
 {
+    auto held = std::make_shared<Json::Value>(std::move(params));
+    return SendMutation(method, [held] { return std::move(*held); });
+}
+
+bool UserController::SendMutation(const QString& method, std::function<Json::Value()> buildParams)
+{
     // The reply arrives on this same thread, so a second change waiting for the first
     // would wait for ever: it is refused instead.
     if (m_mutationRunning) {
@@ -236,14 +252,21 @@ bool UserController::SendMutation(const QString& method, Json::Value params)
     }
     m_mutationRunning = true;
     m_mutationResult = false;
-    if (m_serverId != 0)
-        params["redirectHbId"] = m_serverId;
     QPointer<UserController> self(this);
     QEventLoop loop;
     connect(this, &UserController::SigDoneMutation, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    SendWebApi(kUserPrivApi, method, 1, m_serverId, params,
-               MakeCustomCallback(this, &UserController::MutationCallback));
+    // A profile of a big site lists every camera, and its sections are a text of tens of MB:
+    // the parameters are built, and sent, on a pool thread while this one goes on. Sending
+    // is allowed from any thread; the reply comes back here.
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &UserController::MutationCallback);
+    const int serverId = m_serverId;
+    QThreadPool::globalInstance()->start([method, buildParams = std::move(buildParams), callback, serverId] {
+        Json::Value params = buildParams();
+        if (serverId != 0)
+            params["redirectHbId"] = serverId;
+        SendWebApi(kUserPrivApi, method, 1, serverId, params, callback);
+    });
     loop.exec();
     // The window, and this controller with it, may have closed while the loop ran.
     if (!self)
@@ -266,20 +289,20 @@ bool UserController::SendUsersMutation(const QString& method, const QStringList&
     return SendMutation(method, params);
 }
 
-Json::Value UserController::MakeProfileParams(const ProfileData& profile) const
+Json::Value UserController::MakeProfileParams(const ProfileData& profile, const QList<int>& sections)
 {
     Json::Value params(Json::objectValue);
     params["name"] = profile.GetName().toStdString();
     params["privilege"] = profile.GetPrivilege();
     params["desc"] = profile.GetDesc().toStdString();
     params["privProfileId"] = profile.GetId();
-    AddPrivilegeSections(params, profile);
+    AddPrivilegeSections(params, profile, sections);
     return params;
 }
 
 bool UserController::CreateUser(const UserData& user, const ProfileData& profile)
 {
-    Json::Value params = MakeProfileParams(profile);
+    Json::Value params(Json::objectValue);
     params["userName"] = user.GetUser().toStdString();
     params["userDesc"] = user.GetFullname().toStdString();
     params["userPwd"] = user.GetPassword().toStdString();
@@ -298,7 +321,12 @@ bool UserController::CreateUser(const UserData& user, const ProfileData& profile
         params["photoWidth"] = user.GetPhotoSize().width();
         params["photoHeight"] = user.GetPhotoSize().height();
     }
-    return SendMutation(QStringLiteral("CreateUser"), params);
+    return SendMutation(QStringLiteral("CreateUser"), [profile, params, sections = GetPrivilegeSections()] {
+        Json::Value all = MakeProfileParams(profile, sections);
+        for (const std::string& name : params.getMemberNames())
+            all[name] = params[name];
+        return all;
+    });
 }
 
 bool UserController::EditUser(const QVariantMap& params)
@@ -328,22 +356,29 @@ bool UserController::DisableUsers(const QStringList& userNames)
 
 bool UserController::CreateProfile(const ProfileData& profile)
 {
-    return SendMutation(QStringLiteral("EditPrivilege"), MakeProfileParams(profile));
+    return SendMutation(QStringLiteral("EditPrivilege"),
+                        [profile, sections = GetPrivilegeSections()] { return MakeProfileParams(profile, sections); });
 }
 
 bool UserController::EditProfile(const ProfileData& profile, bool editPrivContent)
 {
-    Json::Value params = MakeProfileParams(profile);
-    params["editPrivContent"] = editPrivContent;
-    return SendMutation(QStringLiteral("EditPrivilege"), params);
+    return SendMutation(QStringLiteral("EditPrivilege"), [profile, editPrivContent, sections = GetPrivilegeSections()] {
+        Json::Value params = MakeProfileParams(profile, sections);
+        params["editPrivContent"] = editPrivContent;
+        return params;
+    });
 }
 
 bool UserController::EditUsersPrivilege(const QList<int>& userIds, const ProfileData& profile, bool editPrivContent)
 {
-    Json::Value params = MakeProfileParams(profile);
-    params["editPrivContent"] = editPrivContent;
-    params["id"] = JoinInts(userIds).toStdString();
-    return SendMutation(QStringLiteral("EditPrivilege"), params);
+    const std::string ids = JoinInts(userIds).toStdString();
+    return SendMutation(QStringLiteral("EditPrivilege"),
+                        [profile, editPrivContent, ids, sections = GetPrivilegeSections()] {
+                            Json::Value params = MakeProfileParams(profile, sections);
+                            params["editPrivContent"] = editPrivContent;
+                            params["id"] = ids;
+                            return params;
+                        });
 }
 
 bool UserController::DeleteProfiles(const QStringList& profileIds)
@@ -384,7 +419,7 @@ void UserController::CancelPhoto(const QString& photoName)
     SendWebApi(kUserPrivApi, QStringLiteral("Cancel"), 1, m_serverId, params, UlvoNetworkCallbackPtr());
 }
 
-void UserController::DownloadReport(const QStringList& uids)
+DownloadTaskInfo UserController::MakeReportTask(const QStringList& uids) const
 {
     DownloadTaskInfo task;
     task.FileType = kReportFileType;
@@ -393,10 +428,16 @@ void UserController::DownloadReport(const QStringList& uids)
     Json::Value params(Json::objectValue);
     params["uidList"] = uids.join(QLatin1Char(',')).toStdString();
     params["isDownloadFile"] = true;
-    params["lang"] = ReadSettingText(QStringLiteral("LoginLang"), kMaxSettingTextChars).toStdString();
+    // The language the client shows: the record has it also when only the installer chose it.
+    params["lang"] = CurrentClientSettings()->LoginLang.toStdString();
     params["hbId"] = m_serverId;
     task.JsonParams = params;
-    FileDownloadMgr::Instance()->InsertTask(task);
+    return task;
+}
+
+void UserController::DownloadReport(const QStringList& uids)
+{
+    FileDownloadMgr::Instance()->InsertTask(MakeReportTask(uids));
 }
 
 bool UserController::GetCachedPhoto(const UserData& user, QPixmap& out)

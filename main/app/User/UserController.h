@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
+#include "main/desktop/Download/DownloadTaskInfo.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "main/app/User/UserRecords.h"
 #include "gui/Widget/Photo/UserPhotoManager.h"
@@ -9,6 +10,8 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 class QStandardItemModel;
 class QTimer;
@@ -37,6 +40,8 @@ public:
     bool IsDomainEnabled() const { return m_domainEnabled; }
     bool IsAccountNumOverLimit() const { return m_accountNumOverLimit; }
     bool IsDomainSyncing() const { return m_domainSyncing; }
+    // What the last failed list load tells the user.
+    QString GetLoadFailureText() const { return m_loadFailureText; }
     // True while a change waits for its reply.
     bool IsMutationRunning() const { return m_mutationRunning; }
 
@@ -68,6 +73,8 @@ public:
     // The file name in an upload reply's body; empty unless it reports success with one.
     static QString ReadUploadReply(const QByteArray& bytes);
     void DownloadReport(const QStringList& uids);
+    // The report's download task as DownloadReport queues it.
+    DownloadTaskInfo MakeReportTask(const QStringList& uids) const;
     bool GetCachedPhoto(const UserData& user, QPixmap& out);
     // The users' photos, fetched once and kept for the list and the editors.
     UserPhotoManager* GetPhotoManager() { return &m_photoManager; }
@@ -93,8 +100,12 @@ private:
     void MutationCallback(bool ok);
     void UpdateDomainCallback(bool ok);
     bool SendMutation(const QString& method, Json::Value params);
+    // The parameters are built by buildParams on a pool thread, which sends them: it must
+    // read only what it holds.
+    bool SendMutation(const QString& method, std::function<Json::Value()> buildParams);
     bool SendUsersMutation(const QString& method, const QStringList& userNames, Json::Value params);
-    Json::Value MakeProfileParams(const ProfileData& profile) const;
+    // The sections as GetPrivilegeSections gives them on the GUI thread. Any thread.
+    static Json::Value MakeProfileParams(const ProfileData& profile, const QList<int>& sections);
 
     QStandardItemModel* m_userModel = nullptr;
     QStandardItemModel* m_profileModel = nullptr;
@@ -107,4 +118,5 @@ private:
     bool m_mutationRunning = false;
     bool m_mutationResult = false;
     int m_serverId = 0;
+    QString m_loadFailureText;
 };

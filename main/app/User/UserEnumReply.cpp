@@ -297,7 +297,12 @@ std::string SectionParamText(const ProfileData& profile, int section)
 
 void AddPrivilegeSections(Json::Value& params, const ProfileData& profile)
 {
-    for (int section : GetPrivilegeSections())
+    AddPrivilegeSections(params, profile, GetPrivilegeSections());
+}
+
+void AddPrivilegeSections(Json::Value& params, const ProfileData& profile, const QList<int>& sections)
+{
+    for (int section : sections)
         params[GetSectionListKey(section).toStdString()] = SectionParamText(profile, section);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -92,5 +93,7 @@ Json::ArrayIndex LongestSectionPastBound(const Json::Value& profile);
 std::string SectionParamText(const ProfileData& profile, int section);
 // Writes one parameter per section in use, in the order of the sections.
 void AddPrivilegeSections(Json::Value& params, const ProfileData& profile);
+// The same for the given sections (GetPrivilegeSections, asked on the GUI thread): any thread.
+void AddPrivilegeSections(Json::Value& params, const ProfileData& profile, const QList<int>& sections);
 // Reads a section text back: the "data" array of the object, empty for anything else.
 Json::Value ParseSectionParamText(const std::string& text);

@@ -1,6 +1,8 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Tree/UlvoSrcItem.h"
 #include "gui/Tree/UlvoSrcTreeReaders.h"
+#include "gui/Tree/UlvoSrcTreeText.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/DeviceStatus.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
@@ -38,6 +40,8 @@ private slots:
     void doorAndPosStatus_data();
     void doorAndPosStatus();
     void portsReadWithPairing();
+    void listReadFromItsText_data();
+    void listReadFromItsText();
 };
 
 void TestSrcItem::keyEquality_data()
@@ -202,6 +206,91 @@ void TestSrcItem::portsReadWithPairing()
     QCOMPARE(ports.at(1).index, -1);
     QCOMPARE(ports.at(1).type, 0);
     QCOMPARE(ParseIOPortList(J(R"({"name": "x"})")).size(), 0);
+}
+
+void TestSrcItem::listReadFromItsText_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("items");
+    QByteArray cameras;
+    for (int n = 1; n <= 1200; ++n)
+        cameras += QByteArray(n > 1 ? "," : "") + "{\"id\":" + QByteArray::number(n) +
+                   ",\"camIdOnRecServer\":" + QByteArray::number(100 + n) + ",\"name\":\"Cam " + QByteArray::number(n) +
+                   "\",\"camStatus\":" + QByteArray::number(n % 9 == 0 ? 8 : 1) +
+                   (n % 4 == 0 ? ",\"io_list\":[{\"idx\":0,\"io_type\":1,\"name\":\"DI\"}]" : "") + "}";
+    // Every ninth camera is deleted (status 8) and kept apart.
+    QTest::newRow("a site's cameras, in runs")
+        << ("{\"success\":true,\"data\":{\"total\":1200,\"cameras\":[" + cameras + "]}}") << "cameras" << true << true
+        << 1200 - 1200 / 9;
+    QTest::newRow("total claiming fewer")
+        << ("{\"success\":true,\"data\":{\"total\":700,\"cameras\":[" + cameras + "]}}") << "cameras" << true << true
+        << 700 - 700 / 9;
+    QTest::newRow("no total") << ("{\"success\":true,\"data\":{\"cameras\":[" + cameras + "]}}") << "cameras" << true
+                              << true << 0;
+    QTest::newRow("POS devices")
+        << QByteArray("{\"success\":true,\"data\":{\"total\":3,\"data\":[{\"id\":1,\"name\":\"Till\",\"status\":1},"
+                      "{\"id\":2,\"name\":\"Gone\",\"status\":3},{\"id\":3,\"name\":\"Bar\",\"status\":2}]}}")
+        << "data" << true << true << 2;
+    QTest::newRow("an element that does not parse")
+        << QByteArray("{\"success\":true,\"data\":{\"total\":2,\"cameras\":[{\"id\":1},{\"id\":]}}") << "cameras"
+        << false << false << 0;
+    QTest::newRow("a failed reply is left to the parse")
+        << QByteArray("{\"success\":false,\"error\":{\"code\":105}}") << "cameras" << false << false << 0;
+    QTest::newRow("no list is left to the parse")
+        << QByteArray("{\"success\":true,\"data\":{\"total\":2,\"cameras\":7}}") << "cameras" << false << false << 0;
+}
+
+// A site's list read from the reply's text a run at a time gives the items the whole reply,
+// parsed, gives: the same ones in the same places, the inactive ones apart, the ports with them.
+void TestSrcItem::listReadFromItsText()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, member);
+    QFETCH(bool, taken);
+    QFETCH(bool, ok);
+    QFETCH(int, items);
+    const auto reader = [&member](const Json::Value& data, SrcItemList* list) {
+        if (member == "cameras")
+            ReadCameraList(data, 1, list);
+        else
+            ReadPosList(data, list);
+    };
+    bool replyOk = false;
+    Json::Value data;
+    const Json::Value request;
+    const DestructiblePtr custom;
+    ReplyTextReading text{body, replyOk, data, request, custom};
+    SrcItemList fromText;
+    QCOMPARE(ReadSourceListText(text, member.toLatin1().constData(), 200000, "list", reader, &fromText), taken);
+    QCOMPARE(replyOk, ok);
+    QCOMPARE(fromText.items.size(), items);
+    if (!ok)
+        return;
+    // The reply the callback hears holds no list.
+    QVERIFY(data[member.toStdString()].empty());
+    Json::Value whole;
+    QCOMPARE(Parse(body.toStdString(), whole, false), 0);
+    SrcItemList fromWhole;
+    reader(whole["data"], &fromWhole);
+    const auto cells = [](const QList<QTreeWidgetItem*>& list) {
+        QStringList rows;
+        for (QTreeWidgetItem* item : list) {
+            QStringList row;
+            for (int column = 0; column < SRC_COL_COUNT; ++column)
+                row << item->data(column, Qt::EditRole).toString();
+            row << QString::number(item->childCount());
+            rows << row.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    QCOMPARE(cells(fromText.items), cells(fromWhole.items));
+    QCOMPARE(cells(fromText.inactive), cells(fromWhole.inactive));
+    QCOMPARE(fromText.missingKey, fromWhole.missingKey);
+    fromText.Clear();
+    fromWhole.Clear();
 }
 
 QObject* CreateSrcItemTests()

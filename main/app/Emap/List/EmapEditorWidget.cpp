@@ -2,7 +2,9 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoSpecialButtons.h"
+#include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Tree/UlvoSrcListWidget.h"
+#include "gui/Tree/UlvoSrcTreeWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -102,7 +104,10 @@ EmapEditorWidget::EmapEditorWidget(const Json::Value& params, bool isEdit) : Ulv
     connect(m_pUpload, &UlvoFileButton::SigPathSelected, this, &EmapEditorWidget::SlotSelectImage);
     connect(m_pHideNames, &QCheckBox::toggled, this, &EmapEditorWidget::SlotHideItemText);
     connect(m_pSmallIcons, &QCheckBox::toggled, this, &EmapEditorWidget::SlotUseSmallIcon);
-    connect(m_pSrcList, &UlvoSrcListWidget::SigListLoadStart, this, [this] { SlotLoadingMask(true); });
+    connect(m_pSrcList, &UlvoSrcListWidget::SigListLoadStart, this, [this] {
+        SlotLoadingMask(true);
+        ShowSourceState();
+    });
     connect(m_pSrcList, &UlvoSrcListWidget::SigListLoadDone, this, &EmapEditorWidget::SlotSrcListFilter);
     connect(m_pSrcList, &UlvoSrcListWidget::SigListModeChanged, this, &EmapEditorWidget::SlotSrcListFilter);
     connect(m_pView, &EmapViewWidget::SigReturnToSrcList, this, &EmapEditorWidget::SlotSetSrcListItemAvailable);
@@ -260,6 +265,25 @@ void EmapEditorWidget::SlotSrcListFilter()
         m_pSrcList->setEnabled(true);
     }
     MarkLoaded(PAGE_SOURCES);
+    ShowSourceState();
+}
+
+// The map's own load unmasks the window, and the source tree of a big site may take seconds
+// longer: until its lists are in, it says that it is loading, as the window did, rather than
+// standing there empty.
+void EmapEditorWidget::ShowSourceState()
+{
+    UlvoLoadingMask* mask = m_pSrcList->GetLoadingMask();
+    if (m_pSrcList->GetTree()->GetPendingMask() != 0) {
+        if (mask->isHidden() || mask->GetLoadingWidget()->isHidden())
+            mask->Show(true);
+        return;
+    }
+    if (!mask->GetLoadingWidget()->isHidden())
+        mask->Hide();
+    // A disabled list keeps its plain mask.
+    if (!m_pSrcList->isEnabled() && mask->isHidden())
+        mask->Show(false);
 }
 
 void EmapEditorWidget::SlotSetSrcListItemAvailable(UlvoSrcKey SrcKey)

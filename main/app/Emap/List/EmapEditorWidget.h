@@ -77,6 +77,7 @@ private:
     void ApplyTexts();
     enum Page { PAGE_MAP, PAGE_SOURCES };
     void MarkLoaded(Page page);
+    void ShowSourceState();
     bool NameTakenIgnoringCase(const QString& name) const;
 
     bool m_blEdit;

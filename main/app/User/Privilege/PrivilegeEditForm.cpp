@@ -198,14 +198,19 @@ void PrivilegeEditForm::BuildTable()
     m_pModel = new PrivilegeItemModel(this);
     // The row facts follow the rows and their stored objects; ticks, locks and greying
     // leave them.
-    connect(m_pModel, &QStandardItemModel::rowsInserted, this, [this] { MarkFactsStale(); });
-    connect(m_pModel, &QStandardItemModel::rowsRemoved, this, [this] { MarkFactsStale(); });
-    connect(m_pModel, &QStandardItemModel::rowsMoved, this, [this] { MarkFactsStale(); });
-    connect(m_pModel, &QStandardItemModel::modelReset, this, [this] { MarkFactsStale(); });
-    connect(m_pModel, &QStandardItemModel::layoutChanged, this, [this] { MarkFactsStale(); });
+    // Rows being made note their own facts as they come.
+    const auto rowsChanged = [this] {
+        if (!m_blMakingRows)
+            MarkFactsStale();
+    };
+    connect(m_pModel, &QStandardItemModel::rowsInserted, this, rowsChanged);
+    connect(m_pModel, &QStandardItemModel::rowsRemoved, this, rowsChanged);
+    connect(m_pModel, &QStandardItemModel::rowsMoved, this, rowsChanged);
+    connect(m_pModel, &QStandardItemModel::modelReset, this, rowsChanged);
+    connect(m_pModel, &QStandardItemModel::layoutChanged, this, rowsChanged);
     connect(m_pModel, &QStandardItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex&, const QVector<int>& roles) {
-                if (topLeft.column() == 0 &&
+                if (!m_blCommitting && topLeft.column() == 0 &&
                     (roles.isEmpty() || roles.contains(PRIV_ROLE_OBJECT) || roles.contains(ROLE_ROW_TYPE)))
                     MarkFactsStale();
             });
@@ -230,164 +235,6 @@ void PrivilegeEditForm::BuildTable()
             &PrivilegeEditForm::SlotUpdateOnManuallyToggled);
     connect(m_pHeader, &UlvoCheckBoxHeaderView::SigToggled, this,
             &PrivilegeEditForm::SlotUpdateOnHeaderManuallyToggled);
-}
-
-void PrivilegeEditForm::SetContent(const QVariantList& objects, int section, int privilegeType)
-{
-    m_nSection = section;
-    m_nPrivilegeType = privilegeType;
-    MarkFactsStale();
-    QStringList titles;
-    for (int text : PrivObjColumnTexts().value({privilegeType, section}))
-        titles << GetText(text);
-    m_checkColumns.clear();
-    for (int column = 1; column < titles.size(); ++column)
-        m_checkColumns.insert(column);
-    m_forced.clear();
-    m_forcing.clear();
-    m_prerequisites.clear();
-    m_dependents.clear();
-    DetachFilter();
-    BuildContent(objects, titles);
-    BuildKeyDependencies();
-    AttachFilter();
-    m_pHint->SetHint(GetText(PrivObjNoneTexts().value(section)), 1);
-}
-
-void PrivilegeEditForm::BuildContent(const QVariantList& objects, const QStringList& titles)
-{
-    m_pModel->clear();
-    m_rowsByGroupAndType.clear();
-    m_unshown.clear();
-    // By group, then by the order of the types. Each object is read once, here: its
-    // group and type serve the sort and the rows.
-    struct Entry
-    {
-        AuthObject object;
-        int group;
-        int typeOrder;
-    };
-    QVector<Entry> sorted;
-    sorted.reserve(objects.size());
-    for (const QVariant& value : objects) {
-        const AuthObject object(value.toMap());
-        sorted.append({object, object.GroupId(), AuthObjTypeOrder().value(object.GetType(), 0)});
-    }
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
-        return a.group != b.group ? a.group < b.group : a.typeOrder < b.typeOrder;
-    });
-    const int checks = titles.size() - 1;
-    m_pModel->setColumnCount(titles.size());
-    for (int column = 0; column < titles.size(); ++column) {
-        m_pModel->setHeaderData(column, Qt::Horizontal, titles[column], Qt::DisplayRole);
-        m_pModel->setHeaderData(column, Qt::Horizontal, titles[column], Qt::EditRole);
-        if (column == 0) {
-            m_pModel->setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter),
-                                    Qt::TextAlignmentRole);
-            m_pTable->SetColumnStretch(column, qMax(1, 20 - 3 * checks));
-        } else {
-            m_pModel->setHeaderData(column, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
-            m_pTable->SetColumnStretch(column, 3);
-            m_pDelegate->SetCheckColumn(column, true);
-            UlvoCheckBoxHeaderView::SetCheckBoxColumn(column, m_pModel, Qt::DisplayRole, false);
-        }
-    }
-    QMap<QString, bool> expandStates;
-    QSet<int> groups;
-    const bool grouped = GroupedPrivObjKinds().contains(m_nSection);
-    // The row facts are taken here, from the objects at hand, rather than read back.
-    QVector<RowFacts> facts;
-    facts.reserve(sorted.size() + 8);
-    RowBuildCache cache;
-    for (const Entry& entry : sorted) {
-        const AuthObject& object = entry.object;
-        if (!object.HasName()) {
-            m_unshown << object.ToMap();
-            continue;
-        }
-        const int group = entry.group;
-        if (grouped && !groups.contains(group)) {
-            groups.insert(group);
-            const int type = object.GetType();
-            const bool device = type == 0 || type == 1 || type == 2 || type == 7 || type == 8;
-            const bool expanded = !device || group == 0;
-            QStandardItem* title = CreateCheckItem(group, expanded);
-            // Item rows name their group by text; the group row answers to the same text.
-            title->setData(QString::number(group), ROLE_GROUP_NAME);
-            title->setText(object.GroupName());
-            QList<QStandardItem*> row{title};
-            for (int column = 1; column < titles.size(); ++column)
-                row << new QStandardItem;
-            m_pModel->appendRow(row);
-            facts.append(RowFacts());
-            expandStates.insert(QString::number(group), expanded);
-        }
-        const QList<QStandardItem*> items = BuildRow(object, group, &cache);
-        if (items.isEmpty())
-            continue;
-        m_rowsByGroupAndType[{group, object.GetType()}] << m_pModel->rowCount();
-        m_pModel->appendRow(items);
-        facts.append(FactsOf(object, group));
-    }
-    for (int row = 0; row < facts.size(); ++row)
-        if (facts[row].object)
-            facts[row].root = FindRootRow(facts[row].group, facts[row].type);
-    m_rowFacts = facts;
-    m_blFactsStale = facts.size() != m_pModel->rowCount();
-    SlotFormMode(m_nMode);
-    m_pTable->ApplyColumnWidths();
-    if (!expandStates.isEmpty())
-        m_pFilterModel->SetGroupExpandStates(expandStates);
-}
-
-QList<QStandardItem*> PrivilegeEditForm::BuildRow(const AuthObject& object, int group, RowBuildCache* cache) const
-{
-    QList<QStandardItem*> items;
-    const int columns = m_checkColumns.size() + 1;
-    items.reserve(columns);
-    const QList<bool> ticks = object.GetKeyValues();
-    // Every cell is read-only and names its group; a check cell holds its tick besides.
-    const auto startCell = [group](QStandardItem* item) {
-        item->setEditable(false);
-        item->setData(QString::number(group), ROLE_ITEM_GROUP);
-        return QSharedPointer<QStandardItem>(item);
-    };
-    auto name = cache->nameCells.constFind(group);
-    if (name == cache->nameCells.cend())
-        name = cache->nameCells.insert(group, startCell(new QStandardItem));
-    QStandardItem* item = name.value()->clone();
-    QString kind = GetSrcItemTypeText(object.GetType(), object.IsFisheye(), object.GetDeviceType());
-    const QString shownName = object.GetName();
-    QString fullName = shownName;
-    if (object.HasStatus()) {
-        const QString status = GetCamStatusText(object.GetStatus());
-        kind += QStringLiteral(" ") + status;
-        fullName += QStringLiteral(" ") + status;
-    }
-    if (kind.trimmed().isEmpty()) {
-        item->setToolTip(fullName);
-    } else {
-        const QPair<int, QPair<int, int>> key{object.GetType(), {object.GetStatus(), object.GetDeviceType()}};
-        auto icon = cache->icons.constFind(key);
-        if (icon == cache->icons.cend())
-            icon = cache->icons.insert(key, GetSrcItemIcon(key.first, key.second.first, key.second.second, 0));
-        item->setData(icon.value(), Qt::DecorationRole);
-        item->setData(QStringList{kind, fullName}, ROLE_CELL_TOOLTIPS);
-    }
-    item->setData(shownName, Qt::DisplayRole);
-    item->setData(object.ToMap(), PRIV_ROLE_OBJECT);
-    items << item;
-    for (int column = 1; column < columns; ++column) {
-        const QPair<int, bool> key{group, ticks.value(column - 1, false)};
-        auto check = cache->checkCells.constFind(key);
-        if (check == cache->checkCells.cend()) {
-            QSharedPointer<QStandardItem> cell = startCell(new PrivilegeCheckItem);
-            cell->setData(key.second, Qt::DisplayRole);
-            check = cache->checkCells.insert(key, cell);
-        }
-        items << check.value()->clone();
-    }
-    return items;
 }
 
 bool PrivilegeEditForm::IsObjectRow(int row) const
@@ -429,7 +276,38 @@ PrivilegeEditForm::RowFacts PrivilegeEditForm::FactsOf(const AuthObject& object,
     facts.group = group;
     facts.shown = object.IsShownFor(m_nPrivilegeType);
     facts.name = object.GetName();
+    const QStringList& keys = PrivObjPermKeys().value(object.GetSection());
+    const QVariantMap& map = object.ToMap();
+    facts.storedAsBools = true;
+    for (int index = 0; index < keys.size() && index < 32; ++index) {
+        const auto value = map.constFind(keys.at(index));
+        const bool present = value != map.cend();
+        if (present && value.value().toBool())
+            facts.storedTicks |= 1u << index;
+        // ReadRowObject writes the keys of the check columns.
+        if (index < m_checkColumns.size() && (!present || value.value().userType() != QMetaType::Bool))
+            facts.storedAsBools = false;
+    }
+    facts.defaultAccess = object.GetDefaultFlags() != 0;
     return facts;
+}
+
+quint32 PrivilegeEditForm::CellTicks(int row) const
+{
+    quint32 ticks = 0;
+    for (int column = 1; column <= m_checkColumns.size() && column <= 32; ++column)
+        if (IsCellChecked(row, column))
+            ticks |= 1u << (column - 1);
+    return ticks;
+}
+
+bool PrivilegeEditForm::IsRowAsStored(int row) const
+{
+    const RowFacts& facts = Facts(row);
+    if (!facts.storedAsBools || m_checkColumns.size() > 32)
+        return false;
+    const quint32 columns = m_checkColumns.size() >= 32 ? ~0u : (1u << m_checkColumns.size()) - 1;
+    return CellTicks(row) == (facts.storedTicks & columns);
 }
 
 void PrivilegeEditForm::RefilterRows()
@@ -446,6 +324,8 @@ QVariantMap PrivilegeEditForm::RowObject(int row) const
 
 QVariantMap PrivilegeEditForm::ReadRowObject(int row) const
 {
+    if (IsRowAsStored(row))
+        return RowObject(row);
     AuthObject object(RowObject(row));
     for (int column : m_checkColumns)
         object.SetKeyValue(column - 1, IsCellChecked(row, column));
@@ -454,13 +334,18 @@ QVariantMap PrivilegeEditForm::ReadRowObject(int row) const
 
 QVariantList PrivilegeEditForm::GetContent(bool applyDefaults) const
 {
+    // Every object goes back, also those whose rows are still to be made.
+    EnsureContentBuilt();
     QVariantList objects;
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         if (!IsObjectRow(row))
             continue;
+        if (!applyDefaults || !Facts(row).defaultAccess) {
+            objects << ReadRowObject(row);
+            continue;
+        }
         AuthObject object(ReadRowObject(row));
-        if (applyDefaults)
-            object.ApplyDefaultAccess(m_nPrivilegeType);
+        object.ApplyDefaultAccess(m_nPrivilegeType);
         objects << object.ToMap();
     }
     // Objects that have no row are nobody's to change: they go back as they came.
@@ -502,22 +387,14 @@ void PrivilegeEditForm::RefreshColumnWidths()
 
 bool PrivilegeEditForm::IsDirty()
 {
+    const quint32 columns = m_checkColumns.size() >= 32 ? ~0u : (1u << m_checkColumns.size()) - 1;
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         if (!IsObjectRow(row))
             continue;
-        const AuthObject stored(RowObject(row));
-        for (int column : m_checkColumns)
-            if (IsCellChecked(row, column) != stored.GetKeyValue(column - 1))
-                return true;
+        if (CellTicks(row) != (Facts(row).storedTicks & columns))
+            return true;
     }
     return false;
-}
-
-void PrivilegeEditForm::Commit()
-{
-    for (int row = 0; row < m_pModel->rowCount(); ++row)
-        if (IsObjectRow(row))
-            m_pModel->setData(m_pModel->index(row, 0), ReadRowObject(row), PRIV_ROLE_OBJECT);
 }
 
 void PrivilegeEditForm::Retranslate()

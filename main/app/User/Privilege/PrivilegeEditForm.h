@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class AuthObject;
 class QButtonGroup;
@@ -106,7 +107,16 @@ public:
     PrivilegeEditForm(int section, int mode, QWidget* parent);
     ~PrivilegeEditForm() override;
 
+    // A long section is made in slices between the window's other events: the form then says
+    // IsContentPending until SigContentReady. Meanwhile its rows so far are shown to nobody
+    // (the filter waits), Commit covers the rows still to come, and GetContent makes them at
+    // once.
     void SetContent(const QVariantList& objects, int section, int privilegeType);
+    bool IsContentPending() const { return m_pending != nullptr; }
+    // Frees a slice of the rows, from the end, for a window that goes without holding the
+    // thread: true once none is left. The form shows nothing meanwhile.
+    bool DropRowsSlice();
+    int RowCountToDrop() const;
     QVariantList GetContent(bool applyDefaults) const;
     void ChangePrivilegeType(int privilegeType);
     void SetReadOnly(bool readOnly);
@@ -141,6 +151,8 @@ public:
 signals:
     void SigModeChanged(int Mode);
     void SigServerToggled(int ServerId, bool blChecked);
+    // The last slice of a content made in slices is in.
+    void SigContentReady();
 
 public slots:
     void SlotFormMode(int Mode);
@@ -157,7 +169,16 @@ private:
     void BuildLayout();
     void BuildTopBar();
     void BuildTable();
-    void BuildContent(const QVariantList& objects, const QStringList& titles);
+    struct PendingContent;
+    // Clears the rows and sorts the objects to make rows of; BuildRows makes them up to an
+    // entry of the sorted ones; FinishContent ends the content (roots, mode, filter).
+    void StartContent(const QVariantList& objects, const QStringList& titles);
+    void BuildRows(int until);
+    void FinishContent();
+    void BuildContentSlice();
+    void DropPendingContent();
+    void EnsureContentBuilt() const;
+    void CommitRows(int first, int last);
     // Icons by type, status and device type: a section lists thousands of cameras with a
     // handful of icons, and a pixmap looked up by its path costs more than the rest of a row.
     using IconCache = QHash<QPair<int, QPair<int, int>>, QPixmap>;
@@ -172,6 +193,10 @@ private:
     };
     QList<QStandardItem*> BuildRow(const AuthObject& object, int group, RowBuildCache* cache) const;
     QVariantMap ReadRowObject(int row) const;
+    // The row's cells as key bits, as RowFacts::storedTicks holds the stored ones.
+    quint32 CellTicks(int row) const;
+    // The cells equal what the stored object holds, each as a bool.
+    bool IsRowAsStored(int row) const;
     QVariantMap RowObject(int row) const;
     bool IsObjectRow(int row) const;
     // What the filter and the rules read of a row, taken from its object once per content
@@ -186,6 +211,15 @@ private:
         int root = -1;     // the row of the all-objects root that covers it; -1 for none
         bool shown = true; // not hidden for the profile type
         QString name;
+        // The stored object's value of each key the check columns edit, a bit per key index,
+        // and whether it holds each of them as a bool already: a row whose cells equal
+        // them reads back as its stored object, unchanged. A section of a big site lists
+        // 100,000 cameras, and building each one's object anew at every dirty check, commit
+        // and save held the window for seconds.
+        quint32 storedTicks = 0;
+        bool storedAsBools = false;
+        // An advanced operation with default grants the saved content applies.
+        bool defaultAccess = false;
     };
     const RowFacts& Facts(int row) const;
     void BuildRowFacts() const;
@@ -209,8 +243,9 @@ private:
     // objects never change in there.
     void ChangeCellsQuietly(int actedColumn, const std::function<void()>& change);
     void NoteCellChanged(int column);
-    void BuildKeyDependencies();
+    void BuildKeyTables();
     void RefreshAllRows();
+    void RefreshRows(int first, int last);
     void ApplyForcedColumns(int row, int column);
     void ApplyDependentColumns(int row, int column);
     void ReleaseIfNotForced(int row, int column);
@@ -255,6 +290,12 @@ private:
     QVariantList m_unshown;
     mutable QVector<RowFacts> m_rowFacts;
     mutable bool m_blFactsStale = true;
+    // Commit writes a row's new stored object and its facts together.
+    bool m_blCommitting = false;
+    // Rows being made note their own facts.
+    bool m_blMakingRows = false;
+    std::shared_ptr<PendingContent> m_pending;
+    QTimer* m_pSliceTimer = nullptr;
     // Inside ChangeCellsQuietly: cells are written without reports, and the columns they
     // span are noted for the one report afterwards.
     bool m_blQuietPass = false;

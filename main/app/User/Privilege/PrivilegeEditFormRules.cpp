@@ -94,7 +94,7 @@ void PrivilegeEditForm::ChangeCellsQuietly(int actedColumn, const std::function<
                                    {Qt::DisplayRole, Qt::EditRole, ROLE_CHECK_DISABLED, PRIV_ROLE_GREY});
 }
 
-void PrivilegeEditForm::BuildKeyDependencies()
+void PrivilegeEditForm::BuildKeyTables()
 {
     m_forced.clear();
     m_forcing.clear();
@@ -112,13 +112,18 @@ void PrivilegeEditForm::BuildKeyDependencies()
             m_dependents[it.key() + 1] << target + 1;
             m_prerequisites[target + 1] << it.key() + 1;
         }
-    RefreshAllRows();
 }
 
 void PrivilegeEditForm::RefreshAllRows()
 {
-    ChangeCellsQuietly(-1, [this] {
-        for (int row = 0; row < m_pModel->rowCount(); ++row) {
+    RefreshRows(0, m_pModel->rowCount());
+    m_pTable->viewport()->update();
+}
+
+void PrivilegeEditForm::RefreshRows(int first, int last)
+{
+    ChangeCellsQuietly(-1, [this, first, last] {
+        for (int row = first; row < last; ++row) {
             if (!IsObjectRow(row))
                 continue;
             for (int column = 0; column < m_pModel->columnCount(); ++column) {
@@ -129,7 +134,6 @@ void PrivilegeEditForm::RefreshAllRows()
             ApplyAdvancedDependents(row, false, &visited);
         }
     });
-    m_pTable->viewport()->update();
 }
 
 void PrivilegeEditForm::ApplyForcedColumns(int row, int column)

@@ -9,6 +9,7 @@
 #include "gui/Widget/UlvoLineEditValidators.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "main/app/User/Privilege/AuthObject.h"
 #include "main/app/User/Privilege/PrivilegeEditForm.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
@@ -17,10 +18,14 @@
 #include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/desktop/CoreTables/ServerDataTables.h"
 
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 constexpr int kStatusNoChange = 0x101;
@@ -28,6 +33,8 @@ constexpr int kStatusInvalid = 0x103;
 constexpr int kStatusApplied = 0x401;
 constexpr int kFieldWidth = 400;
 constexpr int kMaxProfileText = 32;
+// Rows of all sections that are freed with the window itself.
+constexpr int kRowsFreedAtOnce = 5000;
 
 QString EditorText(const char* key)
 {
@@ -65,6 +72,8 @@ ProfileWindowBase::ProfileWindowBase(UserController* controller, QWidget* infoPa
         m_pTabs->AddTab(GetSectionName(section), PrivObjTabTexts().value(section), form, false);
         m_forms << form;
     }
+    for (PrivilegeEditForm* form : m_forms)
+        connect(form, &PrivilegeEditForm::SigContentReady, this, &ProfileWindowBase::SlotFormContentReady);
     for (PrivilegeEditForm* a : m_forms)
         for (PrivilegeEditForm* b : m_forms) {
             if (a == b)
@@ -97,6 +106,7 @@ void ProfileWindowBase::LoadForms(const ProfileData& profile, bool readOnly)
         m_forms[i]->SetContent(profile.GetSection(m_sections[i]), m_sections[i], profile.GetPrivilege());
         m_forms[i]->SetReadOnly(readOnly);
     }
+    ShowFormsLoading();
     for (const QVariant& value : profile.GetSection(SECTION_SERVER)) {
         const AuthObject server(value.toMap());
         if (server.GetType() != 9)
@@ -142,6 +152,59 @@ void ProfileWindowBase::SlotTypeComboBoxChanged(int Index)
     const int type = m_pType->itemData(Index).toInt();
     for (PrivilegeEditForm* form : m_forms)
         form->ChangePrivilegeType(type);
+    ShowFormsLoading();
+}
+
+bool ProfileWindowBase::IsLoadingForms() const
+{
+    for (PrivilegeEditForm* form : m_forms)
+        if (form->IsContentPending())
+            return true;
+    return false;
+}
+
+// A big site's sections are made in slices: the window shows that it is loading and takes no
+// click meanwhile, so that no click made on the list lands in a half-made form. Its close
+// button still closes it.
+void ProfileWindowBase::ShowFormsLoading()
+{
+    if (!IsLoadingForms() || m_blFormsLoading)
+        return;
+    m_blFormsLoading = true;
+    SlotMask(true);
+}
+
+void ProfileWindowBase::SlotFormContentReady()
+{
+    if (!m_blFormsLoading || IsLoadingForms())
+        return;
+    m_blFormsLoading = false;
+    SlotUnmask();
+}
+
+// A big site's sections hold 600,000 cells, whose freeing took longer than a close may hold
+// the window: the window goes at once, and its rows go in slices after it.
+void ProfileWindowBase::closeEvent(QCloseEvent* event)
+{
+    UlvoBaseWindow::closeEvent(event);
+    if (!event->isAccepted() || !testAttribute(Qt::WA_DeleteOnClose))
+        return;
+    int rows = 0;
+    for (PrivilegeEditForm* form : m_forms)
+        rows += form->RowCountToDrop();
+    if (rows <= kRowsFreedAtOnce)
+        return;
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* slices = new QTimer(this);
+    slices->setInterval(0);
+    connect(slices, &QTimer::timeout, this, [this, slices] {
+        for (PrivilegeEditForm* form : m_forms)
+            if (!form->DropRowsSlice())
+                return;
+        slices->stop();
+        deleteLater();
+    });
+    slices->start();
 }
 
 void ProfileWindowBase::SlotClose()
@@ -184,7 +247,12 @@ ProfileEditor::ProfileEditor(UserController* controller) : ProfileWindowBase(con
         AddRevertable(sectionForm);
 }
 
-ProfileEditor::~ProfileEditor() = default;
+ProfileEditor::~ProfileEditor()
+{
+    // The record may be the last to hold a big site's 100,000 camera objects (the rows shared
+    // them, and the lists were reloaded since): they are freed on a pool thread.
+    FreeOnPoolThread(ProfileData(std::exchange(m_profile, ProfileData())));
+}
 
 void ProfileEditor::SetProfile(const ProfileData& profile)
 {
@@ -224,6 +292,9 @@ QList<UlvoInvalidPage::Page> ProfileEditor::InfoChecks() const
 
 void ProfileEditor::SlotSave()
 {
+    // Return can reach the window under its mask.
+    if (IsLoadingForms())
+        return;
     if (!UlvoInvalidPage::CheckPages(InfoChecks(), m_pTabs->GetCurrentPage())) {
         m_pTabs->GetBottomBar()->ShowStatusByCode(kStatusInvalid);
         return;
@@ -244,7 +315,7 @@ void ProfileEditor::SaveProfile()
     record.SetPrivilege(m_pType->currentData().toInt());
     changed = StoreForms(record) || changed;
     if (RunSave([this, &record, changed] { return m_pController->EditProfile(record, changed); })) {
-        m_profile = record;
+        FreeOnPoolThread(ProfileData(std::exchange(m_profile, record)));
         ShowName(record.GetName());
         Commit();
     }
@@ -331,6 +402,8 @@ void UserProfileSelector::SlotProfileComboBoxChanged(int Index)
 
 void UserProfileSelector::SlotSave()
 {
+    if (IsLoadingForms())
+        return;
     const QList<UlvoInvalidPage::Page> info{{m_pDesc->parentWidget(), [this] {
                                                  m_pDesc->Validate();
                                                  return m_pDesc->IsLegal();

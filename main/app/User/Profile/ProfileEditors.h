@@ -27,13 +27,17 @@ public:
     const QList<PrivilegeEditForm*>& GetForms() const { return m_forms; }
     UlvoComboBox* GetTypeCombo() const { return m_pType; }
     UlvoLineEdit* GetDescription() const { return m_pDesc; }
+    // A form still makes its rows (a long section, in slices); the window is masked meanwhile.
+    bool IsLoadingForms() const;
 
 public slots:
     void SlotClose();
     virtual void SlotSave() = 0;
     void SlotTypeComboBoxChanged(int Index);
+    void SlotFormContentReady();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     // Loads a profile's sections into the forms, read-only for the built-in profiles.
     void LoadForms(const ProfileData& profile, bool readOnly);
     // Writes the forms' contents (with the defaults hidden operations save with) into the
@@ -41,6 +45,7 @@ protected:
     bool StoreForms(ProfileData& profile);
     // Sends a change with the window masked; on failure says so. True on success.
     bool RunSave(const std::function<bool()>& send);
+    void ShowFormsLoading();
 
     UserController* m_pController;
     UlvoLeftTabWidget* m_pTabs = nullptr;
@@ -48,6 +53,7 @@ protected:
     QList<int> m_sections;
     UlvoLineEdit* m_pDesc = nullptr;
     UlvoComboBox* m_pType = nullptr;
+    bool m_blFormsLoading = false;
 };
 
 // Edits one profile: name, description, type and the rights of every section.

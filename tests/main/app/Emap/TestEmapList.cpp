@@ -12,6 +12,9 @@
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "gui/Panel/UlvoLoadingMask.h"
+#include "gui/Tree/UlvoSrcListWidget.h"
+#include "gui/Tree/UlvoSrcTreeWidget.h"
 #include "main/app/Emap/List/EmapEditorWidget.h"
 #include "main/app/Emap/EmapItemWidget.h"
 #include "main/app/Emap/EmapRecord.h"
@@ -20,6 +23,7 @@
 #include "main/app/Emap/List/EmapShortcutDelegates.h"
 #include "main/app/Emap/EmapViewWidget.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
@@ -32,6 +36,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTreeWidgetItem>
 #include <QtTest>
 #include <memory>
 
@@ -125,6 +130,8 @@ private slots:
     void editorSaveFailure();
     void editorOfMapWithoutPictureLoads();
     void editorSaveWaitsForTheMap();
+    void editorTreeSaysItLoads();
+    void editorTreeReadsTheCameraListAsAWhole();
     void shortcutRecord_data();
     void shortcutRecord();
     void shortcutRecordMalformed_data();
@@ -392,6 +399,87 @@ void TestEmapList::editOpensOneEditorPerMap()
     QCOMPARE(saved["extra"].toInt(), 9);
     QCOMPARE(saved["direction"].toInt(), 1);
     QTRY_VERIFY(!list->GetOpenEditor(3));
+}
+
+// The map comes before the source tree's lists: a big site's camera list takes seconds longer.
+// The window is unmasked for the map meanwhile, and the tree says that it is loading rather
+// than standing empty with no word.
+void TestEmapList::editorTreeSaysItLoads()
+{
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby")})));
+    EmapListWidget* list = OpenList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
+    QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"}, {"hold", "cameras"}}));
+    list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
+    list->SlotEdit();
+    QPointer<EmapEditorWidget> editor = list->GetOpenEditor(3);
+    QVERIFY(editor);
+    UlvoLoadingMask* mask = editor->GetSrcList()->GetLoadingMask();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasked(), 20000);
+    QVERIFY(editor->GetSrcList()->GetTree()->GetPendingMask() != 0);
+    QVERIFY(mask->isVisible());
+    QVERIFY(mask->GetLoadingWidget()->isVisible());
+    QVERIFY2(mask->GetLoadingWidget()->GetText().contains("Loading"), qPrintable(mask->GetLoadingWidget()->GetText()));
+    QVERIFY(Server.Release("cameras"));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetSrcList()->GetTree()->GetPendingMask(), 0, 20000);
+    QTRY_VERIFY(!mask->isVisible());
+    QVERIFY(editor->GetSrcList()->isEnabled());
+    editor->SlotConfirmClose();
+    QTRY_VERIFY(!editor);
+}
+
+// A site's camera list is read from the reply's text a run of cameras at a time, not parsed
+// whole into a tree beside its text (a gigabyte on a big site): the tree is the same as the one
+// read from the whole reply, which the client still parses where it logs replies whole.
+void TestEmapList::editorTreeReadsTheCameraListAsAWhole()
+{
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby")})));
+    EmapListWidget* list = OpenList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
+    // Cameras of every state (offline, disabled, deleted ones are kept apart), some with I/O
+    // ports, on the servers of a group; "total" claims fewer than the list holds.
+    QJsonArray records;
+    const int statuses[] = {1, 2, 3, 8, 11, 1, 1};
+    for (int n = 1; n <= 1400; ++n) {
+        QJsonObject camera{{"id", n},
+                           {"camIdOnRecServer", 1000 + n},
+                           {"name", QStringLiteral("Camera %1").arg(n)},
+                           {"camStatus", statuses[n % 7]},
+                           {"deviceType", n % 3 == 0 ? 4 : 1},
+                           {"ownerHbId", n % 5 == 0 ? 2 : 0}};
+        if (n % 4 == 0)
+            camera.insert("io_list", QJsonArray{QJsonObject{{"type", 0}, {"index", 0}, {"name", "DI 1"}}});
+        records.append(camera);
+    }
+    const QJsonObject cameras{{"total", 1350}, {"cameras", records}};
+    const int level = DebugLogger::Instance()->GetLevel(DebugLogger::WEBAPI);
+    QStringList trees[2];
+    for (int whole = 0; whole < 2; ++whole) {
+        DebugLogger::Instance()->SetLevel(DebugLogger::WEBAPI, whole ? DebugLogger::LOG_DEBUG3 : level);
+        QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Camera"},
+                                          {"method", "List"},
+                                          {"count", 1},
+                                          {"reply", QJsonObject{{"success", true}, {"data", cameras}}}}));
+        list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
+        list->SlotEdit();
+        QPointer<EmapEditorWidget> editor = list->GetOpenEditor(3);
+        QVERIFY(editor);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->GetSrcList()->GetTree()->GetPendingMask() == 0 && !editor->IsMasked(), 30000);
+        for (QTreeWidgetItem* item : editor->GetSrcList()->GetAllItems()) {
+            QStringList cells;
+            for (int column = 0; column < SRC_COL_COUNT; ++column)
+                cells << item->data(column, Qt::EditRole).toString();
+            trees[whole] << cells.join(QLatin1Char('|'));
+        }
+        editor->SlotConfirmClose();
+        QTRY_VERIFY(!editor);
+    }
+    DebugLogger::Instance()->SetLevel(DebugLogger::WEBAPI, level);
+    QVERIFY2(trees[0].size() > 1350, qPrintable(QString::number(trees[0].size())));
+    // The lists of the tree's replies follow one another in the order the replies came.
+    trees[0].sort();
+    trees[1].sort();
+    QCOMPARE(trees[0], trees[1]);
 }
 
 void TestEmapList::editorDestroyedUnclosedLeavesTheList()

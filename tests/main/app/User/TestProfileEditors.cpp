@@ -6,6 +6,7 @@
 #include "UserTestSupport.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Grid/UlvoTable.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/Tab/UlvoLeftTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -15,6 +16,7 @@
 #include "main/app/User/Editor/UserAddWizards.h"
 #include "main/app/User/Editor/UserWizardPages.h"
 #include "main/app/User/Privilege/PrivilegeEditForm.h"
+#include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/Profile/ProfileEditors.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/Editor/UserNameValidators.h"
@@ -25,6 +27,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFormLayout>
+#include <QJsonDocument>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -75,6 +79,8 @@ private slots:
     void FieldLabelsEndInColons_data();
     void FieldLabelsEndInColons();
     void EditorSavesWhatChanged();
+    void BigProfileOpensInSlices_data();
+    void BigProfileOpensInSlices();
     void EditorShowsTheRefusedDescription();
     void EditorTitleFollowsASavedRename();
     void NameValidators_data();
@@ -243,6 +249,101 @@ void TestProfileEditors::EditorSavesWhatChanged()
     QCOMPARE(params.value("privProfileId").toInt(), 3);
     QVERIFY(params.value("authCamList").toString().contains("\"playback\":true"));
     QVERIFY(!editor->IsDirty());
+}
+
+// A profile of a big site lists 100,000 cameras: the editor made a row of each before it was
+// shown, and a click made meanwhile landed in it once shown. Its rows are made in slices now,
+// the editor masked and deaf to clicks and keys until the last is in.
+void TestProfileEditors::BigProfileOpensInSlices_data()
+{
+    QTest::addColumn<int>("cameras");
+    QTest::addColumn<bool>("sliced");
+    QTest::newRow("a site's few cameras, at once") << 1000 << false;
+    QTest::newRow("a big site's cameras, in slices") << 20000 << true;
+}
+
+void TestProfileEditors::BigProfileOpensInSlices()
+{
+    QFETCH(int, cameras);
+    QFETCH(bool, sliced);
+    const int kCameras = cameras;
+    ProfileData profile = m_controller->GetProfileById(3);
+    // A spectator's cameras have a column per right.
+    profile.SetPrivilege(2);
+    QVariantList objects{QVariantMap{{"type", 2}, {"objId", 0}, {"groupId", 0}, {"liveview", false}}};
+    for (int n = 1; n <= kCameras; ++n)
+        objects << QVariantMap{{"type", 0},
+                               {"objId", n},
+                               {"groupId", 0},
+                               {"name", QStringLiteral("Camera %1").arg(n)},
+                               {"liveview", n % 2 == 0},
+                               // Lens needs live view: the odd cameras' is taken away as the rows come.
+                               {"lens", true}};
+    // Ends with the last copy of the objects: the editor's, once its rows are gone.
+    QVariantMap probed = objects.at(5).toMap();
+    probed.insert("probe", UserTest::NewFreeProbe());
+    objects[5] = probed;
+    probed.clear();
+    profile.SetSection(SECTION_CAMERA, objects);
+    objects.clear();
+    auto* editor = new ProfileEditor(m_controller.get());
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    editor->SetProfile(profile);
+    profile.clear();
+    PrivilegeEditForm* form = editor->GetForms().first();
+    QCOMPARE(editor->IsLoadingForms(), sliced);
+    QCOMPARE(editor->IsMasked(), sliced);
+    if (sliced)
+        QVERIFY2(form->GetItemModel()->rowCount() < kCameras,
+                 qPrintable(QString::number(form->GetItemModel()->rowCount())));
+    // The operator's clicks and keys meanwhile: on the Save button, and Return.
+    QPushButton* save = editor->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE);
+    const QPoint onSave = save->mapTo(editor, save->rect().center());
+    QTest::mouseClick(editor->windowHandle(), Qt::LeftButton, Qt::NoModifier, onSave);
+    if (sliced)
+        QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoadingForms(), 60000);
+    QVERIFY(!editor->IsMasked());
+    if (!sliced) {
+        // Shown at once, the click on Save saves: nothing changed.
+        QCOMPARE(Status(editor), QString("No settings were changed."));
+        editor->GetTabs()->GetBottomBar()->ClearStatusAfter(0);
+    }
+    QVERIFY(EditPrivilegeCalls(m_Server).isEmpty());
+    QCOMPARE(form->GetItemModel()->rowCount(), kCameras + 2);
+    // The rules reached every row, and what they changed counts as loaded.
+    const int odd = form->FindObjectRow(0, kCameras - 1);
+    const int even = form->FindObjectRow(0, kCameras);
+    QVERIFY(!form->IsCellChecked(odd, 3));
+    QVERIFY(form->IsCellChecked(even, 3));
+    QVERIFY(!editor->IsDirty());
+    editor->SlotSave();
+    QCOMPARE(Status(editor), QString("No settings were changed."));
+    form->ToggleCell(odd, 1);
+    QVERIFY(form->IsDirty());
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(EditPrivilegeCalls(m_Server).size(), 1, 20000);
+    const QJsonObject params = EditPrivilegeCalls(m_Server).first().params;
+    const QJsonArray sent =
+        QJsonDocument::fromJson(params.value("authCamList").toString().toUtf8()).object().value("data").toArray();
+    QCOMPARE(sent.size(), kCameras + 1);
+    int liveview = 0;
+    for (const QJsonValue& camera : sent)
+        liveview += camera.toObject().value("liveview").toBool() ? 1 : 0;
+    QCOMPARE(liveview, kCameras / 2 + 1);
+    QTRY_VERIFY(!editor->IsMasked());
+    QVERIFY(!editor->IsDirty());
+    // Closed, the window goes at once; a big site's rows are freed in slices after it.
+    QPointer<ProfileEditor> closing(editor);
+    editor->SlotClose();
+    QVERIFY(!editor->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(bool(closing), sliced);
+    QTRY_VERIFY_WITH_TIMEOUT(!closing, 20000);
+    // A big site's objects are freed on a pool thread, not in the window's time.
+    if (sliced)
+        QTRY_COMPARE(UserTest::ProbeFreedOn(), 2);
 }
 
 void TestProfileEditors::EditorShowsTheRefusedDescription()

@@ -9,6 +9,8 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Utils/ClientSettingsMemory.h"
+#include "lib/Utils/ClientSettingsStore.h"
 #include "main/app/CMS/State/CMSInfo.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserController.h"
@@ -23,6 +25,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -48,7 +51,15 @@ QString PngFile(const QTemporaryDir& dir, const QString& name)
     image.save(path, "PNG");
     return path;
 }
+// A value of a section element that notes the thread it is written out on, as FromQVariant
+// writes such a value as its text.
+struct ThreadNotingText
+{
+    static QThread* thread;
+};
+QThread* ThreadNotingText::thread = nullptr;
 } // namespace
+Q_DECLARE_METATYPE(ThreadNotingText)
 
 class TestUserController : public QObject
 {
@@ -73,12 +84,16 @@ private slots:
     void ChangeRequests_data();
     void ChangeRequests();
     void SectionTextRoundTrip();
+    void ProfileSaveIsWrittenOffTheGuiThread_data();
+    void ProfileSaveIsWrittenOffTheGuiThread();
     void SecondChangeIsRefused();
     void FailedChangeDoesNotReload();
     void ClosedDuringChange();
     void CreateUserUploadsPhotoFirst();
     void FailedUploadCreatesNoUser();
     void Lookups();
+    void ReportAsksInTheClientsLanguage_data();
+    void ReportAsksInTheClientsLanguage();
 
 private:
     bool Store(const QJsonObject& store);
@@ -464,6 +479,79 @@ void TestUserController::SectionTextRoundTrip()
     QVERIFY(ParseSectionParamText("{\"data\": 3}").isArray());
 }
 
+void TestUserController::ProfileSaveIsWrittenOffTheGuiThread_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::newRow("edit profile") << "EditProfile";
+    QTest::newRow("create profile") << "CreateProfile";
+    QTest::newRow("apply to users") << "EditUsersPrivilege";
+    QTest::newRow("create user") << "CreateUser";
+}
+
+// A profile of a big site lists 100,000 cameras: the request's section texts (35 MB) were
+// written on the GUI thread at each save. They are written elsewhere now, and read as before.
+void TestUserController::ProfileSaveIsWrittenOffTheGuiThread()
+{
+    QFETCH(QString, method);
+    static const bool registered = QMetaType::registerConverter<ThreadNotingText, QString>([](const ThreadNotingText&) {
+        ThreadNotingText::thread = QThread::currentThread();
+        return QStringLiteral("noted");
+    });
+    QVERIFY(registered);
+    UserController controller(nullptr, 0);
+    QSignalSpy done(&controller, &UserController::SigDoneLoading);
+    controller.Load(true);
+    QVERIFY(done.wait(10000));
+    ProfileData profile = controller.GetProfileById(3);
+    QVariantList cameras{QVariantMap{{"type", 2}, {"objId", 0}, {"groupId", 0}, {"liveview", true}}};
+    for (int n = 1; n <= 300; ++n)
+        cameras << QVariantMap{{"type", 0},
+                               {"objId", n},
+                               {"groupId", n % 3},
+                               {"name", QStringLiteral("Camera \u00e9 %1 \"x\"").arg(n)},
+                               {"liveview", n % 2 == 0},
+                               {"playback", qlonglong(n % 3)},
+                               {"ratio", 0.5}};
+    cameras << QVariantMap{{"type", 0}, {"objId", 301}, {"name", QVariant::fromValue(ThreadNotingText())}};
+    profile.SetSection(SECTION_CAMERA, cameras);
+    if (method == "CreateProfile" || method == "CreateUser") {
+        profile.SetId(-1);
+        profile.SetName("Fresh");
+    }
+    ThreadNotingText::thread = nullptr;
+    bool sent = false;
+    if (method == "EditProfile")
+        sent = controller.EditProfile(profile, true);
+    else if (method == "CreateProfile")
+        sent = controller.CreateProfile(profile);
+    else if (method == "EditUsersPrivilege")
+        sent = controller.EditUsersPrivilege({2}, profile, true);
+    else
+        sent = controller.CreateUser(
+            UserData(QVariantMap{{"user", "fresh"}, {"password", "Secret123"}, {"passwordConfirm", "Secret123"}}),
+            profile);
+    QVERIFY(sent);
+    QVERIFY(ThreadNotingText::thread);
+    QVERIFY(ThreadNotingText::thread != QThread::currentThread());
+    const QList<Call> calls = PrivCalls(m_Server);
+    QVERIFY(!calls.isEmpty());
+    const Call& call = calls.last().method == "Enum" ? calls.at(calls.size() - 2) : calls.last();
+    QCOMPARE(call.method, method == "CreateUser" ? QString("CreateUser") : QString("EditPrivilege"));
+    // Every section as the profile's own text writes it, byte for byte.
+    for (int section : GetPrivilegeSections()) {
+        const QString key = GetSectionListKey(section);
+        QCOMPARE(call.params.value(key).toString().toStdString(), SectionParamText(profile, section));
+    }
+    const std::string first = call.params.value("authCamList").toString().toStdString();
+    QVERIFY2(first.rfind("{\"data\":[{\"groupId\":0,\"liveview\":true,\"objId\":0,\"type\":2},"
+                         "{\"groupId\":1,\"liveview\":false,\"name\":\"Camera \\u00e9 1 \\\"x\\\"\",\"objId\":1,"
+                         "\"playback\":1,\"ratio\":0.5,\"type\":0},",
+                         0) == 0,
+             first.substr(0, 300).c_str());
+    QCOMPARE(call.params.value("privProfileId").toVariant().toInt(), profile.GetId());
+    QCOMPARE(call.params.value("name").toString(), profile.GetName());
+}
+
 void TestUserController::SecondChangeIsRefused()
 {
     UserController controller(nullptr, 0);
@@ -595,6 +683,41 @@ void TestUserController::Lookups()
     QCOMPARE(fresh.GetId(), -1);
     QCOMPARE(fresh.GetSection(SECTION_CAMERA).value(0).toMap().value("liveview").toBool(), false);
     QVERIFY(fresh.contains("authDoorList"));
+}
+
+void TestUserController::ReportAsksInTheClientsLanguage_data()
+{
+    QTest::addColumn<QVariant>("loginLang");
+    QTest::addColumn<QVariant>("installerLang");
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("chosen in the options") << QVariant("ger") << QVariant() << "ger";
+    // The client shows the installer's language then, and so does the report.
+    QTest::newRow("only the installer chose") << QVariant(QString()) << QVariant("1036") << "fre";
+}
+
+void TestUserController::ReportAsksInTheClientsLanguage()
+{
+    QFETCH(QVariant, loginLang);
+    QFETCH(QVariant, installerLang);
+    QFETCH(QString, lang);
+    {
+        ClientSettingsStore store;
+        store.setValue("LoginLang", loginLang);
+        if (installerLang.isValid())
+            store.setValue("InstallerLang", installerLang);
+        else
+            store.remove("InstallerLang");
+    }
+    ReloadClientSettings();
+    const UserController controller(nullptr, 5);
+    const DownloadTaskInfo task = controller.MakeReportTask({"1025", "1027"});
+    QCOMPARE(task.FileType, 7);
+    QCOMPARE(task.FileName, QString("userPrivReport.html"));
+    QCOMPARE(task.HbId, 5);
+    QCOMPARE(QString::fromStdString(task.JsonParams["lang"].asString()), lang);
+    QCOMPARE(QString::fromStdString(task.JsonParams["uidList"].asString()), QString("1025,1027"));
+    QCOMPARE(task.JsonParams["hbId"].asInt(), 5);
+    QVERIFY(task.JsonParams["isDownloadFile"].asBool());
 }
 
 QObject* NewTestUserController()

@@ -23,6 +23,7 @@
 #include "main/app/User/UserAppWidget.h"
 #include "main/app/User/List/UserCategorySortProxyModel.h"
 #include "main/app/User/UserController.h"
+#include "main/app/User/UserEnumReply.h"
 #include "main/app/User/List/UserDeletePromptWidget.h"
 #include "main/app/User/List/UserListSpec.h"
 #include "main/app/User/List/UserListWidget.h"
@@ -102,6 +103,7 @@ private slots:
     void cleanup();
 
     void WindowMasksAroundFirstLoad();
+    void FailedLoadUnmasksWithMessage_data();
     void FailedLoadUnmasksWithMessage();
     void HelpFollowsTab();
     void Paging_data();
@@ -182,15 +184,36 @@ void TestUserList::WindowMasksAroundFirstLoad()
     QCOMPARE(app->GetProfileList()->GetColumnModel()->rowCount(), 3);
 }
 
+void TestUserList::FailedLoadUnmasksWithMessage_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("refused by the server") << QString() << "The operation failed.";
+    // Refused by the client at its bound: said as the other windows say it.
+    QTest::newRow("users past the bound") << "Account"
+                                          << "The list from the server is too long.";
+    QTest::newRow("profiles past the bound") << "ProfList"
+                                             << "The list from the server is too long.";
+}
+
 void TestUserList::FailedLoadUnmasksWithMessage()
 {
-    QVERIFY(UserTest::Store(m_Server, QJsonObject{{"refuse", QJsonObject{{"Enum", 400}}}}));
+    QFETCH(QString, list);
+    QFETCH(QString, message);
+    if (list.isEmpty())
+        QVERIFY(UserTest::Store(m_Server, QJsonObject{{"refuse", QJsonObject{{"Enum", 400}}}}));
+    else
+        QVERIFY(m_Server.Script(QJsonObject{
+            {"api", "ULVO.Tarnwatch.UserPrivilege"},
+            {"method", "Enum"},
+            {"count", 1},
+            {"grow", QJsonObject{{"member", list}, {"rows", (list == "Account" ? kMaxUsers : kMaxProfiles) + 1}}}}));
     auto app = OpenApp();
     QSignalSpy failed(app->GetController(), &UserController::SigFailLoading);
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(20000));
     QVERIFY(!app->IsMasked());
     QTRY_VERIFY(OpenBox());
-    QVERIFY(OpenBox()->GetTextLabel()->text().contains("The operation failed."));
+    QVERIFY2(OpenBox()->GetTextLabel()->text().contains(message), qPrintable(OpenBox()->GetTextLabel()->text()));
 }
 
 void TestUserList::HelpFollowsTab()

@@ -69,8 +69,17 @@ QThread* FreedOnThread()
     const QMutexLocker lock(&FreedOn::Mark::mutex);
     return FreedOn::Mark::thread;
 }
+
+// A value a record can hold that counts its conversions to text, as FromQVariant converts
+// such a value.
+struct CountedText
+{
+    static int conversions;
+};
+int CountedText::conversions = 0;
 } // namespace
 Q_DECLARE_METATYPE(FreedOn)
+Q_DECLARE_METATYPE(CountedText)
 
 class TestUserRecords : public QObject
 {
@@ -80,6 +89,7 @@ private slots:
     void RecordDefaults();
     void RecordsTheEditorsSendBack_data();
     void RecordsTheEditorsSendBack();
+    void ProfileCheckReadsNoSectionElement();
     void UserValidity_data();
     void UserValidity();
     void PrivilegeText_data();
@@ -150,6 +160,19 @@ void TestUserRecords::RecordsTheEditorsSendBack_data()
     QTest::newRow("profile kind as text") << true << with(profile, "privilege", "4") << false;
     QTest::newRow("profile name a number") << true << with(profile, "name", qlonglong(3)) << false;
     QTest::newRow("profile section no list") << true << with(profile, "authCamList", "all") << false;
+    QTest::newRow("profile id a plain int") << true << with(profile, "id", 5) << true;
+    QTest::newRow("profile id unsigned") << true << with(profile, "id", qulonglong(5)) << false;
+    QTest::newRow("profile id a double") << true << with(profile, "id", 5.0) << false;
+    QTest::newRow("profile id a bool") << true << with(profile, "id", true) << false;
+    QTest::newRow("profile id invalid") << true << with(profile, "id", QVariant()) << true;
+    QTest::newRow("profile name a bool") << true << with(profile, "name", false) << false;
+    QTest::newRow("profile name a list") << true << with(profile, "name", QVariantList{"a"}) << false;
+    QTest::newRow("profile name bytes") << true << with(profile, "name", QByteArray("Guards")) << true;
+    QTest::newRow("profile section a text list") << true << with(profile, "authCamList", QStringList{"a"}) << true;
+    QTest::newRow("profile section a map") << true << with(profile, "authCamList", QVariantMap{{"a", 1}}) << false;
+    QTest::newRow("profile section a number") << true << with(profile, "authCamList", 3) << false;
+    QTest::newRow("user status a double") << false << with(user, "status", 1.0) << false;
+    QTest::newRow("user status a plain int") << false << with(user, "status", 1) << true;
 }
 
 // The editors send these members back: a record with one of another kind is not edited.
@@ -159,6 +182,34 @@ void TestUserRecords::RecordsTheEditorsSendBack()
     QFETCH(QVariantMap, record);
     QFETCH(bool, editable);
     QCOMPARE(profile ? ProfileData(record).IsEditable() : UserData(record).IsEditable(), editable);
+}
+
+// A profile of a big site lists 100,000 cameras: the check before its editor opens reads the
+// members it sends back and the sections' kinds, not every camera of them.
+void TestUserRecords::ProfileCheckReadsNoSectionElement()
+{
+    static const bool registered = QMetaType::registerConverter<CountedText, QString>([](const CountedText&) {
+        ++CountedText::conversions;
+        return QStringLiteral("text");
+    });
+    QVERIFY(registered);
+    QVariantList cameras;
+    for (int n = 0; n < 50; ++n)
+        cameras << QVariantMap{{"type", 0}, {"objId", n + 1}, {"name", QVariant::fromValue(CountedText())}};
+    ProfileData profile(QVariantMap{{"id", qlonglong(5)},
+                                    {"name", "Guards"},
+                                    {"privilege", qlonglong(2)},
+                                    {"note", QVariant::fromValue(CountedText())},
+                                    {"authCamList", cameras}});
+    CountedText::conversions = 0;
+    QVERIFY(profile.IsEditable());
+    QCOMPARE(CountedText::conversions, 0);
+    // A member sent back that goes out as its text is text to the check as well.
+    profile.insert("desc", QVariant::fromValue(CountedText()));
+    QVERIFY(profile.IsEditable());
+    profile.insert("privilege", QVariant::fromValue(CountedText()));
+    QVERIFY(!profile.IsEditable());
+    QCOMPARE(CountedText::conversions, 0);
 }
 
 void TestUserRecords::UserValidity_data()

@@ -159,6 +159,12 @@ bool PutFreeProbe(QStandardItemModel* model, int row)
     return true;
 }
 
+QVariant NewFreeProbe()
+{
+    g_probeFreedOn = 0;
+    return QVariant::fromValue(FreeProbe{std::make_shared<FreeProbeTracker>()});
+}
+
 int ProbeFreedOn()
 {
     return g_probeFreedOn;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class QStandardItemModel;
 class UlvoTestServer;
@@ -39,6 +40,8 @@ void SelectUsers(UserListWidget* list, const QStringList& names);
 // Puts a probe into the record (role 257) of the model's row, which must be a map: the probe
 // ends with the record's last copy, whatever the copies share. False for no such record.
 bool PutFreeProbe(QStandardItemModel* model, int row);
+// A probe of its own, for a value the test puts where it likes.
+QVariant NewFreeProbe();
 // Where the last copy of the record with the probe ended: 0 not yet, 1 on the GUI thread, 2 on
 // another thread.
 int ProbeFreedOn();

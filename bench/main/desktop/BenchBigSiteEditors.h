@@ -1,0 +1,48 @@
+#pragma once
+// The editors of the big site that open over a list of the site's size, as a user opens them
+// from their app: the User app's profile editor over a profile that lists every camera (opened,
+// one right changed and saved, closed) and the e-map editor of the first map (opened until its
+// device tree is filled, closed), each by clicks on their buttons under the stall meter.
+#include <QtGlobal>
+
+class MainDialog;
+class QWidget;
+
+// A click where the user's lands: the widget's middle, pressed and released.
+void ClickMiddle(QWidget* widget);
+
+struct ProfileEditorFigures
+{
+    bool ended = false;
+    int cameras = 0;
+    // From the Edit click until every row is in and the editor unmasked; from the Save click
+    // until the save was answered and the lists reloaded.
+    qint64 openMs = 0;
+    qint64 saveMs = 0;
+    qint64 openGapMs = 0;
+    qint64 saveGapMs = 0;
+    qint64 closeGapMs = 0;
+};
+
+// In an open User app of the dialog; -1 figures when it did not come.
+ProfileEditorFigures MeasureProfileEditor(MainDialog* dialog, int ms);
+
+struct EmapEditorFigures
+{
+    bool ended = false;
+    // From the Edit click until the source tree is filled and the editor unmasked; the longest
+    // gap until then and through the close.
+    qint64 filledMs = 0;
+    qint64 gapMs = 0;
+    // Each of the tree's loads, from the click until it came in (in the order of its bits:
+    // cameras, e-maps, doors, I/O modules, POS devices).
+    qint64 loadMs[5] = {-1, -1, -1, -1, -1};
+    // The process's resident memory before the click, at its highest until the editor closed,
+    // and a second after the close.
+    qint64 rssBeforeMb = 0;
+    qint64 rssPeakMb = 0;
+    qint64 rssAfterMb = 0;
+};
+
+// Opens the e-map app, then the editor of its first map with its Edit button.
+EmapEditorFigures MeasureEmapEditor(MainDialog* dialog, int ms);
