@@ -401,32 +401,26 @@ void TestServerImage::BudgetServesItsTakersInTurn()
 {
     UlvoImageDecodeBudget budget(100);
     QVERIFY(budget.Acquire(80, true, nullptr));
-    std::atomic<int> order{0};
-    std::atomic<int> largeAt{0};
-    std::atomic<int> smallAt{0};
-    std::thread large([&] {
-        budget.Acquire(50, true, nullptr);
-        largeAt = ++order;
-    });
+    std::atomic<qint64> sawInUse{-1};
+    std::thread large([&] { budget.Acquire(50, true, nullptr); });
     // The large one is in line before the small one comes, which would fit but waits behind it.
     QTRY_COMPARE(budget.Waiting(), 1);
     std::thread small([&] {
-        budget.Acquire(10, true, nullptr);
-        smallAt = ++order;
+        budget.Acquire(15, true, nullptr);
+        sawInUse = budget.InUse();
     });
     QTRY_COMPARE(budget.Waiting(), 2);
-    QCOMPARE(int(smallAt), 0);
-    QCOMPARE(int(largeAt), 0);
+    QCOMPARE(budget.InUse(), qint64(80));
     budget.Release(80);
     large.join();
     small.join();
-    QCOMPARE(int(largeAt), 1);
-    QCOMPARE(int(smallAt), 2);
-    QCOMPARE(budget.InUse(), qint64(60));
+    // The small one got its share only once the large one held its own.
+    QCOMPARE(qint64(sawInUse), qint64(65));
+    QCOMPARE(budget.InUse(), qint64(65));
     QCOMPARE(budget.Peak(), qint64(80));
     // The GUI thread's taker never waits, and is counted.
     QVERIFY(budget.Acquire(70, false, nullptr));
-    QCOMPARE(budget.InUse(), qint64(130));
+    QCOMPARE(budget.InUse(), qint64(135));
 }
 
 void TestServerImage::BudgetWaiterWhoseReceiverWentLeaves()
