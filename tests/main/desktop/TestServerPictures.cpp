@@ -703,6 +703,9 @@ void TestServerPictures::PictureDecodedOffTheGuiThread()
     QVERIFY(window.open(picture, huge));
     if (huge) {
         QTRY_VERIFY2_WITH_TIMEOUT(log.Text().contains(refusal), qPrintable(log.Text()), 20000);
+        // Read on the pool: the line may be a late one of the row before, written by the
+        // logger's thread after this capture began.
+        QTRY_VERIFY_WITH_TIMEOUT(ServerImageReadsOffGuiThread() > offGui, 20000);
         // The refusal handed back and handled: the window shows no picture of it.
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::sendPostedEvents();
