@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         sink += map.items.size();
         if (owner == 0 && map.imageData.size() < 65536) {
             const QByteArray format = map.imageFormat.toLatin1();
-            sink += ImageFromBase64(map.imageData, format.isEmpty() ? nullptr : format.constData()).width();
+            sink += ImageFromBase64(ServerImageUse::Map, map.imageData, format.isEmpty() ? nullptr : format.constData())
+                        .width();
         }
         for (const char* key : {"camera", "iomodule"})
             sink += ReadEmapDeviceDetails(reply[key], owner, map.items, &ReadRecord).size();

@@ -1,5 +1,6 @@
 #include "dupfromtq/src/jsonvalidator.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/Utils/LogJsonText.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <algorithm>
@@ -160,7 +161,7 @@ int JsonRuleChecker::Check(const Json::Value& value)
                  "Failed to validate: the rule takes too much work for this data (%ld checks)", m_checks);
     if (LogOn(DebugLogger::LOG_DEBUG3))
         ULVO_LOG(DebugLogger::JSONVALIDATE, DebugLogger::LOG_DEBUG3, "Failed to validate: %s",
-                 MaskBodyForLog(QByteArray::fromStdString(JsonToString(value, true))).constData());
+                 MaskedJsonText(value).constData());
     return -1;
 }
 

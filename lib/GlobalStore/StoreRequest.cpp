@@ -1,6 +1,7 @@
 #include "lib/GlobalStore/StoreRequest.h"
 #include "lib/Network/IdHolder.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/Utils/LogJsonText.h"
 #include "lib/Utils/LogMasking.h"
 #include "dupfromtq/src/jsonutils.h"
 
@@ -42,5 +43,5 @@ void StoreRequest::Abort()
 
 QByteArray ReplyLogText(const Json::Value& reply)
 {
-    return MaskBodyForLog(QByteArray::fromStdString(JsonToString(reply, true)));
+    return MaskedJsonText(reply);
 }

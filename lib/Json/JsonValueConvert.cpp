@@ -6,6 +6,7 @@
 #include "lib/Json/JsonLib.h"
 #include "lib/Json/JsonAccess.h"
 #include "lib/Json/JsonValue.h"
+#include "lib/Json/JsonTextBytes.h"
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -248,3 +249,17 @@ bool Value::asBool() const
 
 } // namespace ulvo
 } // namespace Json
+
+bool JsonTextBytes(const Json::ulvo::Value& value, const char** begin, const char** end)
+{
+    if (value.type() != Json::ulvo::stringValue)
+        return false;
+    return Json::ValueAccess::Lib(value).getString(begin, end);
+}
+
+std::size_t JsonTextSize(const Json::ulvo::Value& value)
+{
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    return JsonTextBytes(value, &begin, &end) && begin ? std::size_t(end - begin) : 0;
+}

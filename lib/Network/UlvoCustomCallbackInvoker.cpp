@@ -3,6 +3,7 @@
 #include "lib/Network/UlvoCallbackParam.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/ReplyReader.h"
+#include "lib/Network/ReplyTextCut.h"
 #include "lib/Network/WebApiReply.h"
 #include "lib/Network/WebApiRequestBuilder.h"
 #include "lib/Utils/UlvoPoolFree.h"
@@ -62,6 +63,17 @@ void UlvoCustomCallbackInvoker::DropRead()
         FreeOnPoolThread(std::move(param->Custom));
 }
 
+namespace {
+// The call a reply answers, for its log lines: "ULVO.Tarnwatch.TaskQueue List".
+std::string ReplyWhat(const Json::Value& request)
+{
+    const Json::Value& params = RequestParamsOf(request);
+    if (!params.isObject() || !params["api"].isString())
+        return "a reply";
+    return params["api"].asString() + (params["method"].isString() ? " " + params["method"].asString() : "");
+}
+} // namespace
+
 void UlvoCustomCallbackInvoker::ReadTaken()
 {
     auto* param = static_cast<UlvoCustomCallbackParam*>(Param);
@@ -83,6 +95,9 @@ void UlvoCustomCallbackInvoker::ReadTaken()
         param->Data = JsonValuePtr::create();
         ReplyTextReading text{body, param->Ok, *param->Data, *request, param->Custom};
         if (Callback->ReadReplyText(text)) {
+            if (m_textsToCut)
+                CutLongReplyTexts(*param->Data, LongTextsOfCall(Callback->GetReplyLongTexts(), *request),
+                                  ReplyWhat(*request).c_str(), {"data"});
             ReplyReading reading{param->Ok, *param->Data, *request, param->Custom};
             Callback->ReadReply(reading);
             return;
@@ -92,6 +107,10 @@ void UlvoCustomCallbackInvoker::ReadTaken()
     Json::Value root;
     const int result = ParseJsonResponse(m_failed, m_errorText, ReadBody, root);
     ReadBody = QByteArray();
+    // Cut before anything reads it, the log of the reply included: a window is never handed
+    // a name or a message of megabytes.
+    if (m_textsToCut)
+        CutLongReplyTexts(root, LongTextsOfCall(Callback->GetReplyLongTexts(), *request), ReplyWhat(*request).c_str());
     param->Ok = (result == 0);
     // Moved out of a reply that is not logged: a long one is not held twice.
     param->Data = JsonValuePtr::create();

@@ -65,6 +65,11 @@ public:
     // request.
     void SetReplyListBounds(std::vector<ReplyListBound> bounds) { m_listBounds = std::move(bounds); }
     const std::vector<ReplyListBound>& GetReplyListBounds() const { return m_listBounds; }
+    // The texts of this callback's replies meant to be longer than the cut every other text
+    // value of a reply is held to (kDefaultReplyTextCut): pictures as base64, files, documents
+    // the settings store keeps. Set before the first request.
+    void SetReplyLongTexts(std::vector<ReplyLongText> texts) { m_longTexts = std::move(texts); }
+    const std::vector<ReplyLongText>& GetReplyLongTexts() const { return m_longTexts; }
 
     // Hands a reference to this callback back to its own thread, which lets go of it there
     // (a callback not made by WrapCallback is deleted by whoever lets go of it last, and that
@@ -91,6 +96,7 @@ private:
     Json::ArrayIndex RowBound = 0;
     bool PagedByLimit = false;
     std::vector<ReplyListBound> m_listBounds;
+    std::vector<ReplyLongText> m_longTexts;
 };
 
 // Wraps a new callback so that, whoever lets go of it last, it is deleted on its

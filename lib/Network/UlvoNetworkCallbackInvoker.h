@@ -38,6 +38,9 @@ public:
     // The handler ended the reply at the first row past a list's bound: the callback hears a
     // reply refused for its rows (RefusedReplyOfRows), and nothing of the body is parsed.
     void SetListRefused(Json::ArrayIndex rows) { m_refusedListRows = rows; }
+    // The reply's counter saw a text past the cut where the callback declares none long: the
+    // parsed reply is cut (CutLongReplyTexts) before anyone reads it.
+    void SetTextsToCut(bool cut) { m_textsToCut = cut; }
     // True when the callback takes over the reply and the handler must not delete it.
     virtual bool KeepsReply() const = 0;
     // The request's abort token travels with the parameter to the callback's thread.
@@ -85,4 +88,5 @@ protected:
     bool HasReadBody = false;
     qint64 RefusedBodyLimit = 0;
     Json::ArrayIndex m_refusedListRows = 0;
+    bool m_textsToCut = false;
 };

@@ -8,6 +8,7 @@
 #include "lib/Network/ReplyBodyReader.h"
 #include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/ReplyReader.h"
+#include "lib/Network/ReplyTextCut.h"
 #include "lib/Network/UlvoReplyReadingPool.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Network/WebApiRequestBuilder.h"
@@ -227,7 +228,7 @@ void UlvoNetworkHandler::SlotSendRequest(QString strUrl, JsonValuePtr pJsonParam
         Invoker = pCallback->CreateInvoker(pCallback, pJsonParam, pCustom);
         Invoker->SetToken(Token);
         RequestBodyLimit = pCallback->ReplyBodyLimit(*pJsonParam);
-        StartListCount(*pCallback);
+        StartListCount(*pCallback, *pJsonParam);
     }
     const QUrl url(strUrl);
     QNetworkReply* reply = nullptr;
@@ -267,7 +268,7 @@ void UlvoNetworkHandler::SlotSendRequest(QNetworkRequest Request, DestructiblePt
     if (pCallback) {
         Invoker = pCallback->CreateInvoker(pCallback, JsonValuePtr::create(), pCustom);
         Invoker->SetToken(Token);
-        StartListCount(*pCallback);
+        StartListCount(*pCallback, Json::Value());
     }
     for (const auto& header : qAsConst(RawHeaders))
         Request.setRawHeader(header.first, header.second);
@@ -281,11 +282,12 @@ void UlvoNetworkHandler::SlotSendRequest(QNetworkRequest Request, DestructiblePt
              UrlWithoutQueryForLog(Request.url()).constData());
 }
 
-void UlvoNetworkHandler::StartListCount(const UlvoNetworkCallback& callback)
+void UlvoNetworkHandler::StartListCount(const UlvoNetworkCallback& callback, const Json::Value& request)
 {
     // Called with Mutex held. Every list of a reply is counted: those the callback bounds
     // against their bounds, all others against the default one.
     m_listCounter = std::make_unique<UlvoReplyListCounter>(callback.GetReplyListBounds());
+    m_listCounter->SetLongTexts(LongTextsOfCall(callback.GetReplyLongTexts(), request));
     m_listRefused = false;
 }
 
@@ -524,6 +526,8 @@ void UlvoNetworkHandler::SlotPostProcess()
             invoker->SetBodyRefused(BodyLimit);
         if (invoker && m_listRefused)
             invoker->SetListRefused(m_listCounter->Exceeded()->bound + 1);
+        if (invoker && m_listCounter)
+            invoker->SetTextsToCut(m_listCounter->HasTextToCut());
         if (invoker && ReadingPool && invoker->ReadsApart() && ReadingPool->TakesReply(*invoker)) {
             // Parsed and read beside this thread, which goes on with the other requests. The
             // request ends once its reply was read and handed to the callback: an abort reaches

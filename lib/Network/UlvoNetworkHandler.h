@@ -125,7 +125,7 @@ private:
     // The rest of the body once the reply ended; hands it to the invoker.
     void FinishBodyRead(QNetworkReply* reply, UlvoNetworkCallbackInvoker* invoker);
     // The counter of the rows of the lists the callback bounds, for the request starting.
-    void StartListCount(const UlvoNetworkCallback& callback);
+    void StartListCount(const UlvoNetworkCallback& callback, const Json::Value& request);
     // Counts the rows of the body read so far; true when a list is past its bound.
     bool CountListRows();
     // True when the peer certificate is the one accepted at login (or the reply

@@ -1,5 +1,7 @@
 #include "lib/Network/UlvoReplyListCounter.h"
 
+#include "lib/Network/ReplyTextCut.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -33,6 +35,15 @@ UlvoReplyListCounter::UlvoReplyListCounter(std::vector<ReplyListBound> bounds, J
     m_default.bound = defaultBound;
     m_default.what = "a list no call bounds";
     m_frames.reserve(16);
+}
+
+void UlvoReplyListCounter::SetLongTexts(std::vector<ReplyLongText> texts, std::size_t cut)
+{
+    m_longTexts = std::move(texts);
+    m_textCut = cut;
+    for (const ReplyLongText& text : m_longTexts)
+        for (const std::string& step : text.path)
+            m_longestKey = std::max(m_longestKey, step.size());
 }
 
 bool UlvoReplyListCounter::Add(const QByteArray& body)
@@ -80,6 +91,8 @@ void UlvoReplyListCounter::Step(char c)
             m_lex = Lex::Escape;
         } else if (c == '"') {
             m_lex = Lex::Structure;
+            if (!m_stringIsKey && m_textBytes > m_textCut)
+                JudgeTextCut();
             if (m_stringIsKey && m_highSurrogate != 0)
                 m_keyWellFormed = false; // half a pair: the parser refuses it
             if (m_skipped == 0 && m_stringIsKey)
@@ -283,6 +296,23 @@ bool UlvoReplyListCounter::CountText(std::size_t bytes)
         return false;
     ExceedText();
     return true;
+}
+
+void UlvoReplyListCounter::JudgeTextCut()
+{
+    if (m_textToCut)
+        return;
+    // Inside a container past the depth followed the place is not known: cut.
+    if (m_skipped > 0 || m_frames.empty() || m_longTexts.empty()) {
+        m_textToCut = true;
+        return;
+    }
+    std::vector<std::string> place;
+    place.reserve(m_frames.size());
+    for (std::size_t i = 1; i < m_frames.size(); ++i)
+        place.push_back(m_frames[i].step);
+    place.push_back(m_frames.back().array ? ReplyListBound::kEachElement : m_keyWellFormed ? m_key : std::string("?"));
+    m_textToCut = !IsDeclaredLongText(place, m_longTexts);
 }
 
 void UlvoReplyListCounter::ExceedText()

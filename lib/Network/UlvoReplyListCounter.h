@@ -27,6 +27,24 @@ constexpr Json::ArrayIndex kSiteListBound = 200000;
 constexpr Json::ArrayIndex kDefaultReplyMemberBound = 1000000;
 constexpr Json::ArrayIndex kDefaultReplyTextBytes = 64u << 20;
 
+// The most bytes of one text value of a reply that no call declares long: more than any name,
+// message, description or address a window shows (a word-wrapped label of 63 MB held the GUI
+// thread for seconds to minutes). A longer value is cut to this while the reply is read
+// (CutLongReplyTexts, ReplyTextCut.h), with one log line for the reply. Values meant to be long
+// (a picture's base64, a file, a document the settings store keeps) are declared by their
+// call (ReplyLongText) and keep the text bound above.
+constexpr std::size_t kDefaultReplyTextCut = 16u << 10;
+
+// Texts of a reply that may be longer than kDefaultReplyTextCut: those whose place ends with
+// these steps, member names or ReplyListBound::kEachElement / kEachMember (a path of one
+// name, {"imageData"}, is that member wherever it lies; {"emap", kEachElement, "imageData"}
+// only in the elements of "emap"). What it is, for the log.
+struct ReplyLongText
+{
+    std::vector<std::string> path;
+    const char* what = "";
+};
+
 // A list of a reply that holds at most bound rows: the steps that lead to it from the body's
 // top, member names ("data", "Account"), kEachElement for every element of a list on the way
 // ("data", "data", kEachElement, "idpoint": the id points of each controller, each list bounded
@@ -77,6 +95,14 @@ public:
     // Where the list found past its bound lies, its steps joined by "/" ("data/cameras/[]/streams").
     std::string ExceededPath() const;
 
+    // The texts of this reply that may be longer than the cut, and the cut (by default
+    // kDefaultReplyTextCut). Set before the first bytes are added.
+    void SetLongTexts(std::vector<ReplyLongText> texts, std::size_t cut = kDefaultReplyTextCut);
+    // True once a text value longer than the cut was seen where no long text is declared:
+    // the parsed reply is then to be cut (CutLongReplyTexts). Only the texts that end are
+    // judged, so a body that ends inside one (refused or malformed) may not say it.
+    bool HasTextToCut() const { return m_textToCut; }
+
     // The most containers the counter follows one inside the other, as the parser accepts.
     static constexpr std::size_t kMostDepth = 1000;
 
@@ -114,6 +140,8 @@ private:
     void StartText(bool key);
     // Counts bytes of the text being read; true once it is past its bound (then found).
     bool CountText(std::size_t bytes);
+    // At the end of a value's text: notes whether it is past the cut where no long text is declared.
+    void JudgeTextCut();
     // Reads one character of an escape of a key (past its backslash) into the key as the
     // parser decodes it.
     void StepKeyEscape(char c);
@@ -129,6 +157,9 @@ private:
     ReplyListBound m_defaultMembers;
     ReplyListBound m_defaultText;
     std::size_t m_textBytes = 0; // of the text being read
+    std::vector<ReplyLongText> m_longTexts;
+    std::size_t m_textCut = kDefaultReplyTextCut;
+    bool m_textToCut = false;
     std::vector<Frame> m_frames; // the containers open, from the top
     int m_skipped = 0;           // containers open below the last frame, past the depth followed
     Lex m_lex = Lex::Structure;

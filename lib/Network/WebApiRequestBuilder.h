@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
+#include "lib/Utils/LogJsonText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,11 +25,3 @@ Json::Value MakeWebApiBody(const QString& api, const QString& method, int versio
 
 // The compact JSON text of a value, without a trailing line break.
 QByteArray CompactJsonText(const Json::Value& value);
-
-// The start of the compact JSON text of a value, at most maxBytes, written no further than
-// that (a reply of 100 MB costs what it shows); cut tells whether anything was left out.
-QByteArray CompactJsonPrefix(const Json::Value& value, int maxBytes, bool* cut = nullptr);
-
-// The compact JSON text of a value as a log line shows it: secrets masked and the
-// text cut (MaskBodyForLog of lib/Utils/LogMasking.h); only what the line keeps is written.
-QByteArray MaskedJsonText(const Json::Value& value);

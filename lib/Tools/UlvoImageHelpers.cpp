@@ -23,7 +23,7 @@ QImage ReadBoundedImage(const QByteArray& bytes, const QSize& size, const char* 
                  declared.height());
         return QImage();
     }
-    return DecodeServerImage(bytes, size, Qt::IgnoreAspectRatio, format);
+    return DecodeServerImage(ServerImageUse::Thumbnail, bytes, size, Qt::IgnoreAspectRatio, format);
 }
 
 QByteArray CreateThumbnail(const QByteArray& base64, const char* format, const QSize& size)
@@ -40,13 +40,13 @@ QByteArray CreateThumbnail(const QByteArray& base64, const char* format, const Q
 
 QImage DecodeBoundedImage(const QByteArray& bytes, const char* format)
 {
-    return DecodeServerImage(bytes, QSize(), Qt::IgnoreAspectRatio, format);
+    return DecodeServerImage(ServerImageUse::Snapshot, bytes, QSize(), Qt::IgnoreAspectRatio, format);
 }
 
-QImage ImageFromBase64(const std::string& base64, const char* format)
+QImage ImageFromBase64(ServerImageUse use, const std::string& base64, const char* format)
 {
-    return DecodeServerImage(QByteArray::fromBase64(QByteArray::fromStdString(base64)), QSize(), Qt::IgnoreAspectRatio,
-                             format);
+    return DecodeServerImage(use, QByteArray::fromBase64(QByteArray::fromStdString(base64)), QSize(),
+                             Qt::IgnoreAspectRatio, format);
 }
 
 void LoadCachedPixmap(const QString& path, QPixmap& pixmap)

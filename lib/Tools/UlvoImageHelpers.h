@@ -1,4 +1,6 @@
 #pragma once
+#include "lib/Tools/UlvoServerImage.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <string>
@@ -21,9 +23,9 @@ QImage ReadBoundedImage(const QByteArray& data, const QSize& size, const char* f
 // DecodeServerImage and its bound. Null, with a log line, on any failure.
 QImage DecodeBoundedImage(const QByteArray& data, const char* format = nullptr);
 
-// The image in base64 text, through DecodeServerImage; format may be null (guessed from the
-// data). Null on failure.
-QImage ImageFromBase64(const std::string& base64, const char* format);
+// The image in base64 text, through DecodeServerImage for its use; format may be null (guessed
+// from the data). Null on failure.
+QImage ImageFromBase64(ServerImageUse use, const std::string& base64, const char* format);
 
 // The pixmap of the path from Qt's pixmap cache, loaded and inserted when absent.
 void LoadCachedPixmap(const QString& path, QPixmap& pixmap);

@@ -47,7 +47,8 @@ void NoteRowServerPicture(QStandardItem* item, int role, const QByteArray& bytes
     }
     const QByteArray name = format ? QByteArray(format) : QByteArray();
     NoteRowServerPicture(item, role, [bytes, shown, name] {
-        return DecodeServerImage(bytes, shown, Qt::IgnoreAspectRatio, name.isEmpty() ? nullptr : name.constData());
+        return DecodeServerImage(ServerImageUse::Thumbnail, bytes, shown, Qt::IgnoreAspectRatio,
+                                 name.isEmpty() ? nullptr : name.constData());
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <atomic>
 #include <cctype>
 #include <cstring>
 
@@ -449,15 +450,49 @@ bool IsSecretName(const QString& name)
     return false;
 }
 
+namespace {
+std::atomic<qint64> g_masked{0};
+
+QByteArray MaskWhole(const QByteArray& body)
+{
+    g_masked += body.size();
+    return MaskPairs(MaskHeaderLines(MaskAddressesInText(MaskJsonMembers(body, 0))), 0);
+}
+} // namespace
+
 QByteArray MaskBodyForLog(const QByteArray& body)
 {
-    QByteArray masked = MaskPairs(MaskHeaderLines(MaskAddressesInText(MaskJsonMembers(body, 0))), 0);
+    // Only the start of a long body is masked: the line keeps kLogBodyBytes, and masking only
+    // shortens, so a start a few times that long fills the line (a reply of 63 MB cost a
+    // second at every poll, masked whole for 4 KB of it). A start that masks to less than
+    // the line (long secrets made short) is taken longer, up to the whole body, so the line
+    // never ends inside a secret that the masking of a cut start could not see whole.
+    QByteArray masked;
+    bool partial = false;
+    for (qint64 taken = 8 * kLogBodyBytes;; taken *= 8) {
+        if (taken >= body.size()) {
+            masked = MaskWhole(body);
+            partial = false;
+            break;
+        }
+        masked = MaskWhole(body.left(int(taken)));
+        partial = true;
+        if (masked.size() > kLogBodyBytes)
+            break;
+    }
     if (masked.size() > kLogBodyBytes) {
-        const int full = masked.size();
+        // The note tells the size of what the line stands for: the masked body, or the body
+        // where only its start was masked.
+        const int full = partial ? body.size() : masked.size();
         masked.truncate(kLogBodyBytes);
         masked += "...(" + QByteArray::number(full) + " bytes)";
     }
     return masked;
+}
+
+qint64 LogBytesMasked()
+{
+    return g_masked.load();
 }
 
 QString MaskUrlSecrets(const QString& url)

@@ -23,6 +23,9 @@ bool IsSecretName(const QString& name);
 // into); then the text is cut to at most kLogBodyBytes with a note of the full size.
 constexpr int kLogBodyBytes = 4096;
 QByteArray MaskBodyForLog(const QByteArray& body);
+// The bytes MaskBodyForLog has looked at since the start: tests read it to see that a long
+// body is masked by its start only. Any thread.
+qint64 LogBytesMasked();
 
 // A URL as a log line shows it: the password of the user-info (everything between
 // the first ':' of the user-info and its last '@', so a password holding '@' or '/'

@@ -96,6 +96,13 @@ void UlvoWebApiStore::SetReplyListBounds(std::vector<ReplyListBound> bounds)
         m_callback->SetReplyListBounds(ListBounds());
 }
 
+void UlvoWebApiStore::SetReplyLongTexts(std::vector<ReplyLongText> texts)
+{
+    m_longTexts = std::move(texts);
+    if (m_callback)
+        m_callback->SetReplyLongTexts(m_longTexts);
+}
+
 std::vector<ReplyListBound> UlvoWebApiStore::ListBounds() const
 {
     std::vector<ReplyListBound> bounds = m_listBounds;
@@ -117,6 +124,7 @@ void UlvoWebApiStore::Init(QSharedPointer<UlvoWebApiStore> self)
     m_callback = MakeCustomCallback(self.data(), &UlvoWebApiStore::LoadBack);
     m_callback->SetReplyRows(static_cast<Json::ArrayIndex>(m_maxRecords), true);
     m_callback->SetReplyListBounds(ListBounds());
+    m_callback->SetReplyLongTexts(m_longTexts);
     BuildResponseRule();
     InstallReplyReader();
 }
@@ -153,6 +161,7 @@ void UlvoWebApiStore::BoundReplies(UlvoNetworkCallback& callback, ReplyReader ne
     const auto maxRecords = static_cast<Json::ArrayIndex>(m_maxRecords);
     callback.SetReplyRows(maxRecords, true);
     callback.SetReplyListBounds(ListBounds());
+    callback.SetReplyLongTexts(m_longTexts);
     callback.SetReplyReader([dataKey = m_shape.dataKey, maxRecords, check = m_replyCheck, next = std::move(next),
                              what = QString(m_api + QLatin1Char(' ') + m_method).toStdString()](ReplyReading& reading) {
         if (!reading.Ok || !BoundListReply(reading, dataKey, maxRecords, what.c_str()))

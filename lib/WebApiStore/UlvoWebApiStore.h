@@ -51,6 +51,9 @@ public:
     // records too): a reply of a load, or of a request BoundReplies bounds, with one past
     // its bound is ended at its first row past it while it arrives, and refused unparsed.
     void SetReplyListBounds(std::vector<ReplyListBound> bounds);
+    // Texts of the replies meant to be long (the records' pictures as base64): the others are
+    // cut to kDefaultReplyTextCut while the reply is read (UlvoNetworkCallback::SetReplyLongTexts).
+    void SetReplyLongTexts(std::vector<ReplyLongText> texts);
     // A check of the page's own on every reply of the store's call, its loads and the polls
     // of its auto update alike: it runs on the network thread before the records are read
     // and may refuse the reply (a record holding more than the page can show).
@@ -133,6 +136,7 @@ private:
     bool m_dropExtraData = true;
     int m_maxRecords = 0;
     std::vector<ReplyListBound> m_listBounds;
+    std::vector<ReplyLongText> m_longTexts;
     // The lists bounded above, and the records' own list when there are more than the default.
     std::vector<ReplyListBound> ListBounds() const;
     ReplyReader m_replyCheck;

@@ -3,6 +3,7 @@
 
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/Network/ReplyTextCut.h"
 #include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/WebApiReply.h"
@@ -213,6 +214,9 @@ void WebSocketHandler::SlotMessageReceived(const QString& strMessage)
                  MaskBodyForLog(text).constData());
         return;
     }
+    // A notice's texts are names and messages: held to the cut of a reply's.
+    if (lists.HasTextToCut())
+        CutLongReplyTexts(root, {}, "push message");
     WebSocketNotifier::Instance()->DispatchMessage(root);
 }
 

@@ -1,18 +1,23 @@
 #include "BenchDesktopBig.h"
 
+#include "BenchMemory.h"
 #include "BenchPushStorms.h"
 #include "BenchTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/desktop/AppModules.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/ShortcutIcon.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/TaskBasePanel.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Tools/Server/UlvoServerState.h"
+#include "lib/Tools/UlvoServerImage.h"
+#include "lib/Tools/UlvoAppTypes.h"
 #include "tests/main/desktop/PushStormRows.h"
 #include "tests/main/desktop/StorePushStormRows.h"
 #include "tests/support/UlvoLoopProbes.h"
@@ -24,11 +29,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <QScrollArea>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <functional>
+#include <atomic>
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr int kDesktopWaitMs = 120000;
@@ -269,4 +280,165 @@ void RunDoorBellStorm(BenchTestServer& server, UlvoSignalProbe& sigterms)
                 storm.sigtermMs, one.rebuilds, afterOne.snapshots - start.snapshots, afterOne.sounds - start.sounds,
                 one.gapMs, storm.stormMs, plain, storm.gapMs <= 200 ? "met" : "not met");
     std::fflush(stdout);
+}
+
+void RunLongTextMessage(BenchTestServer& server, UlvoSignalProbe& sigterms)
+{
+    constexpr int kTextBytes = 63 << 20;
+    QJsonObject message = TaskMessage(0);
+    message["logKey"] = QString(kTextBytes, QLatin1Char('k'));
+    message["time"] = 1700000000;
+    const QJsonObject data{{"blCMSLosthost", false},         {"localCamCnt", 0},  {"nonRecMode", false},
+                           {"recServerMask", false},         {"camNonRecCnt", 0}, {"taskqueue", QJsonArray()},
+                           {"msgqueue", QJsonArray{message}}};
+    server.Control(QStringLiteral("reset"), QJsonObject());
+    server.Control(QStringLiteral("fixture"), QJsonObject{{"api", "ULVO.Tarnwatch.TaskQueue"},
+                                                          {"method", "List"},
+                                                          {"reply", QJsonObject{{"success", true}, {"data", data}}}});
+    TaskQueue* window = TaskQueue::Instance();
+    TaskWorker* worker = TaskQueueMgr::Instance()->GetWorker();
+    window->show();
+    int replies = 0;
+    QObject context;
+    QObject::connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigGetTaskQueueMsg, &context, [&replies] { ++replies; });
+    ResetPeakMemory();
+    const double before = ResidentMiB();
+    const Figures ours = MeasureRun(
+        sigterms, [worker] { worker->SlotQueryTaskQueueList(); }, [&replies] { return replies > 0; });
+    const double oursPeak = PeakResidentMiB() - before;
+    int shownChars = 0;
+    for (const QString& key : window->GetKeys())
+        if (TaskBasePanel* panel = window->GetPanel(key))
+            shownChars = qMax(shownChars, panel->GetTaskInfo().text.size());
+    window->hide();
+
+    // The reference: the panel of the uncut text, as a reply read whole gave it.
+    TaskQueueMsgInfo info;
+    info.text = QString(kTextBytes, QLatin1Char('k'));
+    info.grpType = 2;
+    ResetPeakMemory();
+    const double refBefore = ResidentMiB();
+    std::unique_ptr<TaskBasePanel> uncut;
+    const Figures reference = MeasureRun(
+        sigterms,
+        [&uncut, &info] {
+            uncut = std::make_unique<TaskBasePanel>(info, nullptr);
+            uncut->show();
+        },
+        [] { return true; });
+    const double refPeak = PeakResidentMiB() - refBefore;
+    uncut.reset();
+    std::printf("task-queue message of a 63 MB logKey   gap %8.1f ms  SIGTERM waited %7.1f ms  peak +%.0f MiB  "
+                "text shown %d chars%s   | the panel of the uncut text: gap %8.1f ms  SIGTERM waited %7.1f ms  "
+                "peak +%.0f MiB   ratio %.3f   goal gap <= 200 ms: %s\n",
+                ours.gapMs, ours.sigtermMs, oursPeak, shownChars, ours.finished ? "" : " (not finished)",
+                reference.gapMs, reference.sigtermMs, refPeak, ours.gapMs / qMax(reference.gapMs, 0.001),
+                ours.finished && ours.gapMs <= 200 ? "met" : "not met");
+    std::fflush(stdout);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+QByteArray GreyPng(int side)
+{
+    QImage image(side, side, QImage::Format_Grayscale8);
+    image.fill(128);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// `count` plain decodes of the picture at its own size on the pool at once: the memory that
+// decodes under way hold with no budget and no bound.
+Figures PlainDecodes(UlvoSignalProbe& sigterms, const QByteArray& picture, int count, double* peakMiB)
+{
+    ResetPeakMemory();
+    const double before = ResidentMiB();
+    auto left = std::make_shared<std::atomic<int>>(count);
+    const Figures figures = MeasureRun(
+        sigterms,
+        [&] {
+            for (int i = 0; i < count; ++i)
+                QThreadPool::globalInstance()->start([picture, left] {
+                    QBuffer buffer;
+                    buffer.setData(picture);
+                    buffer.open(QIODevice::ReadOnly);
+                    QImageReader reader(&buffer);
+                    QImage image = reader.read();
+                    --*left;
+                });
+        },
+        [left] { return left->load() == 0; });
+    *peakMiB = PeakResidentMiB() - before;
+    return figures;
+}
+} // namespace
+
+void RunHugeIcons(BenchTestServer& server, UlvoSignalProbe& sigterms)
+{
+    constexpr int kIcons = 32;
+    QWidget* main = GetHostMainWidget();
+    // 4,096: an icon at its bound, decoded; 16,384: a plan at the side bound, refused for an icon.
+    for (int side : {4096, 16384}) {
+        server.Control(QStringLiteral("reset"), QJsonObject());
+        // The server's picture: a real one at the icon bound, a header declaring the side bound
+        // over a few pixels past it (the decoder is never reached).
+        QJsonObject fixture{{"path", "/icons/plan.png"}, {"handler", "solid_png"}, {"width", side}, {"height", side}};
+        if (side > 4096) {
+            fixture["width"] = 16;
+            fixture["height"] = 16;
+            fixture["declare_width"] = side;
+            fixture["declare_height"] = side;
+        }
+        server.Control(QStringLiteral("fixture"), fixture);
+        ResetServerImageDecodePeaks();
+        ResetPeakMemory();
+        const double before = ResidentMiB();
+        std::vector<std::unique_ptr<ShortcutIcon>> icons;
+        const auto settled = [&icons] {
+            for (const auto& icon : icons)
+                if (!icon->GetImageBox() || icon->GetImageBox()->GetImage().isNull())
+                    return false;
+            return ServerImageBytesUnderWay() == 0;
+        };
+        const Figures ours = MeasureRun(
+            sigterms,
+            [&] {
+                for (int i = 0; i < kIcons; ++i)
+                    icons.push_back(std::make_unique<ShortcutIcon>(
+                        main, PW_EMAP,
+                        [] {
+                            Json::Value record;
+                            Parse(R"({"className": "ULVO.TQ.App.Emap.Instance", "title": "Plan",
+                                "icon": "/icons/plan.png", "param": {"blIconPathInModule": false,
+                                "iconError": {"SZ_1X": "/emap/icon_shortcut_emap_error.png"}}})",
+                                  record, false);
+                            return record;
+                        }(),
+                        136, 116, false));
+            },
+            settled);
+        const double oursPeak = PeakResidentMiB() - before;
+        const qint64 underWay = ServerImagePeakBytesUnderWay();
+        const qint64 largest = ServerImageLargestDecodedPixels();
+        icons.clear();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        // The reference: every decode at once for the icon bound; one for the side bound, whose
+        // decode holds a gigabyte of the machine's memory as it is.
+        const int plainCount = side > 4096 ? 1 : kIcons;
+        const QByteArray picture = GreyPng(side);
+        double plainPeak = 0;
+        const Figures plain = PlainDecodes(sigterms, picture, plainCount, &plainPeak);
+        std::printf("%d e-map shortcut icons of %d x %d PNG   gap %8.1f ms  SIGTERM waited %7.1f ms  peak +%.0f MiB  "
+                    "decodes under way at most %.0f MiB, the largest %lld pixels%s   | %d plain decode%s at their "
+                    "size at once: gap %.1f ms  peak +%.0f MiB   ratio of peaks %.3f   goal gap <= 200 ms: %s\n",
+                    kIcons, side, side, ours.gapMs, ours.sigtermMs, oursPeak, underWay / 1048576.0, largest,
+                    ours.finished ? "" : " (not finished)", plainCount, plainCount > 1 ? "s" : "", plain.gapMs,
+                    plainPeak, oursPeak / qMax(plainPeak, 0.001),
+                    ours.finished && ours.gapMs <= 200 ? "met" : "not met");
+        std::fflush(stdout);
+    }
 }

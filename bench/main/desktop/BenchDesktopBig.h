@@ -12,7 +12,14 @@ class UlvoSignalProbe;
 //   (the icons shown; the largest is refused as it arrives and the defaults serve);
 // - "doorbell": 10,000 door-bell calls at 1,000 a second at distinct intercoms of a 20,000-camera
 //   site, beside one call (pop-ups, snapshot and sound requests the server saw).
+// - "longtext": a task-queue message whose logKey is 63 MB, polled into the open Messages
+//   column, beside a message panel made of the uncut text (what reading it whole cost);
+// - "hugeicons": 32 e-map shortcut icons whose map is a PNG of 4,096 and of 16,384 pixels a side,
+//   beside plain decodes of the same pictures at their size on the pool at once (the peak
+//   memory of the decodes under way).
 // Need a desktop host, a login record pointing at the server and `sigterms` on the SIGTERM road.
 void RunTaskQueueMessages(BenchTestServer& server, UlvoSignalProbe& sigterms);
+void RunLongTextMessage(BenchTestServer& server, UlvoSignalProbe& sigterms);
+void RunHugeIcons(BenchTestServer& server, UlvoSignalProbe& sigterms);
 void RunDesktopDocuments(BenchTestServer& server, UlvoSignalProbe& sigterms);
 void RunDoorBellStorm(BenchTestServer& server, UlvoSignalProbe& sigterms);

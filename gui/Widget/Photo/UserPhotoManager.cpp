@@ -110,7 +110,7 @@ QPixmap UserPhotoManager::MakeThumbnail(const QByteArray& bytes, double scale)
         return QPixmap();
     }
     const QSize box(int(std::lround(kThumbWidth * scale)), int(std::lround(kThumbHeight * scale)));
-    const QImage image = DecodeServerImage(bytes, box, Qt::KeepAspectRatio);
+    const QImage image = DecodeServerImage(ServerImageUse::Photo, bytes, box, Qt::KeepAspectRatio);
     if (image.isNull()) {
         ULVO_LOG(DebugLogger::USER, DebugLogger::LOG_NOTICE, "User photo is no picture (%d bytes)", bytes.size());
         return QPixmap();

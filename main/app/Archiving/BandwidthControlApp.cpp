@@ -14,6 +14,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/Ux/UlvoIconPaths.h"
+#include "lib/Utils/LogJsonText.h"
 #include "main/app/Archiving/ArchivingResources.h"
 #include "main/app/Archiving/ArchivingTask.h"
 #include "main/misc/Schedule/SchedulePicker.h"
@@ -228,7 +229,7 @@ void BandwidthControlApp::SaveBack(bool ok, const Json::Value& data, const Json:
         UlvoMsgWidget::ShowMsgBox(this, BandwidthText("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
-    ULVO_LOG(DebugLogger::ARCHIVING, DebugLogger::LOG_DEBUG, "%s", data.toStyledString().c_str());
+    ULVO_LOG(DebugLogger::ARCHIVING, DebugLogger::LOG_DEBUG, "%s", MaskedJsonText(data).constData());
     CommitAll();
     if (bar)
         bar->ShowStatusByCode(0x401);

@@ -14,6 +14,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
+#include "lib/Utils/LogJsonText.h"
 #include "main/app/Emap/EmapItemWidget.h"
 #include "main/app/Emap/EmapRecord.h"
 #include "main/app/Emap/EmapViewWidget.h"
@@ -198,7 +199,7 @@ void EmapPreviewWidget::LoadDataCallback(bool ok, const Json::Value& reply, Dest
     ShowView();
     if (!ok) {
         ShowMessage(GetErrorMsg(reply));
-        ULVO_LOG(DebugLogger::EMAP, DebugLogger::LOG_INFO, "WebApi error [%s].", JsonToString(reply, true).c_str());
+        ULVO_LOG(DebugLogger::EMAP, DebugLogger::LOG_INFO, "WebApi error [%s].", MaskedJsonText(reply).constData());
         return;
     }
     const Json::Value& maps = reply["emap"];

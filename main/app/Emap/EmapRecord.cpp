@@ -102,7 +102,7 @@ QImage DecodeEmapImageBytes(const QByteArray& bytes)
                  declared.height());
         return QImage();
     }
-    return DecodeServerImage(bytes);
+    return DecodeServerImage(ServerImageUse::Map, bytes);
 }
 
 QImage DecodeEmapImage(const std::string& base64)

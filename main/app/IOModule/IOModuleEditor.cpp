@@ -11,6 +11,7 @@
 #include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/LogJsonText.h"
 #include "main/app/IOModule/IOModuleAdvSetting.h"
 #include "main/app/IOModule/IOModuleDeviceInfo.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
@@ -268,7 +269,7 @@ void IOModuleEditor::SlotSendSaveWebapi()
     Json::Value logged = params;
     logged.removeMember("passWord");
     ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_DEBUG, "Sending io module save, params = '%s'",
-             JsonToString(logged, true).c_str());
+             MaskedJsonText(logged).constData());
     SendWebApi(QStringLiteral("ULVO.Tarnwatch.IOModule"), QStringLiteral("Save"), 1, 0, params,
                MakeCustomCallback(this, &IOModuleEditor::SaveCallback));
 }

@@ -5,6 +5,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/Utils/LogJsonText.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -41,7 +42,7 @@ QByteArray CapReplyForLog(Json::Value reply)
         for (Json::Value& cap : reply["iomoduleCap"])
             if (cap.isObject())
                 cap.removeMember("defPass");
-    return MaskBodyForLog(QByteArray::fromStdString(JsonToString(reply, true)));
+    return MaskedJsonText(reply);
 }
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/ClientSettingsMemory.h"
+#include "lib/Utils/LogJsonText.h"
 #include "main/app/Log/LogListRules.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
@@ -83,7 +84,7 @@ void LogListWidget::ClearLogDone(bool ok, const Json::Value& data)
         return;
     }
     ULVO_LOG(DebugLogger::LOG, DebugLogger::LOG_ERROR, "Fail to Clear Log. Response: %s",
-             JsonToString(data, true).c_str());
+             MaskedJsonText(data).constData());
 }
 
 Json::Value LogListWidget::DownloadAllParams()

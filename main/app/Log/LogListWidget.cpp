@@ -21,6 +21,7 @@
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "lib/Tools/UlvoTextHelpers.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
+#include "lib/Utils/LogJsonText.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "main/app/Log/LogDelegate.h"
@@ -543,10 +544,10 @@ Json::Value LogListWidget::GetUpdateSchema()
 
 void LogListWidget::UpdateRecord(const Json::Value& reply)
 {
-    LOGLIST_LOG(LOG_DEBUG2, "Update modified records [%s]", JsonToString(reply["log"], true).c_str());
+    LOGLIST_LOG(LOG_DEBUG2, "Update modified records [%s]", MaskedJsonText(reply["log"]).constData());
     const bool reload = ApplyLogUpdate(reply, m_pCategory->GetSelectedEntryJson(), m_categoryKey, m_stamps);
     LOGLIST_LOG(LOG_DEBUG2, "Check deleted records [%s]",
-                JsonToString(reply["auInfo"]["deleteByRecordId"]["data"], true).c_str());
+                MaskedJsonText(reply["auInfo"]["deleteByRecordId"]["data"]).constData());
     if (reload)
         SilentRefresh();
 }

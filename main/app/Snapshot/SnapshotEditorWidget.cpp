@@ -382,7 +382,7 @@ void SnapshotEditorWidget::SetImage(int id)
         return;
     }
     DecodeServerImageLater(
-        this, local, QSize(),
+        this, ServerImageUse::Snapshot, local, QSize(),
         [this, id](const QImage& image) {
             if (id != m_nCurrentId)
                 return;
@@ -420,7 +420,8 @@ void SnapshotEditorWidget::LoadCallback(bool ok, const Json::Value& data, Destru
         // Decoded on the pool; the editor stays masked until the picture is shown.
         const int id = m_nCurrentId;
         DecodeServerImageLater(
-            this, QByteArray::fromBase64(QByteArray::fromStdString(GetJsonString(record, "imageData", ""))), QSize(),
+            this, ServerImageUse::Snapshot,
+            QByteArray::fromBase64(QByteArray::fromStdString(GetJsonString(record, "imageData", ""))), QSize(),
             [this, id](const QImage& image) {
                 if (id != m_nCurrentId)
                     return;

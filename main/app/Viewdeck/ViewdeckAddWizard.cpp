@@ -5,6 +5,7 @@
 #include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/LogJsonText.h"
 #include "main/app/Viewdeck/Data/VdFormRules.h"
 #include "main/app/Viewdeck/Models/VdModels.h"
 #include "main/app/Viewdeck/Data/ViewdeckController.h"
@@ -136,5 +137,5 @@ void ViewdeckAddWizard::AddVdDone(bool ok, const Json::Value& data, const Json::
         return;
     }
     ShowErrorMsgBox(this, data);
-    ULVO_LOG(DebugLogger::VD, DebugLogger::LOG_ERROR, "Failed to add vd: [%s]", JsonToString(request, true).c_str());
+    ULVO_LOG(DebugLogger::VD, DebugLogger::LOG_ERROR, "Failed to add vd: [%s]", MaskedJsonText(request).constData());
 }

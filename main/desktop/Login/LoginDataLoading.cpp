@@ -23,6 +23,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/ClientSettingsMemory.h"
+#include "lib/Utils/LogJsonText.h"
 #include "lib/Utils/LogMasking.h"
 #include "lib/Utils/LoginHistory.h"
 #include "lib/Utils/PasswordCrypt.h"
@@ -60,8 +61,7 @@ void LoginController::SetLoginInfo()
 void LoginController::SetLoginInfoCallback(bool ok, const Json::Value& data, DestructiblePtr)
 {
     if (!ok)
-        LOGIN_LOG(LOG_NOTICE, "SetLoginInfoCallback failed. Json response [%s]",
-                  MaskBodyForLog(QByteArray::fromStdString(JsonToString(data, true))).constData());
+        LOGIN_LOG(LOG_NOTICE, "SetLoginInfoCallback failed. Json response [%s]", MaskedJsonText(data).constData());
 }
 
 void LoginController::ConnectStores(bool blConnect)
@@ -100,8 +100,7 @@ void LoginController::QueryCMSCallback(bool ok, const Json::Value& data, Destruc
         GetCmsRole()->SetInfo(data);
     } else {
         m_loadError = GetErrorCode(data);
-        LOGIN_LOG(LOG_NOTICE, "QueryCMSCallback failed. Json response [%s]",
-                  MaskBodyForLog(QByteArray::fromStdString(JsonToString(data, true))).constData());
+        LOGIN_LOG(LOG_NOTICE, "QueryCMSCallback failed. Json response [%s]", MaskedJsonText(data).constData());
     }
     HideIfDataReady(LOAD_CMS);
 }

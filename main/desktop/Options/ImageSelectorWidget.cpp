@@ -225,16 +225,17 @@ void ImageSelectorWidget::LoadDefaultWallpaperCallback(QNetworkReply* reply, Des
     }
     // Decoded on the pool; the wallpapers are shown once the last has come back.
     const int idx = holder->Idx;
-    DecodeServerImageLater(this, reply->readAll(), QSize(), [this, idx](const QImage& image) {
-        // The list may have been asked for again meanwhile.
-        if (idx >= m_defaultPixmaps.size())
-            return;
-        m_defaultPixmaps[idx] = QPixmap::fromImage(image);
-        if (++m_nDefaultLoaded == m_nDefaultCount) {
-            m_nDefaultLoaded = 0;
-            ShowDefaultWallpapers();
-        }
-    });
+    DecodeServerImageLater(this, ServerImageUse::Wallpaper, reply->readAll(), QSize(),
+                           [this, idx](const QImage& image) {
+                               // The list may have been asked for again meanwhile.
+                               if (idx >= m_defaultPixmaps.size())
+                                   return;
+                               m_defaultPixmaps[idx] = QPixmap::fromImage(image);
+                               if (++m_nDefaultLoaded == m_nDefaultCount) {
+                                   m_nDefaultLoaded = 0;
+                                   ShowDefaultWallpapers();
+                               }
+                           });
 }
 
 void ImageSelectorWidget::ShowDefaultWallpapers()
@@ -309,11 +310,12 @@ void ImageSelectorWidget::LoadHistoryImageCallback(QNetworkReply* reply, Destruc
     }
     // Decoded on the pool; the pictures are shown once the last has come back.
     const int idx = holder->Idx;
-    DecodeServerImageLater(this, reply->readAll(), QSize(), [this, idx](const QImage& image) {
-        m_historyPixmaps.insert(idx, QPixmap::fromImage(image));
-        if (--m_nHistoryToCome == 0)
-            ShowHistoryImages();
-    });
+    DecodeServerImageLater(this, ServerImageUse::Wallpaper, reply->readAll(), QSize(),
+                           [this, idx](const QImage& image) {
+                               m_historyPixmaps.insert(idx, QPixmap::fromImage(image));
+                               if (--m_nHistoryToCome == 0)
+                                   ShowHistoryImages();
+                           });
 }
 
 void ImageSelectorWidget::ShowHistoryImages()

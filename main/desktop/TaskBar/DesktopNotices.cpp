@@ -124,7 +124,7 @@ void Desktop::LoadLogoCallback(QNetworkReply* reply, DestructiblePtr)
                  qUtf8Printable(reply->errorString()));
         return;
     }
-    DecodeServerImageLater(this, reply->readAll(), QSize(), [this](const QImage& image) {
+    DecodeServerImageLater(this, ServerImageUse::Icon, reply->readAll(), QSize(), [this](const QImage& image) {
         m_logo = image;
         update();
     });

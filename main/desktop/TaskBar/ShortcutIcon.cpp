@@ -163,7 +163,8 @@ void ShortcutIcon::DecodeItemImage(const QByteArray& bytes)
 {
     // An e-map's picture may be a plan of thousands of pixels a side: decoded on a pool
     // thread at the icon's size, never on the GUI thread at its own.
-    DecodeServerImageLater(this, bytes, ItemImageSize(), [this](const QImage& image) { SetItemImage(image); });
+    DecodeServerImageLater(this, ServerImageUse::Icon, bytes, ItemImageSize(),
+                           [this](const QImage& image) { SetItemImage(image); });
 }
 
 void ShortcutIcon::SetItemImage(const QImage& image)

@@ -1,5 +1,5 @@
 #include "main/desktop/TaskBar/UserSettingMgr.h"
-#include "lib/Utils/LogMasking.h"
+#include "lib/Utils/LogJsonText.h"
 
 #include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/Host/UlvoScaleInfo.h"
@@ -66,7 +66,7 @@ std::vector<ReplyListBound> LoadReplyBounds()
 
 QImage DecodeImage(QNetworkReply* reply, double scaleFactor)
 {
-    QImage image = DecodeServerImage(reply->readAll());
+    QImage image = DecodeServerImage(ServerImageUse::Wallpaper, reply->readAll());
     if (!image.isNull())
         image.setDevicePixelRatio(scaleFactor);
     return image;
@@ -158,13 +158,9 @@ void UserSettingMgr::LoadCallback(bool ok, const Json::Value& data)
         // document now is the base.
         m_pendingDocument = Json::Value();
         if (haveDocument) {
-            if (ULVO_LOG_ON(DebugLogger::TASKBAR, DebugLogger::LOG_DEBUG)) {
-                std::string text = Json::FastWriter().write(data["data"]);
-                if (!text.empty() && text.back() == '\n')
-                    text.pop_back();
+            if (ULVO_LOG_ON(DebugLogger::TASKBAR, DebugLogger::LOG_DEBUG))
                 ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_DEBUG, "User setting load callback [%s]",
-                         MaskBodyForLog(QByteArray::fromStdString(text)).constData());
-            }
+                         MaskedJsonText(data["data"]).constData());
             m_loadedDocument = data["data"];
             m_loaded = true;
             DesktopSettingBlocks blocks = DesktopSettingsDocument::Read(m_loadedDocument, m_values, allowed);

@@ -190,10 +190,11 @@ void IntercomAnimatedPanel::SlotGetCamSnapshotDone(QNetworkReply* pReply, Destru
         return;
     }
     // Decoded on a pool thread at the button's size: a camera's snapshot may be large.
-    DecodeServerImageLater(this, pReply->readAll(), QSize(75, 60), [this](const QImage& image) {
-        m_snapshotButton->setIcon(QIcon(QPixmap::fromImage(image)));
-        m_snapshotButton->setIconSize(QSize(75, 60));
-    });
+    DecodeServerImageLater(this, ServerImageUse::Thumbnail, pReply->readAll(), QSize(75, 60),
+                           [this](const QImage& image) {
+                               m_snapshotButton->setIcon(QIcon(QPixmap::fromImage(image)));
+                               m_snapshotButton->setIconSize(QSize(75, 60));
+                           });
 }
 
 void IntercomAnimatedPanel::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "lib/Tools/Hooks/UlvoHookRegistry.h"
+#include "lib/Utils/LogJsonText.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/desktop/TaskQueue/TaskQueueAllWidget.h"
 
@@ -236,9 +237,7 @@ void TaskQueue::SlotCheckUpdateDone(JsonValuePtr jsonResp, JsonValuePtr jsonPara
     const Json::Value& data = jsonResp ? *jsonResp : none;
     if (Validator().Validate(m_rule, data) != 0) {
         ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_ERROR, "Failed to validate categ data: [%s], jsonParam: [%s]",
-                 MaskBodyForLog(QByteArray::fromStdString(JsonToString(data, true))).constData(),
-                 jsonParam ? MaskBodyForLog(QByteArray::fromStdString(JsonToString(*jsonParam, true))).constData()
-                           : "null");
+                 MaskedJsonText(data).constData(), jsonParam ? MaskedJsonText(*jsonParam).constData() : "null");
         return;
     }
     // Only the messages the column lists are looked at further: a reply of thousands costs

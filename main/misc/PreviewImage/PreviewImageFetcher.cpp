@@ -51,10 +51,11 @@ void PreviewImageFetcher::LoadCamPreviewCallback(QNetworkReply* reply, Destructi
     }
     const int hbId = holder->HbId;
     const int camId = holder->CamId;
-    DecodeServerImageLater(this, reply->readAll(), QSize(), [this, hbId, camId](const QImage& image) {
-        m_CamImages[hbId][camId] = image;
-        emit SigCamLoaded(hbId, camId);
-    });
+    DecodeServerImageLater(this, ServerImageUse::Snapshot, reply->readAll(), QSize(),
+                           [this, hbId, camId](const QImage& image) {
+                               m_CamImages[hbId][camId] = image;
+                               emit SigCamLoaded(hbId, camId);
+                           });
 }
 
 void PreviewImageFetcher::LoadEmapPreview(int hbId, int emapId)
@@ -90,7 +91,8 @@ void PreviewImageFetcher::LoadEmapPreviewCallback(bool success, const Json::Valu
     if (fileSize <= 0)
         return;
     DecodeServerImageLater(
-        this, QByteArray::fromBase64(QByteArray::fromStdString(imageData)), QSize(kEmapPreviewSide, kEmapPreviewSide),
+        this, ServerImageUse::Map, QByteArray::fromBase64(QByteArray::fromStdString(imageData)),
+        QSize(kEmapPreviewSide, kEmapPreviewSide),
         [this, hbId, emapId](const QImage& image) {
             if (image.isNull())
                 return;

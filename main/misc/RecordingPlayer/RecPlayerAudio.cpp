@@ -8,6 +8,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
+#include "lib/Utils/LogJsonText.h"
 #include "main/app/Recording/RecordingRow.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/misc/RecordingPlayer/ClipsDownloadWidget.h"
@@ -97,7 +98,7 @@ void RecPlayerMainWin::SaveAudioChange(Json::Value params)
     if (!m_CurrentRow.isValid())
         return;
     params["camId"] = m_CurrentRow.data(ROLE_REC_CAMERA_ID).toInt();
-    AUDIO_LOG(LOG_DEBUG2, "Save Volume, Param: %s", JsonToString(params, true).c_str());
+    AUDIO_LOG(LOG_DEBUG2, "Save Volume, Param: %s", MaskedJsonText(params).constData());
     if (!m_pSaveVolumeCallback)
         m_pSaveVolumeCallback = MakeCustomCallback(this, &RecPlayerMainWin::SaveVolumeCallback);
     SendWebApi(kCameraApi, QStringLiteral("SetParameter"), 8, 0, params, m_pSaveVolumeCallback);

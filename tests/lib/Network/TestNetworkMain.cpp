@@ -8,6 +8,7 @@ int RunRequestBuildingTests(int argc, char** argv);
 int RunReplyDeliveryTests(int argc, char** argv);
 int RunNetworkMgrTests(int argc, char** argv);
 int RunReplyReadingApartTests(int argc, char** argv);
+int RunReplyTextTests(int argc, char** argv);
 int RunCertificateChangeTests(int argc, char** argv);
 int RunErrorTextTests(int argc, char** argv);
 int RunWebApiGroupTests(int argc, char** argv);
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     failed += RunReplyDeliveryTests(argc, argv);
     failed += RunNetworkMgrTests(argc, argv);
     failed += RunReplyReadingApartTests(argc, argv);
+    failed += RunReplyTextTests(argc, argv);
     failed += RunCertificateChangeTests(argc, argv);
     failed += RunErrorTextTests(argc, argv);
     failed += RunWebApiGroupTests(argc, argv);

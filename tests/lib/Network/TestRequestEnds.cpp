@@ -216,9 +216,12 @@ void TestRequestEnds::InflatedReplyFailsAtTheBodyLimit()
     QVERIFY(IsRefusedLongReply(receiver.Calls.first().Data));
     QCOMPARE(receiver.Calls.first().Data["error"]["refusedBytes"].asInt64(), Json::Int64(8 << 20));
 
-    // A reply under the limit still arrives whole.
+    // A reply under the limit still arrives whole; its one text is declared long, as a
+    // call's long values are (every other text is cut to what a window shows).
     QVERIFY(Server.AddFixture({{"api", kApi}, {"handler", "gzip_bomb"}, {"inflated_mb", 2}}));
-    SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    UlvoNetworkCallbackPtr whole = MakeCustomCallback(&receiver, &ReplyReceiver::Form1);
+    whole->SetReplyLongTexts({{{"data"}, "the inflated text"}});
+    SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), whole);
     QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 2, 30000);
     QVERIFY(receiver.Calls.at(1).Ok);
     QCOMPARE(receiver.Calls.at(1).Data.asString().size(), size_t(2 << 20));

@@ -305,8 +305,9 @@ private slots:
 
         QVERIFY(CreateThumbnail(QByteArray("not an image").toBase64(), "PNG", QSize(10, 10)).isEmpty());
         QVERIFY(CreateThumbnail(png.toBase64(), "PNG", QSize(0, 0)).isEmpty());
-        QCOMPARE(ImageFromBase64(png.toBase64().toStdString(), nullptr).size(), QSize(40, 20));
-        QVERIFY(ImageFromBase64("@@@", "PNG").isNull());
+        QCOMPARE(ImageFromBase64(ServerImageUse::Thumbnail, png.toBase64().toStdString(), nullptr).size(),
+                 QSize(40, 20));
+        QVERIFY(ImageFromBase64(ServerImageUse::Thumbnail, "@@@", "PNG").isNull());
     }
 
     // A server picture that declares a huge size (here in a 1 KB JPEG) is refused at its

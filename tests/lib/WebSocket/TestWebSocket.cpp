@@ -64,6 +64,8 @@ private slots:
     void DroppedMessageLogNamesTheBoundPassed_data();
     void DroppedMessageLogNamesTheBoundPassed();
     void LongPollingTakesMoreNoticesThanTheDefaultBound();
+    void PushTextsHeldToTheCut_data();
+    void PushTextsHeldToTheCut();
     void SilentSocketFallsBack();
     void StalledLongPollIsAskedAgain();
     void DisconnectLeavesNothingRunning();
@@ -457,6 +459,32 @@ void TestWebSocket::DroppedMessageLogNamesTheBoundPassed()
     QVERIFY(QMetaObject::invokeMethod(&handler, "SlotMessageReceived", Qt::DirectConnection, Q_ARG(QString, message)));
     QTRY_VERIFY2_WITH_TIMEOUT(log.Text().contains(line), qPrintable(log.Text().right(400)), 10000);
     QCOMPARE(heard.count(), 0);
+}
+
+void TestWebSocket::PushTextsHeldToTheCut_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("heardBytes");
+    const int cut = int(kDefaultReplyTextCut);
+    QTest::newRow("a name just under the text bound") << (63 << 20) << cut;
+    QTest::newRow("a name one past the cut") << cut + 1 << cut;
+    QTest::newRow("a name at the cut") << cut << cut;
+}
+
+// A notice's texts are names and messages: one longer than a window shows is cut to the cut of
+// a reply's texts before any subscriber hears it.
+void TestWebSocket::PushTextsHeldToTheCut()
+{
+    QFETCH(int, bytes);
+    QFETCH(int, heardBytes);
+    int heard = -1;
+    QObject context;
+    connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, &context,
+            [&heard](WEBSOCKET_MSG_CMD, const Json::Value& data) { heard = int(data["name"].asString().size()); });
+    WebSocketHandler handler(nullptr);
+    const QString message = QStringLiteral(R"({"logUpdate":{"name":"%1"}})").arg(QString(bytes, QLatin1Char('n')));
+    QVERIFY(QMetaObject::invokeMethod(&handler, "SlotMessageReceived", Qt::DirectConnection, Q_ARG(QString, message)));
+    QTRY_COMPARE_WITH_TIMEOUT(heard, heardBytes, 30000);
 }
 
 // Polled notices come in replies whose list of notices may lawfully pass the default bound

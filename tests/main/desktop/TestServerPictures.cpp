@@ -9,6 +9,7 @@
 #include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Tools/UlvoServerImage.h"
 #include "main/app/Camera/Intercom/IntercomListDelegate.h"
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
@@ -41,10 +42,12 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QThreadPool>
@@ -161,6 +164,8 @@ private slots:
     void cleanup();
     void PictureDecodedOffTheGuiThread_data();
     void PictureDecodedOffTheGuiThread();
+    void PictureLongerThanTheTextCutShown_data();
+    void PictureLongerThanTheTextCutShown();
 
 private:
     Caller Make(const QString& name);
@@ -698,6 +703,9 @@ void TestServerPictures::PictureDecodedOffTheGuiThread()
     QVERIFY(window.open(picture, huge));
     if (huge) {
         QTRY_VERIFY2_WITH_TIMEOUT(log.Text().contains(refusal), qPrintable(log.Text()), 20000);
+        // Read on the pool: the line may be a late one of the row before, written by the
+        // logger's thread after this capture began.
+        QTRY_VERIFY_WITH_TIMEOUT(ServerImageReadsOffGuiThread() > offGui, 20000);
         // The refusal handed back and handled: the window shows no picture of it.
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::sendPostedEvents();
@@ -709,6 +717,54 @@ void TestServerPictures::PictureDecodedOffTheGuiThread()
     // Read through the shared decode, on the pool only.
     QCOMPARE(ServerImageReadsOnGuiThread(), onGui);
     QVERIFY(ServerImageReadsOffGuiThread() > offGui);
+}
+
+void TestServerPictures::PictureLongerThanTheTextCutShown_data()
+{
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<QSize>("expected");
+    // The windows whose pictures come as base64 texts of a reply read from the server.
+    const struct
+    {
+        const char* caller;
+        QSize expected;
+    } callers[] = {
+        {"e-map list row", QSize(64, 48)},         {"e-map editor", QSize(64, 48)},
+        {"e-map viewer", QSize(64, 48)},           {"layout cell e-map preview", QSize(400, 300)},
+        {"I/O module history row", QSize(64, 48)}, {"POS transaction history row", QSize(64, 48)},
+        {"snapshot list row", QSize(64, 48)},      {"snapshot editor", QSize(64, 48)},
+        {"alert panel card", QSize(160, 120)},     {"alert history row", QSize(160, 120)},
+        {"camera snapshot loader", QSize(64, 48)},
+    };
+    for (const auto& row : callers)
+        QTest::addRow("%s", row.caller) << QString::fromLatin1(row.caller) << row.expected;
+}
+
+// A picture's base64 text is longer than the cut every other text of a reply is held to: its
+// call declares it long, and the window shows it whole.
+void TestServerPictures::PictureLongerThanTheTextCutShown()
+{
+    QFETCH(QString, caller);
+    QFETCH(QSize, expected);
+    const Caller window = Make(caller);
+    QVERIFY(window.open);
+    // A text of the picture's own before its pixels makes it long: cut, it would not decode.
+    QImage image(QSize(64, 48), QImage::Format_RGB32);
+    image.fill(QColor(40, 160, 90));
+    // Letters drawn at random, which no compression of the text shortens much.
+    QRandomGenerator letters(115);
+    QString note;
+    for (int i = 0; i < 60000; ++i)
+        note += QChar(QLatin1Char(char('a' + letters.bounded(26))));
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, window.format);
+    writer.setText(QStringLiteral("Description"), note);
+    QVERIFY(writer.write(image));
+    QVERIFY(picture.toBase64().size() > 2 * int(kDefaultReplyTextCut));
+    QVERIFY(window.open(picture, false));
+    QTRY_COMPARE_WITH_TIMEOUT(window.shown(), expected, 20000);
 }
 
 QObject* NewServerPicturesTest()

@@ -14,6 +14,7 @@ Images: fixture "handler": "solid_png" answers a PNG of "width" x "height" fille
 """
 import base64
 import copy
+import functools
 import struct
 import zlib
 
@@ -158,6 +159,8 @@ def _chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
 
+# Made once per size and colour: a test asking a large one for many icons waits for one.
+@functools.lru_cache(maxsize=8)
 def solid_png(width, height, rgb):
     row = b"\x00" + bytes(rgb) * width
     raw = row * height

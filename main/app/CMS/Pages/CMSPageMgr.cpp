@@ -10,6 +10,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Utils/LogJsonText.h"
 #include "main/app/CMS/Wizard/CMSAddWizard.h"
 #include "main/app/CMS/Shared/CMSOTPVerificationWidget.h"
 #include "main/app/CMS/Pages/CMSPageAdv.h"
@@ -185,7 +186,7 @@ Json::Value CMSPageMgr::ExportAllPageData() const
     for (const char* secret : {"adminPasswd", "otpCode"})
         if (logged.isMember(secret))
             logged[secret] = "***";
-    ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_DEBUG, "Slave hb page data: %s", JsonToString(logged, true).c_str());
+    ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_DEBUG, "Slave hb page data: %s", MaskedJsonText(logged).constData());
     return data;
 }
 

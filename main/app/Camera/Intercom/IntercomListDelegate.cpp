@@ -37,7 +37,7 @@ QImage DecodeSnapshot(const QString& base64)
     const QSize declared = ReadServerImageHeader(bytes, "JPEG").size;
     if (!declared.isValid() || declared.width() > kMaxSnapshotSide || declared.height() > kMaxSnapshotSide)
         return QImage();
-    return DecodeServerImage(bytes, QSize(), Qt::IgnoreAspectRatio, "JPEG");
+    return DecodeServerImage(ServerImageUse::Snapshot, bytes, QSize(), Qt::IgnoreAspectRatio, "JPEG");
 }
 
 QString TabIndent()

@@ -16,6 +16,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
+#include "lib/Utils/LogJsonText.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "lib/WebSocket/UlvoPushReload.h"
@@ -504,7 +505,7 @@ void IntercomLogWidget::ClearLogDone(bool success, const Json::Value& data)
         return;
     }
     ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Fail to Clear Log. Response: %s",
-             JsonToString(data, true).c_str());
+             MaskedJsonText(data).constData());
 }
 
 void IntercomLogWidget::SlotDownloadCateg()

@@ -7,6 +7,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/TwoWayAudio/Players/AudioPatternThread.h"
+#include "lib/Utils/LogJsonText.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Utils/AudioPatternData.h"
@@ -155,7 +156,7 @@ QString CamJsonForLog(const Json::Value& json)
 {
     Json::Value copy = json;
     RemovePasswords(copy);
-    return QString::fromUtf8(MaskBodyForLog(QByteArray::fromStdString(JsonToString(copy, true))));
+    return QString::fromUtf8(MaskedJsonText(copy));
 }
 
 QString JoinIntsToString(const QList<int>& values, const QString& separator)

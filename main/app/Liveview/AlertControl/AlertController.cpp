@@ -1,6 +1,7 @@
 // The alert event list of a layout: full loads, incremental updates merged in place, and
 // the actions on selected events.
 #include "main/app/Liveview/AlertControl/AlertController.h"
+#include "lib/Utils/LogJsonText.h"
 #include "lib/Utils/UlvoPoolFree.h"
 #include "lib/Utils/LogMasking.h"
 
@@ -255,8 +256,7 @@ void AlertController::ApiCallback(bool ok, const Json::Value& data, const Json::
     --m_pendingCount;
     if (!ok) {
         ShowErrorMsgBox(qobject_cast<QWidget*>(parent()), data);
-        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_WARN, "WebApi error, %s",
-                 MaskBodyForLog(QByteArray::fromStdString(JsonToString(data, true))).constData());
+        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_WARN, "WebApi error, %s", MaskedJsonText(data).constData());
     }
     if (m_pendingCount > 0)
         return;

@@ -25,6 +25,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/PinnableWindow.h"
+#include "lib/Utils/LogJsonText.h"
 #include "lib/Utils/UlvoPoolFree.h"
 #include "main/app/Liveview/AlertEvents/AlertEventOpeners.h"
 #include "main/app/Liveview/AlertWindow/AlertSettingRows.h"
@@ -348,7 +349,7 @@ Json::Value LiveviewAlertSettingsWidget::GetCamSettingParam() const
     }
     Json::Value param(Json::objectValue);
     param["camList"] = list;
-    ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG, "Get setting param: %s", JsonToString(param, true).c_str());
+    ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG, "Get setting param: %s", MaskedJsonText(param).constData());
     return param;
 }
 
@@ -472,7 +473,7 @@ Json::Value LiveviewAlertSettingsWidget::GetCamSavingParam() const
     flush(camera);
     Json::Value param(Json::objectValue);
     param["camList"] = list;
-    ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG, "Saving param: %s", JsonToString(param, true).c_str());
+    ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG, "Saving param: %s", MaskedJsonText(param).constData());
     return param;
 }
 
@@ -521,7 +522,7 @@ void LiveviewAlertSettingsWidget::CallbackSave(bool blSuccess, const Json::Value
                                   MSG_BUTTONS_OK, true);
     else
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "The returned value is not valid: %s",
-                 JsonToString(data, true).c_str());
+                 MaskedJsonText(data).constData());
 }
 
 void LiveviewAlertSettingsWidget::Commit()

@@ -2,6 +2,7 @@
 // on the server, and the windows the layout panel opens: the layout's e-map and the
 // layout editor, through openers their apps install.
 #include "main/app/Liveview/Window/LiveviewWidget.h"
+#include "lib/Utils/LogJsonText.h"
 #include "lib/Utils/LogMasking.h"
 
 #include "dupfromtq/src/jsonutils.h"
@@ -32,7 +33,7 @@ void LiveviewWidget::LoadLayoutSetting()
 void LiveviewWidget::LoadLayoutSettingCallback(bool blSuccess, const Json::Value& data)
 {
     ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG, "LayoutSetting: \nblSuccess=[%d] data=[%s]", blSuccess,
-             MaskBodyForLog(QByteArray::fromStdString(JsonToString(data, true))).constData());
+             MaskedJsonText(data).constData());
     // Each save sends both settings: after a load that failed or could not be read, a toggle
     // applies here only, rather than sending the other setting as its default.
     UlvoMemberReader read(data);

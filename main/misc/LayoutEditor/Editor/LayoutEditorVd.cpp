@@ -3,6 +3,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/LogJsonText.h"
 #include "main/app/Viewdeck/Models/VdModels.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
@@ -53,7 +54,7 @@ void LayoutEditorVd::LoadLayoutListCallback(bool success, const Json::Value& rep
         ShowRequestError(reply);
         return;
     }
-    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG3, "Got layout list: [%s]", JsonToString(reply, true).c_str());
+    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG3, "Got layout list: [%s]", MaskedJsonText(reply).constData());
     ParseLayoutList(reply);
     HandleArrivedList();
 }

@@ -8,6 +8,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoImageHelpers.h"
+#include "lib/Utils/LogJsonText.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Emap/EmapViewHost.h"
 #include "media/common_lib/src/Emap/UlvoEmapPlayer.h"
@@ -77,7 +78,8 @@ void EmapWorker::OnLoadEmapDone(bool success, const Json::Value& reply, const Js
         m_pOwner->SetEmapItems(map.items);
         m_pOwner->RequestStatusSubscription();
         const QByteArray format = map.imageFormat.toLatin1();
-        const QImage image = ImageFromBase64(map.imageData, format.isEmpty() ? nullptr : format.constData());
+        const QImage image =
+            ImageFromBase64(ServerImageUse::Map, map.imageData, format.isEmpty() ? nullptr : format.constData());
         if (image.isNull())
             EMAP_LOG(LOG_WARN, "[%d] E-map picture of format [%s] does not decode", EmapId(), format.constData());
         m_pOwner->LoadEmapImage(image, map.hideItemName, map.smallItemSize);
@@ -152,7 +154,7 @@ void EmapWorker::LayoutDevLoadCallback(bool success, const Json::Value& reply, c
         emit SigEmapInfoLoaded();
         return;
     }
-    EMAP_LOG(LOG_NOTICE, "Load device detail failed param: [%s]", JsonToString(request, true).c_str());
+    EMAP_LOG(LOG_NOTICE, "Load device detail failed param: [%s]", MaskedJsonText(request).constData());
     auto* retry = dynamic_cast<IdHolder*>(custom.data());
     if (readable && retry && retry->Id < kMaxDetailRetry && (method == kCamLoad || method == kIOModuleLoad))
         LoadDevDetail(method, hbId, QString::fromStdString(idList), retry->Id + 1);

@@ -9,6 +9,7 @@
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/TaskBar/Module/AppIcon.h"
+#include "lib/Tools/UlvoServerImage.h"
 #include "main/desktop/TaskBar/ShortcutIcon.h"
 #include "main/desktop/TaskBar/Module/TwoLineLabel.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -18,7 +19,10 @@
 #include <QLabel>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <vector>
 
 namespace {
 // An icon that records drags instead of running one (a real drag blocks).
@@ -74,6 +78,8 @@ private slots:
     void ItemPictureFromRecord();
     void ItemPictureFromServer();
     void ItemPictureOfAHugeMapRefused();
+    void ManyMapIconsWithinTheDecodeBudget_data();
+    void ManyMapIconsWithinTheDecodeBudget();
     void ItemIconStaysOnTheServer_data();
     void ItemIconStaysOnTheServer();
 };
@@ -463,6 +469,61 @@ void TestAppIcon::ItemPictureOfAHugeMapRefused()
     QTRY_VERIFY_WITH_TIMEOUT(log.Text().contains(QStringLiteral("Picture of 20000 x 20000 refused")), 10000);
     QVERIFY(!log.Text().contains(QStringLiteral("not decoded")));
     QVERIFY(icon.GetImageBox()->GetImage().size() != QSize(64, 48));
+}
+
+void TestAppIcon::ManyMapIconsWithinTheDecodeBudget_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("declaredOnly"); // a header declaring the size over a few pixels
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("32 maps of 16384 x 16384") << 16384 << true << false;
+    QTest::newRow("32 maps of 4096 x 4096") << 4096 << false << true;
+}
+
+// A desktop of e-map shortcuts whose maps are as large as a picture may be: an icon never
+// decodes more than an icon affords, and the icons' decodes never hold more than their budget.
+void TestAppIcon::ManyMapIconsWithinTheDecodeBudget()
+{
+    QFETCH(int, side);
+    QFETCH(bool, declaredOnly);
+    QFETCH(bool, shown);
+    UlvoTestServer server;
+    QVERIFY2(server.Start(), server.ErrorText());
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("tester"),
+                                              QString(), false);
+    QJsonObject fixture{{"path", "/icons/plan.png"}, {"handler", "solid_png"}, {"width", side}, {"height", side}};
+    if (declaredOnly) {
+        fixture["width"] = 16;
+        fixture["height"] = 16;
+        fixture["declare_width"] = side;
+        fixture["declare_height"] = side;
+    }
+    QVERIFY(server.AddFixture(fixture));
+    // Room for one icon at its bound with its scaled copy, not two: the others wait.
+    const qint64 budget = qint64(100) << 20;
+    SetServerImageDecodeBudgetForTest(budget);
+    const auto restore = qScopeGuard([] { SetServerImageDecodeBudgetForTest(0); });
+    ResetServerImageDecodePeaks();
+    UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_WARN);
+    TestDesktopHost host;
+    std::vector<ShortcutIcon*> icons;
+    for (int i = 0; i < 32; ++i)
+        icons.push_back(new ShortcutIcon(host.m_pArea, PW_EMAP, Record(R"({"className": "ULVO.TQ.App.Emap.Instance",
+            "title": "Plan", "icon": "/icons/plan.png", "param": {"blIconPathInModule": false,
+            "iconError": {"SZ_1X": "/emap/icon_shortcut_emap_error.png"}}})"),
+                                         136, 116, false));
+    if (shown) {
+        for (ShortcutIcon* icon : icons)
+            QTRY_COMPARE_WITH_TIMEOUT(icon->GetImageBox()->GetImage().size(), QSize(64, 48), 120000);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(log.Text().count(QStringLiteral("refused for an icon")), 32, 60000);
+        for (ShortcutIcon* icon : icons)
+            QVERIFY(icon->GetImageBox()->GetImage().size() != QSize(64, 48));
+    }
+    QVERIFY2(ServerImagePeakBytesUnderWay() <= budget, qPrintable(QString::number(ServerImagePeakBytesUnderWay())));
+    QVERIFY(ServerImageLargestDecodedPixels() <= MaxServerImagePixels(ServerImageUse::Icon));
+    if (!shown)
+        QCOMPARE(ServerImageLargestDecodedPixels(), qint64(0));
 }
 
 void TestAppIcon::ItemIconStaysOnTheServer_data()

@@ -6,9 +6,12 @@
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/UlvoJson.h"
+#include "lib/Network/ReplyTextCut.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoStoreAccess.h"
+#include "lib/Utils/LogJsonText.h"
+#include "lib/Utils/LogMasking.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
 #include "main/desktop/TaskQueue/IntercomCallPopups.h"
@@ -172,6 +175,9 @@ private slots:
     void EmptyReplyShowsTheEmptyText();
     void ReadStateOnlyGrows();
     void InvalidReplyChangesNothing();
+    void MessageJustUnderTheTextBoundReachesItsPanelCut();
+    void RefusedReplyLoggedByItsStart_data();
+    void RefusedReplyLoggedByItsStart();
     void ShowingMarksMessagesRead();
     void ClearAllForAdministrators_data();
     void ClearAllForAdministrators();
@@ -396,6 +402,62 @@ void TestTaskQueueWindow::InvalidReplyChangesNothing()
     window->SlotCheckUpdateDone(wrongType, JsonValuePtr::create());
     window->SlotCheckUpdateDone(JsonValuePtr(), JsonValuePtr());
     QCOMPARE(window->GetKeys(), QStringList{Key(1700000000, 1)});
+}
+
+// A message of 63 MB, under every text bound of a reply, comes to its panel as a text of the
+// cut a message can show: the label never lays out the whole.
+void TestTaskQueueWindow::MessageJustUnderTheTextBoundReachesItsPanelCut()
+{
+    QJsonObject message{{"hbId", 0},          {"id", 1},          {"logKey", QString(63 << 20, QLatin1Char('k'))},
+                        {"time", 1700000000}, {"hasRead", false}, {"grpType", 2}};
+    const QJsonObject reply{{"success", true},
+                            {"data", QJsonObject{{"blCMSLosthost", false},
+                                                 {"localCamCnt", 0},
+                                                 {"nonRecMode", false},
+                                                 {"recServerMask", false},
+                                                 {"camNonRecCnt", 0},
+                                                 {"msgqueue", QJsonArray{message}},
+                                                 {"taskqueue", QJsonArray()}}}};
+    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.TaskQueue"}, {"method", "List"}, {"reply", reply}}));
+    TaskQueue* window = TaskQueue::Instance();
+    TaskWorker worker;
+    connect(&worker, &TaskWorker::SigGetTaskQueueMsg, window, &TaskQueue::SlotCheckUpdateDone);
+    worker.SlotQueryTaskQueueList();
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetPanel(Key(1700000000, 1)) != nullptr, 120000);
+    const TaskBasePanel* panel = window->GetPanel(Key(1700000000, 1));
+    QVERIFY(panel->GetTaskInfo().text.size() <= int(kDefaultReplyTextCut));
+    QVERIFY(panel->GetTaskInfo().text.startsWith(QStringLiteral("kkkk")));
+}
+
+void TestTaskQueueWindow::RefusedReplyLoggedByItsStart_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("a text just under the text bound") << (63 << 20);
+    QTest::newRow("a text of the cut") << int(kDefaultReplyTextCut);
+}
+
+// A reply that fails the window's rule is logged by its start: neither written out nor masked
+// whole for a line of a few kilobytes.
+void TestTaskQueueWindow::RefusedReplyLoggedByItsStart()
+{
+    QFETCH(int, bytes);
+    const UlvoTestLog log(DebugLogger::TASKQUEUE, DebugLogger::LOG_ERROR);
+    TaskQueue* window = TaskQueue::Instance();
+    JsonValuePtr refused = Reply({});
+    (*refused)["msgqueue"] = Json::Value(Json::objectValue);
+    (*refused)["msgqueue"]["text"] = std::string(std::size_t(bytes), 'r');
+    const qint64 written = JsonLogBytesWritten();
+    const qint64 masked = LogBytesMasked();
+    window->SlotCheckUpdateDone(refused, JsonValuePtr::create());
+    QCOMPARE(window->GetKeys(), QStringList());
+    // The reply and its request, each written by the bounded writer to a few times its line.
+    QVERIFY(JsonLogBytesWritten() - written > 0);
+    QVERIFY(JsonLogBytesWritten() - written <= 2 * (8 * kLogBodyBytes + 1024));
+    QVERIFY(LogBytesMasked() - masked <= 2 * (8 * kLogBodyBytes + 1024));
+    QTRY_VERIFY_WITH_TIMEOUT(log.Text().contains(QLatin1String("Failed to validate categ data")), 10000);
+    const QStringList lines = log.Text().split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        QVERIFY(line.size() <= 2 * kLogBodyBytes + 512);
 }
 
 void TestTaskQueueWindow::ShowingMarksMessagesRead()

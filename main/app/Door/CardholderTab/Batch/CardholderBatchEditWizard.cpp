@@ -8,6 +8,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/LogJsonText.h"
 #include "main/app/Door/CardholderTab/Batch/CardholderAttributeSelectPage.h"
 #include "main/app/Door/CardholderTab/Batch/CardholderSelectPage.h"
 #include "main/app/Door/DoorRecords.h"
@@ -85,7 +86,7 @@ void CardholderBatchEditWizard::DoFinish()
     const Json::Value params = BuildRequestParams();
     // A second Finish replaces the first request; only the newest reply is handled.
     AbortPending();
-    ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_INFO, "Batch edit cardholders %s", JsonToString(params, true).c_str());
+    ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_INFO, "Batch edit cardholders %s", MaskedJsonText(params).constData());
     // The window's own server: the cardholders listed are that server's.
     m_nRequestId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.AxisAcsCtrler"), QStringLiteral("BatEditCardHolder"), 1,
                               GetHbIdByWidget(this), params,
