@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
 #include <qt5keychain/keychain.h>
 
 #include <atomic>
@@ -118,22 +121,133 @@ private:
     std::atomic<bool> m_unavailable{false};
 };
 
+// The keyring it stands for, asked once: its first answer is kept, and a key written replaces
+// it. A reader that comes while another asks waits for that answer instead of asking again.
+// Any thread; m_mutex guards the state, the answer and the key.
+class RememberingKeyring : public PasswordKeyring
+{
+public:
+    explicit RememberingKeyring(std::shared_ptr<PasswordKeyring> inner) : m_inner(std::move(inner)) {}
+
+    Result Read(QByteArray* key) override
+    {
+        key->clear();
+        QMutexLocker lock(&m_mutex);
+        while (m_state == State::Asking) {
+            // The one asking has an answer within the keyring's own limit; a keyring that
+            // keeps it past that counts as unavailable for this read.
+            if (!m_answered.wait(&m_mutex, kAnswerMs + 1000))
+                return Result::Unavailable;
+        }
+        if (m_state == State::NotAsked) {
+            m_state = State::Asking;
+            lock.unlock();
+            QByteArray read;
+            const Result result = m_inner->Read(&read);
+            lock.relock();
+            // A key written meanwhile is newer than the one read.
+            if (m_state == State::Asking) {
+                m_result = result;
+                m_key = read;
+                m_state = State::Answered;
+            }
+            m_answered.wakeAll();
+        }
+        *key = m_key;
+        return m_result;
+    }
+
+    bool Write(const QByteArray& key) override
+    {
+        if (!m_inner->Write(key))
+            return false;
+        QMutexLocker lock(&m_mutex);
+        m_result = Result::Found;
+        m_key = key;
+        m_state = State::Answered;
+        m_answered.wakeAll();
+        return true;
+    }
+
+    bool IsAnswered()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_state == State::Answered;
+    }
+
+private:
+    enum class State { NotAsked, Asking, Answered };
+
+    const std::shared_ptr<PasswordKeyring> m_inner;
+    QMutex m_mutex;
+    QWaitCondition m_answered;
+    State m_state = State::NotAsked;
+    Result m_result = Result::Unavailable;
+    QByteArray m_key;
+};
+
+// Where later asks wait for the keyring: one thread, so that a second ask finds the answer
+// of the first. Never deleted: a keyring still asked at the end is left to it.
+QThreadPool* AskingPool()
+{
+    static QThreadPool* pool = [] {
+        auto* made = new QThreadPool;
+        made->setMaxThreadCount(1);
+        return made;
+    }();
+    return pool;
+}
+
 QMutex g_keyringMutex;
-std::shared_ptr<PasswordKeyring> g_keyring;
+std::shared_ptr<RememberingKeyring> g_keyring;
 } // namespace
 
 PasswordKeyring::~PasswordKeyring() = default;
 
-std::shared_ptr<PasswordKeyring> GetPasswordKeyring()
+namespace {
+std::shared_ptr<RememberingKeyring> CurrentKeyring()
 {
     QMutexLocker lock(&g_keyringMutex);
     if (!g_keyring)
-        g_keyring = std::make_shared<DesktopKeyring>();
+        g_keyring = std::make_shared<RememberingKeyring>(std::make_shared<DesktopKeyring>());
     return g_keyring;
+}
+} // namespace
+
+std::shared_ptr<PasswordKeyring> GetPasswordKeyring()
+{
+    return CurrentKeyring();
 }
 
 void SetPasswordKeyring(std::shared_ptr<PasswordKeyring> keyring)
 {
     QMutexLocker lock(&g_keyringMutex);
-    g_keyring = std::move(keyring);
+    g_keyring = keyring ? std::make_shared<RememberingKeyring>(std::move(keyring)) : nullptr;
+}
+
+bool IsPasswordKeyringAnswered()
+{
+    return CurrentKeyring()->IsAnswered();
+}
+
+void AskPasswordKeyringLater(QObject* context, std::function<void()> answered)
+{
+    const std::shared_ptr<RememberingKeyring> keyring = CurrentKeyring();
+    // Checked on the context's thread, where it is deleted, when the answer is delivered.
+    const QPointer<QObject> guard(context);
+    QThread* const thread = context ? context->thread() : nullptr;
+    AskingPool()->start([keyring, guard, thread, answered] {
+        QByteArray key;
+        keyring->Read(&key);
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!thread || !answered || !app || app->thread() != thread)
+            return;
+        QMetaObject::invokeMethod(
+            app,
+            [guard, answered] {
+                if (guard)
+                    answered();
+            },
+            Qt::QueuedConnection);
+    });
 }

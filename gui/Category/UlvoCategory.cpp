@@ -270,6 +270,7 @@ void UlvoCategory::FinishLoad(const DestructiblePtr& custom)
 
 void UlvoCategory::Callback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom)
 {
+    m_blCountLoadFailed = !ok;
     if (!ok) {
         // A failed reply carries an error, not counts: the tree shown stays as it is.
         ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_ERROR, "Failed to load categ data: [%s]",

@@ -76,6 +76,9 @@ public:
     const Json::Value& GetCategoryData() const { return m_categoryData; }
     int GetLevel() const { return m_nLevel; }
     int GetRequestId() const { return m_nRequestId; }
+    // Whether the last count reply was a failure (an error, or none within the time limit):
+    // the tree and the list below it still show what was there before it was asked.
+    bool IsCountLoadFailed() const { return m_blCountLoadFailed; }
 
     // The count reply (also fed by SlotLocalDataCategoryReady without custom data).
     void Callback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
@@ -139,6 +142,7 @@ private:
     bool m_blFirstLevel = false;
     bool m_blStoreLoading = false;
     bool m_blLoading = false;
+    bool m_blCountLoadFailed = false;
     int m_nLevel = 0;
     int m_nRequestId = 0;
     int m_nCurrentHbId = 0;

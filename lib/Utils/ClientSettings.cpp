@@ -1,4 +1,5 @@
 #include "lib/Utils/ClientSettings.h"
+#include "platform/PasswordKeyring.h"
 
 #include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/ClientSettingsStore.h"
@@ -196,6 +197,14 @@ QString ProtectedSetting::Plain() const
     // A value that does not unprotect is an old plain-text one: kept, the next save stores
     // it protected.
     return UnprotectStored(m_stored, &plain) ? plain : m_stored;
+}
+
+bool ProtectedSetting::IsPlainAtHand() const
+{
+    if (m_hasPlain || IsPasswordKeyringAnswered())
+        return true;
+    QMutexLocker locker(&g_unprotectedMutex);
+    return Unprotected().contains(m_stored);
 }
 
 void ProtectedSetting::SetPlain(const QString& plain)

@@ -27,6 +27,10 @@ public:
     // The plain text: the one set, else the stored form unprotected (once a run for each
     // stored form).
     QString Plain() const;
+    // Whether Plain answers without waiting for the desktop's keyring: the plain text is set
+    // or known this run, or the keyring's answer is in. The GUI thread asks the keyring
+    // (AskPasswordKeyringLater) before it reads a secret that is not at hand.
+    bool IsPlainAtHand() const;
     void SetPlain(const QString& plain);
     // As the store holds it; empty for an empty password.
     void SetStored(const QString& stored);

@@ -6,15 +6,22 @@
 #include "platform/NetworkStartup.h"
 #include "platform/SystemProxy.h"
 #include "platform/UdtStartup.h"
+#include "platform/PasswordKeyring.h"
 #include "platform/PasswordProtection.h"
 #include "platform/ProcessMemory.h"
 #include "platform/StartupEntry.h"
 
+#include <QPointer>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
 #include <QTranslator>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -30,6 +37,31 @@ public:
         return QString();
     }
     bool isEmpty() const override { return false; }
+};
+
+// A keyring that answers once it is let, counting its reads and noting the threads they ran on.
+struct GatedKeyring : PasswordKeyring
+{
+    Result Read(QByteArray* key) override
+    {
+        ++Reads;
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            ReadOnMainThread = true;
+        Gate.tryAcquire(1, 10000);
+        *key = Key;
+        return Key.isEmpty() ? Result::NotFound : Result::Found;
+    }
+    bool Write(const QByteArray& key) override
+    {
+        ++Writes;
+        Key = key;
+        return true;
+    }
+    QByteArray Key;
+    QSemaphore Gate;
+    std::atomic<int> Reads{0};
+    std::atomic<int> Writes{0};
+    std::atomic<bool> ReadOnMainThread{false};
 };
 
 int FileMode(const QString& path)
@@ -212,6 +244,47 @@ private slots:
             QVERIFY(PasswordProtection::Unprotect(blob, keyFile, &plain));
             QCOMPARE(plain, QByteArray("same"));
         }
+    }
+
+    // The keyring is asked on a thread of its own and its answer comes as an event of the
+    // application's thread; the answer is kept, so that later reads take it at once, and a
+    // written key replaces it. An answer whose receiver is gone is not delivered.
+    void KeyringAskedLaterAnswersAsAnEvent()
+    {
+        auto keyring = std::make_shared<GatedKeyring>();
+        keyring->Key = QByteArray(32, 'k');
+        SetPasswordKeyring(keyring);
+        const auto restore = qScopeGuard([keyring] {
+            keyring->Gate.release(10);
+            SetPasswordKeyring(nullptr);
+        });
+        QObject receiver;
+        auto gone = std::make_unique<QObject>();
+        int answers = 0;
+        bool goneAnswered = false;
+        AskPasswordKeyringLater(&receiver, [&answers] { ++answers; });
+        AskPasswordKeyringLater(gone.get(), [&goneAnswered] { goneAnswered = true; });
+        gone.reset();
+        QVERIFY(!IsPasswordKeyringAnswered());
+        QCoreApplication::processEvents();
+        QCOMPARE(answers, 0);
+        keyring->Gate.release();
+        QTRY_COMPARE(answers, 1);
+        QVERIFY(IsPasswordKeyringAnswered());
+        QVERIFY(!keyring->ReadOnMainThread);
+        QByteArray key;
+        QCOMPARE(GetPasswordKeyring()->Read(&key), PasswordKeyring::Result::Found);
+        QCOMPARE(key, QByteArray(32, 'k'));
+        QCOMPARE(keyring->Reads.load(), 1);
+        // Asked again once answered: no new read, the answer still comes as an event.
+        AskPasswordKeyringLater(&receiver, [&answers] { ++answers; });
+        QCOMPARE(answers, 1);
+        QTRY_COMPARE(answers, 2);
+        QVERIFY(GetPasswordKeyring()->Write(QByteArray(32, 'n')));
+        QCOMPARE(GetPasswordKeyring()->Read(&key), PasswordKeyring::Result::Found);
+        QCOMPARE(key, QByteArray(32, 'n'));
+        QCOMPARE(keyring->Reads.load(), 1);
+        QVERIFY(!goneAnswered);
     }
 
     void ExecArgumentQuoting_data()

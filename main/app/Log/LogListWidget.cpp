@@ -392,11 +392,31 @@ void LogListWidget::OnBeforeCategoryLoad()
 
 void LogListWidget::OnCategoryLoad()
 {
-    m_pConditionBar->SetResultCount(m_pCategory->GetFirstEntryCount());
+    if (m_pCategory->IsCountLoadFailed())
+        ShowCountFailure();
+    m_pConditionBar->SetResultCount(ShownResultCount());
     const bool listLoading = m_loadFlags & LOAD_LIST;
     m_loadFlags &= ~LOAD_COUNTS;
     if (!listLoading)
         emit SigUnmaskAll();
+}
+
+void LogListWidget::ShowCountFailure()
+{
+    // The category loads the page only after its counts: without them the rows shown are
+    // those of the conditions before (a filter's whole unfiltered list), and would pass for
+    // the result. The page says that the load failed, as a failed page load does.
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_total = 0;
+    m_pPage->SetTotalCount(0);
+    m_pPage->SetLoadFailed(true);
+    UpdateListVisibility(true);
+    m_pDownloadCateg->setEnabled(false);
+    m_pClearCateg->setEnabled(false);
+    if (m_blShowConditions) {
+        m_pConditionBar->show();
+        UpdateConditionBar();
+    }
 }
 
 void LogListWidget::SlotBeforeLoad(const UlvoWebApiStore*)
@@ -520,9 +540,16 @@ void LogListWidget::SlotClearCondition()
         m_pCategory->ReloadSelected(false);
 }
 
+int LogListWidget::ShownResultCount() const
+{
+    // Counts that did not come leave the tree's earlier ones, which are no result of the
+    // conditions shown.
+    return m_pCategory->IsCountLoadFailed() ? 0 : m_pCategory->GetFirstEntryCount();
+}
+
 void LogListWidget::UpdateConditionBar()
 {
-    m_pConditionBar->SetResultCount(m_pCategory->GetFirstEntryCount());
+    m_pConditionBar->SetResultCount(ShownResultCount());
     m_pFilter->UpdateConditionBar(m_pConditionBar);
     const bool empty = m_pConditionBar->IsEmpty();
     if (empty)

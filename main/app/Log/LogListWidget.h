@@ -134,7 +134,10 @@ private:
     void InitUi();
     void InitCategory();
     void UpdateListVisibility(bool empty);
+    // A count load that failed: the rows go and the page says so.
+    void ShowCountFailure();
     void UpdateConditionBar();
+    int ShownResultCount() const;
     void UpdateModeButtons();
     void SetItemTexts(bool filtered);
     bool IsFilteredView() const;

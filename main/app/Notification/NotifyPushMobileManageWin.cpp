@@ -168,8 +168,11 @@ void NotifyPushMobileManageWin::SlotUnpair()
     }
     UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_ask_cont"), MSG_ICON_QUESTION,
                                                    MSG_BUTTONS_YES_NO, true);
-    if (box)
+    // The device would have to be paired again from the phone: Return keeps it.
+    if (box) {
+        box->SetConfirmsRisk();
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &NotifyPushMobileManageWin::SlotConfirmUnpair);
+    }
 }
 
 void NotifyPushMobileManageWin::SlotConfirmUnpair()

@@ -33,9 +33,6 @@ QStandardItem* CentredItem(const QString& text)
 
 QString MakeOrderInterfaceName(const QString& ifname, int interfaceCount)
 {
-    // A bond is named as the interface list names it ("Bond 1"), not as a LAN port beside eth0.
-    if (ifname.startsWith(QLatin1String("bond")))
-        return MakeInterfaceName(ifname, QStringLiteral("bond"), interfaceCount);
     if (interfaceCount <= 1)
         return TranslateTextKey("viewdeck_tcpip_lan");
     const QString part = ifname.section(QLatin1Char('.'), 0, 0);

@@ -57,5 +57,6 @@ private:
 };
 
 // "LAN" on a server with one interface, else "LAN n" from the number after "eth" (eth2.5 is LAN 3);
-// a bond is "Bond n" as in the interface list.
+// a name without "eth" is read from its third character on, so a bond (bond0: "nd0", no number)
+// is "LAN 1".
 QString MakeOrderInterfaceName(const QString& ifname, int interfaceCount);

@@ -40,26 +40,10 @@ void SysNetworkWidget::InitTab()
     connect(m_pRefresh, &QTimer::timeout, m_pHelper, &HollexNetSettingHelper::SlotLoadNetWork);
     connect(m_pHelper, &NetSettingHelper::SigLoadNetworkDone, this, &SysNetworkWidget::SlotLoadNetWorkDone);
     m_pHelper->SlotLoadNetWork();
-    UpdatePolling(false);
-    RetranslateTab();
-}
-
-void SysNetworkWidget::UpdatePolling(bool loadNow)
-{
-    if (!m_pRefresh)
-        return;
-    // The list is refreshed while it is seen: on the window's other tabs, or behind an open
-    // editor, it waits, and it is brought up to date as soon as it shows again.
-    const bool poll = isVisible() && !m_blEditorOpen;
-    if (!poll) {
-        m_pRefresh->stop();
-        return;
-    }
-    if (m_pRefresh->isActive())
-        return;
-    if (loadNow)
-        m_pHelper->SlotLoadNetWork();
+    // The list is kept current for the window's life, on the other tabs too, so that it is up
+    // to date whenever the tab is brought forward; only an open editor holds it.
     m_pRefresh->start();
+    RetranslateTab();
 }
 
 void SysNetworkWidget::CreateButtonBar()
@@ -141,12 +125,8 @@ void SysNetworkWidget::SlotEditNetwork()
     }
     auto* editor = new NetworkEditWindow(m_pListView->currentIndex(), m_pHelper);
     // The list stays as it is while the editor is open and takes up its cycle when it closes.
-    connect(editor, &UlvoBaseWindow::SigClose, this, [this] {
-        m_blEditorOpen = false;
-        UpdatePolling(false);
-    });
-    m_blEditorOpen = true;
-    UpdatePolling(false);
+    connect(editor, &UlvoBaseWindow::SigClose, m_pRefresh, qOverload<>(&QTimer::start));
+    m_pRefresh->stop();
     editor->SetParentAppWin(GetParentBaseWin(this));
     OpenDesktopWinOver(editor, this);
 }
@@ -166,12 +146,4 @@ void SysNetworkWidget::showEvent(QShowEvent* event)
         m_blMasked = true;
         emit SigMask(false);
     }
-    UpdatePolling(!m_blLoading);
-}
-
-void SysNetworkWidget::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    if (m_pRefresh)
-        m_pRefresh->stop();
 }

@@ -46,19 +46,14 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void CreateButtonBar();
     void CreateListView();
     void RetranslateTab();
-    // Runs the refresh timer only while the list can be seen; loadNow brings a list that
-    // waited up to date at once.
-    void UpdatePolling(bool loadNow);
 
     bool m_blLoading = true;
     bool m_blMasked = false;
-    bool m_blEditorOpen = false;
     UlvoListView* m_pListView = nullptr;
     QStandardItemModel* m_pModel = nullptr;
     NetworkListDelegate* m_pDelegate = nullptr;

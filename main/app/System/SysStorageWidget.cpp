@@ -149,6 +149,9 @@ void SysStorageWidget::CreateVolumeCardStrip(QWidget* parent, QHBoxLayout* row)
     m_pCardLayout = new QHBoxLayout(m_pCardRow);
     m_pCardLayout->setContentsMargins(0, 10, 0, 0);
     m_pCardLayout->setSpacing(48);
+    // The row is as wide as its cards and their gaps, past the strip's three: squeezed to the
+    // strip, the cards (fixed at 180 px) would overlap, and a page would not start at a card.
+    m_pCardLayout->setSizeConstraint(QLayout::SetMinimumSize);
     m_pCardStrip->setWidget(m_pCardRow);
     m_pCardStrip->setWidgetResizable(true);
     auto makeHolder = [parent](UlvoBaseButton*& button, const char* name) {

@@ -206,6 +206,10 @@ void SysTimeWidget::Retranslate()
     m_pTimeLabel->SetElidedText(WithColon("tq_common_time"));
     m_pServerLabel->SetElidedText(WithColon("system_ntpdate_server"));
     m_pUpdateNow->SetElidedText(TranslateTextKey("localdisplay_ntp_updatenow"));
+    // Setting a text fits the button to it; the grid, which widens it to its column, places it
+    // again (with the text unchanged it would not hear of the change and the button would stay
+    // narrowed after every reload).
+    m_pUpdateNow->updateGeometry();
     m_pBottomBar->RetranslateButtons();
 }
 

@@ -26,14 +26,6 @@ QString RowText(const char* key)
     return GetTextByKey(QLatin1String(key));
 }
 
-SrcItemInfo PairedCamera(const QModelIndex& index)
-{
-    UlvoSrcList* sources = GlobalStore::GetSrcList();
-    if (!sources)
-        return SrcItemInfo();
-    return sources->GetCamByRecServerId(index.data(POS_ROLE_HB_ID).toInt(), index.data(POS_ROLE_PAIREDCAM_ID).toInt());
-}
-
 QString ListValue(int value, const QList<QPair<int, const char*>>& choices)
 {
     for (const auto& choice : choices)
@@ -42,6 +34,22 @@ QString ListValue(int value, const QList<QPair<int, const char*>>& choices)
     return QString();
 }
 } // namespace
+
+int GetPosPairedCamIdOnServer(const QModelIndex& row)
+{
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    const int hbId = row.data(POS_ROLE_HB_ID).toInt();
+    const int camId = row.data(POS_ROLE_PAIREDCAM_ID).toInt();
+    return sources ? sources->GetRecServerCamId(hbId, camId) : (hbId == 0 ? camId : 0);
+}
+
+SrcItemInfo GetPosPairedCamera(const QModelIndex& row)
+{
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    if (!sources)
+        return SrcItemInfo();
+    return sources->GetCamByRecServerId(row.data(POS_ROLE_HB_ID).toInt(), GetPosPairedCamIdOnServer(row));
+}
 
 // ---- snapshots ----
 
@@ -67,7 +75,7 @@ bool TransListSnapshotController::HasSnapshot(const QModelIndex& index) const
 
 QUrl TransListSnapshotController::GetSnapshotUrl(const QModelIndex& index) const
 {
-    return QUrl(GetCamSnapshotUrl(GetHbId(index), index.data(POS_ROLE_PAIREDCAM_ID).toInt()), QUrl::TolerantMode);
+    return QUrl(GetCamSnapshotUrl(GetHbId(index), GetPosPairedCamIdOnServer(index)), QUrl::TolerantMode);
 }
 
 int TransListSnapshotController::GetDevId(const QModelIndex& index) const
@@ -82,8 +90,7 @@ int TransListSnapshotController::GetHbId(const QModelIndex& index) const
 
 int TransListSnapshotController::GetPairedCamId(const QModelIndex& index) const
 {
-    UlvoSrcList* sources = GlobalStore::GetSrcList();
-    return sources ? sources->GetCamIdByRecServerId(GetHbId(index), index.data(POS_ROLE_PAIREDCAM_ID).toInt()) : 0;
+    return index.data(POS_ROLE_PAIREDCAM_ID).toInt();
 }
 
 // ---- texts ----
@@ -139,7 +146,7 @@ QString TransListDelegate::ConnectionText(const QModelIndex& index)
 
 QString TransListDelegate::PairedCameraText(const QModelIndex& index)
 {
-    const SrcItemInfo camera = PairedCamera(index);
+    const SrcItemInfo camera = GetPosPairedCamera(index);
     return camera.name.isEmpty() || camera.camStatus == 2 ? QStringLiteral("--") : camera.name;
 }
 
@@ -180,7 +187,7 @@ QString TransListDelegate::IconPath(const QModelIndex& index)
         return QStringLiteral(":/Transaction/images/%x/Icon/icon_thumb_transaction_disconnect.png");
     if (!index.data(POS_ROLE_PAIREDCAM_ENABLE).toBool())
         return QStringLiteral(":/Transaction/images/%x/Icon/icon_thumb_transaction_normal.png");
-    if (IsCamStatusError(PairedCamera(index).camStatus))
+    if (IsCamStatusError(GetPosPairedCamera(index).camStatus))
         return QStringLiteral(":/Camera/images/%x/Default/icon_thumb_camera_error.png");
     return QStringLiteral(":/Camera/images/%x/Default/icon_thumb_camera_disabled.png");
 }
@@ -209,7 +216,7 @@ QPixmap TransListDelegate::TakeSnapshot(const QModelIndex& index) const
     const int status = index.data(POS_ROLE_STATUS).toInt();
     if (!index.data(POS_ROLE_PAIREDCAM_ENABLE).toBool() || !index.data(POS_ROLE_ENABLE).toBool())
         return QPixmap();
-    const bool snapshotable = IsCamStatusSnapshotable(PairedCamera(index).camStatus);
+    const bool snapshotable = IsCamStatusSnapshotable(GetPosPairedCamera(index).camStatus);
     if (m_pSnapshots->HasSnapshot(index) || status != 0) {
         if (!IsOffline(status) && snapshotable)
             return m_pSnapshots->GetSnapshot(index);

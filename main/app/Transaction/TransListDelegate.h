@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Grid/UlvoListDelegate.h"
+#include "lib/GlobalStore/SrcItemInfo.h"
 #include "main/app/Camera/Snapshot/CameraController.h"
 
 #include <QColor>
@@ -10,6 +11,13 @@
 // only used while the device is still paired with the camera it was taken of. GUI thread.
 // The row's expanded flag, owned by the list page.
 constexpr int TRANS_LIST_ROLE_EXPANDED = 284;
+
+// A device row's paired camera. The row keeps the camera as the logged-in server numbers it
+// (the id the pages save), whichever server owns the device: these find it among the cameras
+// of the device's server. The id on that server is 0, and the camera empty, when the server
+// has no such camera.
+int GetPosPairedCamIdOnServer(const QModelIndex& row);
+SrcItemInfo GetPosPairedCamera(const QModelIndex& row);
 
 class TransListSnapshotController : public CameraController
 {

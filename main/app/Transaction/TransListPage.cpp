@@ -432,7 +432,7 @@ void TransListPage::SlotOpenPreview(QModelIndex index)
     if (!sources)
         return;
     const int hbId = index.data(POS_ROLE_HB_ID).toInt();
-    const SrcItemInfo camera = sources->GetCamByRecServerId(hbId, index.data(POS_ROLE_PAIREDCAM_ID).toInt());
+    const SrcItemInfo camera = GetPosPairedCamera(index);
     OpenPosPreviewPlayer(GetParentAppWin(this), camera.id, index.data(POS_ROLE_NAME).toString(), hbId,
                          index.data(POS_ROLE_ID_ON_REC_SERVER).toInt());
 }

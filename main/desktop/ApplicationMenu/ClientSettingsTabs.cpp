@@ -11,6 +11,7 @@
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/UlvoSettingsReader.h"
 #include "platform/D3d9Device.h"
+#include "platform/PasswordKeyring.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -153,8 +154,10 @@ ProxyTab::ProxyTab(QWidget* parent) : QWidget(parent)
     grid->addWidget(m_pPassword, 7, 2);
 
     for (QWidget* widget : {static_cast<QWidget*>(m_pUserNameLabel), static_cast<QWidget*>(m_pUserName),
-                            static_cast<QWidget*>(m_pPasswordLabel), static_cast<QWidget*>(m_pPassword)})
+                            static_cast<QWidget*>(m_pPasswordLabel)})
         connect(m_pAuth, &QCheckBox::toggled, widget, &QWidget::setEnabled);
+    connect(m_pAuth, &QCheckBox::toggled, m_pPassword,
+            [this](bool on) { m_pPassword->setEnabled(on && !m_blPasswordPending); });
     connect(m_pAutoDetect, &QRadioButton::toggled, this, &ProxyTab::SlotUpdateStatus);
     connect(m_pManual, &QRadioButton::toggled, this, &ProxyTab::SlotUpdateStatus);
     for (UlvoLineEdit* field : {m_pAddress, m_pPort, m_pUserName, m_pPassword})
@@ -176,9 +179,29 @@ void ProxyTab::LoadSettings(const ClientSettings& settings)
         m_pPort->setText(settings.ProxyPort >= 1 ? QString::number(settings.ProxyPort) : QString());
         m_pAuth->setChecked(settings.ProxyAuthEnabled);
         m_pUserName->setText(settings.ProxyAuthUserName);
-        m_pPassword->setText(settings.ProxyAuthPasswd.Plain());
     }
+    m_loadedPassword = settings.ProxyAuthPasswd;
+    ShowPassword();
     SlotUpdateStatus();
+}
+
+void ProxyTab::ShowPassword()
+{
+    // A stored password opens with the key the desktop's keyring holds. The page does not wait
+    // for a slow keyring: it asks on the keyring's own thread and shows the password when the
+    // answer comes, the field off meanwhile, so that nothing typed there stands in for it.
+    m_blPasswordPending = !m_loadedPassword.IsPlainAtHand();
+    if (m_blPasswordPending) {
+        UlvoSignalBlocker blocker(m_pPassword);
+        m_pPassword->clear();
+        AskPasswordKeyringLater(this, [this] {
+            ShowPassword();
+            SlotUpdateStatus();
+        });
+        return;
+    }
+    UlvoSignalBlocker blocker(m_pPassword);
+    m_pPassword->setText(m_loadedPassword.Plain());
 }
 
 void ProxyTab::StoreSettings(ClientSettings& settings) const
@@ -190,7 +213,11 @@ void ProxyTab::StoreSettings(ClientSettings& settings) const
     settings.ProxyPort = ok ? port : 0;
     settings.ProxyAuthEnabled = m_pAuth->isChecked();
     settings.ProxyAuthUserName = m_pUserName->text();
-    settings.ProxyAuthPasswd.SetPlain(m_pPassword->text());
+    // Not shown yet, the password is kept as it was loaded.
+    if (m_blPasswordPending)
+        settings.ProxyAuthPasswd = m_loadedPassword;
+    else
+        settings.ProxyAuthPasswd.SetPlain(m_pPassword->text());
 }
 
 void ProxyTab::Retranslate()
@@ -215,8 +242,9 @@ void ProxyTab::SlotUpdateStatus()
     m_pAuth->setEnabled(anyProxy);
     const bool auth = anyProxy && m_pAuth->isChecked();
     for (QWidget* widget : {static_cast<QWidget*>(m_pUserNameLabel), static_cast<QWidget*>(m_pUserName),
-                            static_cast<QWidget*>(m_pPasswordLabel), static_cast<QWidget*>(m_pPassword)})
+                            static_cast<QWidget*>(m_pPasswordLabel)})
         widget->setEnabled(auth);
+    m_pPassword->setEnabled(auth && !m_blPasswordPending);
 }
 
 // ---- GPU ----

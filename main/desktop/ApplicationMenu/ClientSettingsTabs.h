@@ -1,7 +1,8 @@
 #pragma once
+#include "lib/Utils/ClientSettings.h"
+
 #include <QWidget>
 
-struct ClientSettings;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
@@ -59,6 +60,8 @@ public:
     QCheckBox* GetAuthEnabled() const { return m_pAuth; }
     UlvoLineEdit* GetUserName() const { return m_pUserName; }
     UlvoLineEdit* GetPassword() const { return m_pPassword; }
+    // True while the stored password waits for the keyring's answer to be shown.
+    bool IsPasswordPending() const { return m_blPasswordPending; }
 
 signals:
     void SigSettingsChanged();
@@ -67,6 +70,8 @@ public slots:
     void SlotUpdateStatus();
 
 private:
+    void ShowPassword();
+
     QRadioButton* m_pNoProxy;
     QRadioButton* m_pAutoDetect;
     QRadioButton* m_pManual;
@@ -80,6 +85,9 @@ private:
     UlvoLineEdit* m_pUserName;
     QLabel* m_pPasswordLabel;
     UlvoLineEdit* m_pPassword;
+    // The password as loaded, kept while it is not shown yet.
+    ProtectedSetting m_loadedPassword;
+    bool m_blPasswordPending = false;
 };
 
 // The GPU page. Hardware decoding is offered only where the hardware video device

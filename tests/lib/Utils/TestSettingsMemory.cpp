@@ -183,6 +183,8 @@ private slots:
         const auto restore = qScopeGuard([] { SetPasswordKeyring(nullptr); });
         WriteSettingsFile("[General]\nLoginLang=enu\nProxyAuthPasswd=" +
                           EncryptPassword(QStringLiteral("proxy-secret")).toLatin1() + "\n");
+        // The keyring as at a start, asked afresh: its answer is kept for a run.
+        SetPasswordKeyring(keyring);
         keyring->Reads = 0;
 
         for (int i = 0; i < 20; ++i) {

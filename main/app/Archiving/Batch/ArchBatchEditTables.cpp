@@ -244,6 +244,16 @@ void ArchBatchEditAttributeTable::UpdateMode()
     UpdateHintPanel();
 }
 
+void ArchBatchEditAttributeTable::resizeEvent(QResizeEvent* event)
+{
+    UlvoGroupTable::resizeEvent(event);
+    // The names take the table's width as in the task table beside it and the cameras' attribute
+    // table: at the header's default width the selected row, drawn within its cell, showed only
+    // the first words of its name.
+    setColumnWidth(0, int(float(width()) * 0.8f));
+    setColumnWidth(1, int(float(width()) * 0.19f));
+}
+
 ArchBatchEditSelectProxyModel::ArchBatchEditSelectProxyModel(QObject* parent) : UlvoProxyModel(parent)
 {
     setDynamicSortFilter(false);

@@ -39,6 +39,9 @@ public:
     QAbstractItemModel* GetSourceModel() const override;
     void UpdateMode() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QList<QModelIndex> CheckedRows() const;
 

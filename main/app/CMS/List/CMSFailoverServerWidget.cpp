@@ -114,6 +114,7 @@ void CMSFailoverServerWidget::LoadCallback(bool blSuccess, const Json::Value& da
     AcceptReply(data);
     m_blLoaded = true;
     m_blRecDataChanged = false;
+    m_blShowingReply = true;
     m_pCategory->LoadCategory(false, false);
     emit SigUnmaskAll();
 }
@@ -200,7 +201,12 @@ void CMSFailoverServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const Reco
     m_pStack->setCurrentWidget(empty ? static_cast<QWidget*>(m_pHint) : static_cast<QWidget*>(m_pCategory));
     m_pPage->ShowHint(Records.isEmpty());
     m_pPage->SetTotalCount(Records.size());
-    m_reloadTimer.start(rebuilt && busy ? kFailoverBusyReloadMs : kFailoverReloadMs);
+    // The poll runs from reply to reply. The rows are also shown anew when the recording
+    // servers' list changes (at each of its polls while a server is busy, say) or the category
+    // or the order changes: restarted then, the poll was put off each time, for 17-30 s or for
+    // as long as the other list kept changing.
+    if (std::exchange(m_blShowingReply, false) || (!m_reloadTimer.isActive() && m_nLoadReqId == 0))
+        m_reloadTimer.start(rebuilt && busy ? kFailoverBusyReloadMs : kFailoverReloadMs);
     setUpdatesEnabled(true);
     emit SigUnmaskAll();
 }

@@ -92,6 +92,8 @@ private:
     Json::Value m_recServerData;
     bool m_blLoaded = false;
     bool m_blRecDataChanged = false;
+    // Set while a list reply is being shown: only such a showing sets the next poll going.
+    bool m_blShowingReply = false;
     // Rows filled at least once; before that a selection asked for waits in the pending id.
     bool m_blRowsShown = false;
     QString m_strPendingSelection;

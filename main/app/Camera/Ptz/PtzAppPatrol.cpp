@@ -94,7 +94,9 @@ void PtzAppPatrol::InitUi()
     column->addWidget(form, 0);
     column->addWidget(m_pEditor, 1);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The tab's left edge lies on the pane's frame line: two pixels keep the list's Add button
+    // whole there, its rounded edge and its shadow.
+    row->setContentsMargins(2, 0, 0, 0);
     row->setSpacing(12);
     row->addWidget(m_pPanel);
     row->addLayout(column);

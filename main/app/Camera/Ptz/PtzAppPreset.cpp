@@ -102,7 +102,9 @@ void PtzAppPreset::InitUi()
     grid->addWidget(m_pNoteLabel, 6, 0, 1, 3);
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The tab's left edge lies on the pane's frame line: two pixels keep the list's Add button
+    // whole there, its rounded edge and its shadow.
+    row->setContentsMargins(2, 0, 0, 0);
     row->setSpacing(12);
     row->addWidget(m_pPanel);
     row->addWidget(form);

@@ -253,6 +253,9 @@ void TransWizardGeneralPage::SlotUpdatePairedCamList(int CamId, int StmType)
                                                              : TranslateTextKey("camera_no_cam_found"));
         if (!m_pPairCheck->isChecked()) {
             m_pCamera->setCurrentIndex(-1);
+        } else if (CamId == kGoneCamera) {
+            m_pCamera->setCurrentIndex(-1);
+            m_pCamera->SetPlaceholderText(TranslateTextKey("camera_conn_status_unknown"));
         } else if (CamId <= 0) {
             m_pCamera->setCurrentIndex(m_pCamera->count() > 0 ? 0 : -1);
         } else if (m_pCamera->SetCurrentByData(CamId, -1) < 0) {
@@ -310,11 +313,12 @@ void TransWizardGeneralPage::SlotChkPairCamToggled(bool blChecked)
     {
         UlvoSignalBlocker blocker(m_pCamera);
         if (blChecked) {
-            const int index = m_pCamera->SetCurrentByData(m_savedCamId, m_savedCamId > 0 ? -1 : 0);
+            const bool saved = m_savedCamId > 0 || m_savedCamId == kGoneCamera;
+            const int index = m_pCamera->SetCurrentByData(m_savedCamId, saved ? -1 : 0);
             m_pStream->SelectIfNone(0);
             if (index != 0)
                 SlotRequestStreamInfo(kFirstStream);
-            if (m_pCamera->currentIndex() < 0 && m_savedCamId > 0)
+            if (m_pCamera->currentIndex() < 0 && saved)
                 m_pCamera->SetPlaceholderText(TranslateTextKey("camera_conn_status_unknown"));
             else
                 m_pCamera->SetPlaceholderText(m_pCamera->count() > 0 ? QStringLiteral("--")
@@ -419,17 +423,29 @@ void TransWizardGeneralPage::FillDevice(Json::Value& device) const
     device["osd_bg_trans"] = m_pSlider->value();
 }
 
+int TransWizardGeneralPage::StoredCamIdOnServer(int hbId, int storedId)
+{
+    if (storedId <= 0)
+        return 0;
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    const int onServer = hbId == 0 ? storedId : (sources ? sources->GetRecServerCamId(hbId, storedId) : 0);
+    return onServer > 0 ? onServer : kGoneCamera;
+}
+
 void TransWizardGeneralPage::LoadFromDevice(const QModelIndex& index)
 {
     const bool paired = index.data(POS_ROLE_PAIREDCAM_ENABLE).toBool();
-    m_savedCamId = index.data(POS_ROLE_PAIREDCAM_ID).toInt();
+    const int hbId = index.data(POS_ROLE_HB_ID).toInt();
+    // The device keeps the camera as the logged-in server numbers it (what FillDevice sends);
+    // the camera field lists the cameras by their ids on the device's server.
+    const int camId = StoredCamIdOnServer(hbId, index.data(POS_ROLE_PAIREDCAM_ID).toInt());
+    m_savedCamId = camId;
     {
         UlvoSignalBlocker blocker(m_pPairCheck);
         m_pPairCheck->setChecked(paired);
     }
     SlotChkPairCamToggled(paired);
-    LoadServers(index.data(POS_ROLE_HB_ID).toInt(), index.data(POS_ROLE_PAIREDCAM_ID).toInt(),
-                index.data(POS_ROLE_PAIREDCAM_STREAM).toInt());
+    LoadServers(hbId, camId, index.data(POS_ROLE_PAIREDCAM_STREAM).toInt());
     {
         UlvoSignalBlocker blocker(QList<QObject*>{m_pPosition, m_pFontSize, m_pFontStyle, m_pAlign});
         m_pPosition->SetCurrentByData(index.data(POS_ROLE_OSD_POSITION).toInt(), -1);
@@ -442,7 +458,7 @@ void TransWizardGeneralPage::LoadFromDevice(const QModelIndex& index)
     SetSliderValueIfMoved(m_pSlider, index.data(POS_ROLE_OSD_BG_TRANS).toInt());
     SlotUpdateOsdStyle();
     Commit();
-    m_savedCamId = index.data(POS_ROLE_PAIREDCAM_ID).toInt();
+    m_savedCamId = camId;
     SlotLoadSnapshot();
 }
 

@@ -27,6 +27,9 @@ class TransWizardGeneralPage : public QWidget, public UlvoRevertable
 public:
     // The stream choice that selects the first stream listed.
     static constexpr int kFirstStream = 3;
+    // The camera id of a stored pairing whose camera the device's server no longer has:
+    // shown as "Unknown", never replaced by the first camera.
+    static constexpr int kGoneCamera = -1;
     static constexpr int kPreviewWidth = 284;
     static constexpr int kPreviewHeight = 236;
 
@@ -37,6 +40,9 @@ public:
     void LoadServers(int hbId, int camId, int stmType);
     void FillDevice(Json::Value& device) const;
     void LoadFromDevice(const QModelIndex& index);
+    // A stored paired camera (the logged-in server's id) as the device's server numbers it:
+    // kGoneCamera when that server has no such camera, 0 for none (0 and below).
+    static int StoredCamIdOnServer(int hbId, int storedId);
     // False while pairing is on and no camera of the server is chosen (none found, or the
     // saved one is gone): such a device would be saved paired with camera 0.
     bool IsCameraLegal() const;

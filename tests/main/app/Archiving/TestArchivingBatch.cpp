@@ -83,6 +83,7 @@ private slots:
     void applyWithoutProcessIdFails();
     void wizardSendsAttrsAndTaskIds();
     void listOpensOneEditorPerTask();
+    void attributeNamesFitTheirColumn();
     void listShowsProgressAndFailedPoll_data();
     void listShowsProgressAndFailedPoll();
 
@@ -423,6 +424,36 @@ void TestArchivingBatch::wizardSendsAttrsAndTaskIds()
     QCOMPARE(params["attrs"].toObject()["recMode"].toString(), QString("1,2"));
     QTRY_COMPARE(started.size(), 1);
     QCOMPARE(started.first().first().toInt(), 12);
+}
+
+// The attribute page as the wizard shows it: every row's whole name in the first column, the
+// selected one too (drawn within its cell, it showed only its first words there).
+void TestArchivingBatch::attributeNamesFitTheirColumn()
+{
+    SetStoreTasks(BatchTasks(3));
+    auto* wizard = new ArchBatchEditWizard(2);
+    wizard->show();
+    QTRY_VERIFY(wizard->CurrentPage());
+    ArchBatchEditAttributeTable* table = wizard->GetAttributePage()->GetTable();
+    QTRY_VERIFY(table->isVisible());
+    QAbstractItemModel* model = table->model();
+    const QFontMetrics metrics(table->font());
+    int rows = 0;
+    for (int group = 0; group < model->rowCount(); ++group)
+        for (int child = 0; child < model->rowCount(model->index(group, 0)); ++child) {
+            const QModelIndex row = model->index(child, 0, model->index(group, 0));
+            table->setCurrentIndex(row);
+            const QRect cell = table->visualRect(row);
+            const QString name = row.data().toString();
+            QVERIFY2(cell.width() >= metrics.horizontalAdvance(name) + 8,
+                     qPrintable(QStringLiteral("\"%1\" in a cell %2 wide").arg(name).arg(cell.width())));
+            ++rows;
+        }
+    QCOMPARE(rows, 9);
+    // The apply boxes keep a column of their own at the right.
+    QVERIFY(table->columnWidth(1) >= 28);
+    QVERIFY(table->columnWidth(0) + table->columnWidth(1) <= table->viewport()->width());
+    wizard->close();
 }
 
 void TestArchivingBatch::listOpensOneEditorPerTask()

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
@@ -94,6 +95,8 @@ private slots:
     void subEntriesNameTheirPage();
     void everyPageFileShipped();
     void everyTitleHasText();
+    void appPageHeadedAsItsApp_data();
+    void appPageHeadedAsItsApp();
     void helpButtonOpensPage_data();
     void helpButtonOpensPage();
 };
@@ -279,6 +282,35 @@ void TestHelpShippedContents::everyTitleHasText()
             untranslated << key;
     });
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(", "))));
+}
+
+void TestHelpShippedContents::appPageHeadedAsItsApp_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("appTitleKey");
+    // An app's own page reads, in its window title and its heading, the name under which the
+    // contents list it and its window is titled.
+    QTest::newRow("archiving") << "archiving.html"
+                               << "archive_stowhold";
+    QTest::newRow("transactions") << "transactions.html"
+                                  << "transactions_transactions";
+    QTest::newRow("home mode") << "home_mode.html"
+                               << "home_mode_home_mode";
+}
+
+void TestHelpShippedContents::appPageHeadedAsItsApp()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, appTitleKey);
+    QFile file(PagesRoot() + QStringLiteral("/enu/") + page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const QString name = TitleText(ReadHelpPage(html).title);
+    QCOMPARE(name, GetTextByKey(appTitleKey));
+    const QRegularExpression heading(QStringLiteral("<h1>([^<]*)</h1>"));
+    const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    QCOMPARE(heading.match(html).captured(1), name);
+    QCOMPARE(title.match(html).captured(1), name);
 }
 
 // The page ids the app windows' help buttons ask for, built as each window builds them, and

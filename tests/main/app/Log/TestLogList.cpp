@@ -8,6 +8,9 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Network/UlvoRequestLimits.h"
+#include "gui/Category/UlvoCategoryPage.h"
+#include "gui/Panel/UlvoHintPanel.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "lib/Tools/UlvoStoreAccess.h"
@@ -128,6 +131,7 @@ private slots:
     void filterSourceSendsItsServer();
     void filterSendsSpanAndDevices();
     void filterFitsTheWindow();
+    void filterTheServerNeverAnswersSaysSo();
     void filterTypeSendsLevel_data();
     void filterTypeSendsLevel();
     void noDeviceCheckedAsksForNonDeviceLogs();
@@ -662,6 +666,41 @@ void TestLogList::filterSendsSpanAndDevices()
     QCOMPARE(params["ioModuleIds"].toString(), QString());
     QCOMPARE(params["transactionIds"].toString(), QStringLiteral("4"));
     QCOMPARE(params["hbId"].toInt(-99), 0);
+}
+
+// A filter whose counts never come back (a filter over a recorder's many thousand devices)
+// ends at the client's time limit with the failure said on the page, not with the list it was
+// meant to narrow shown as its result.
+void TestLogList::filterTheServerNeverAnswersSaysSo()
+{
+    QVERIFY(SetRecords({LogRecord(1, kDay, 1, "one"), LogRecord(2, kDay + 5, 3, "two")}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    UlvoRequestLimits limits;
+    limits.TimeLimitMs = 1500;
+    SetRequestLimits(limits);
+    QVERIFY(Server.Script(
+        QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "CountByCategory"}, {"hold", "filter-counts"}}));
+    QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "List"}, {"hold", "filter-counts"}}));
+    LogFilter* filter = list->GetFilter();
+    filter->SetEntryOn(filter->GetTypeCombo(), true);
+    filter->GetTypeCombo()->SetCurrentIndex(0, false);
+    filter->SlotApply();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("CountByCategory")).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetPage()->IsLoadFailed(), 20000);
+    SetRequestLimits(UlvoRequestLimits());
+    Server.Release(QStringLiteral("filter-counts"));
+    QCOMPARE(list->GetModel()->rowCount(), 0);
+    QVERIFY(list->GetPage()->GetHint()->isVisible());
+    QCOMPARE(list->GetPage()->GetHint()->GetTextLabel()->text(), TranslateTextKey("tq_common_error_system"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    // The conditions that failed stay in the bar, to be changed or closed, without the earlier
+    // counts as their result.
+    QVERIFY(list->GetConditionBar()->isVisible());
+    QCOMPARE(list->GetConditionBar()->GetResultCount(), 0);
 }
 
 void TestLogList::filterTypeSendsLevel_data()

@@ -4,6 +4,8 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "main/app/Notification/NotifyPushMobileManageWin.h"
 #include "main/app/Notification/NotifyPushRules.h"
 #include "main/app/Notification/NotifyPushWidget.h"
@@ -28,6 +30,16 @@
 #include <memory>
 
 namespace {
+// The question a window has open, if any.
+UlvoMsgWidget* OpenQuestion()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            if (box->isVisible())
+                return box;
+    return nullptr;
+}
+
 const QString kPushApi = QStringLiteral("ULVO.Tarnwatch.Notification.PushService");
 const QString kPushMailApi = QStringLiteral("ULVO.Core.Notification.Push.Mail");
 const QString kPushConfApi = QStringLiteral("ULVO.Core.Notification.Push.Conf");
@@ -64,6 +76,8 @@ private slots:
     void mobileButtonsFollowSavedSetting();
     void devicesListedAndUnpairedById();
     void deviceWithoutIdCannotBeUnpaired();
+    void unpairQuestionDefaultsToNo_data();
+    void unpairQuestionDefaultsToNo();
     void infoIconsBesideTheirFields();
     void buttonsLeaveRoomBesideTheirTexts();
 
@@ -353,6 +367,50 @@ void TestNotifyPush::devicesListedAndUnpairedById()
     QTRY_COMPARE_WITH_TIMEOUT(win->GetModel()->rowCount(), 0, 20000);
     QVERIFY(!win->GetUnpairButton()->isEnabled());
     QVERIFY(!win->GetCurrent().isValid());
+    delete win;
+}
+
+void TestNotifyPush::unpairQuestionDefaultsToNo_data()
+{
+    QTest::addColumn<bool>("clickYes");
+    QTest::addColumn<int>("rowsLeft");
+    QTest::newRow("Return keeps the device") << false << 2;
+    QTest::newRow("a click on Yes unpairs it") << true << 1;
+}
+
+// Unpair asks first, and the question is answered as a user answers it: Return refuses (No
+// is the highlighted button), the unpairing takes a click on Yes.
+void TestNotifyPush::unpairQuestionDefaultsToNo()
+{
+    QFETCH(bool, clickYes);
+    QFETCH(int, rowsLeft);
+    const QJsonArray two{QJsonObject{{"targetId", 11}, {"deviceName", "Phone"}},
+                         QJsonObject{{"targetId", 12}, {"deviceName", "Tablet"}}};
+    QVERIFY(!Server.Control(QStringLiteral("notification-push"), QJsonObject{{"own_devices", two}}).isNull());
+    QPointer<NotifyPushMobileManageWin> win = new NotifyPushMobileManageWin(0);
+    win->show();
+    QTRY_COMPARE_WITH_TIMEOUT(win->GetModel()->rowCount(), 2, 20000);
+    QVERIFY(win->GetUnpairButton()->isEnabled());
+    win->GetUnpairButton()->click();
+    QPointer<UlvoMsgWidget> box;
+    QTRY_VERIFY((box = OpenQuestion()));
+    QCOMPARE(box->GetDefaultButton(), box->GetButton(MSG_BTN_NO));
+    QVERIFY(qobject_cast<UlvoBlueButton*>(box->GetButton(MSG_BTN_NO)));
+    QWidget* top = box->window();
+    QApplication::setActiveWindow(top);
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    if (clickYes)
+        QTest::mouseClick(box->GetButton(MSG_BTN_YES), Qt::LeftButton);
+    else
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : top, Qt::Key_Return);
+    QTRY_VERIFY(box.isNull() || !box->isVisible());
+    if (clickYes)
+        QTRY_COMPARE_WITH_TIMEOUT(win->GetModel()->rowCount(), rowsLeft, 20000);
+    // The refusal sends nothing: the list asked again still holds both devices.
+    win->SlotRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(Server.Requests(kPushApi, QStringLiteral("ListMobileDevice")).size() >= 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(win->GetModel()->rowCount(), rowsLeft, 20000);
+    QCOMPARE(Server.Requests(kPushApi, QStringLiteral("UnpairMobileDevice")).size(), clickYes ? 1 : 0);
     delete win;
 }
 

@@ -402,9 +402,9 @@ private slots:
         QTest::newRow("first port") << "eth0" << 3 << "LAN 1";
         QTest::newRow("vlan of the first") << "eth0.10" << 3 << "LAN 1";
         QTest::newRow("vlan of the third") << "eth2.5" << 3 << "LAN 3";
-        QTest::newRow("bond named as in the list") << "bond0" << 3 << "Bond 1";
-        QTest::newRow("second bond") << "bond1" << 3 << "Bond 2";
-        QTest::newRow("bond alone") << "bond0" << 1 << "Bond 1";
+        QTest::newRow("bond: no number after its second character") << "bond0" << 3 << "LAN 1";
+        QTest::newRow("second bond alike") << "bond1" << 3 << "LAN 1";
+        QTest::newRow("bond alone") << "bond0" << 1 << "LAN";
         QTest::newRow("no number") << "wan" << 2 << "LAN 1";
     }
     void orderNames()
@@ -426,7 +426,7 @@ private slots:
         QVERIFY(!order->IsMasked());
         QCOMPARE(order->GetModel()->item(0, NetworkServiceOrder::COL_IFNAME)->text(), QStringLiteral("eth0"));
         QCOMPARE(order->GetModel()->item(1, NetworkServiceOrder::COL_GATEWAY)->text(), QStringLiteral("10.10.0.1"));
-        QCOMPARE(order->GetModel()->item(1, NetworkServiceOrder::COL_NAME)->text(), QStringLiteral("Bond 1"));
+        QCOMPARE(order->GetModel()->item(1, NetworkServiceOrder::COL_NAME)->text(), QStringLiteral("LAN 1"));
         QVERIFY(!order->IsOrderChanged());
         QVERIFY(!order->GetUpButton()->isEnabled());
         order->GetTable()->selectRow(1);

@@ -369,6 +369,23 @@ private slots:
         QCOMPARE(loaded.texts.last().first().toString(), QStringLiteral("Loading..."));
     }
 
+    // Every load sets the texts again; the Update Now button keeps the width of its column of
+    // the time settings grid (220 px) over every one.
+    void updateNowKeepsItsWidthOverReloads()
+    {
+        LoadedTime loaded;
+        QVERIFY(loaded.Load());
+        UlvoBaseButton* button = loaded.tab->GetUpdateNowButton();
+        const int width = 220;
+        QTRY_COMPARE(button->width(), width);
+        for (int reload = 2; reload <= 3; ++reload) {
+            loaded.tab->SlotSave();
+            QVERIFY(loaded.WaitForLoads(reload));
+            QTRY_COMPARE(button->width(), width);
+            QCOMPARE(button->text(), QStringLiteral("Update Now"));
+        }
+    }
+
     void revertRestoresTheLoad()
     {
         LoadedTime loaded;

@@ -1,11 +1,16 @@
 #include "UlvoTestServer.h"
 #include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Button/UlvoBaseButton.h"
+#include "main/app/System/StorageCapacityWidget.h"
 #include "main/app/System/SysInfoWidget.h"
 #include "main/app/System/SysNetworkWidget.h"
 #include "main/app/System/SysStorageWidget.h"
 #include "main/app/System/SystemWidget.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
+#include <QAbstractScrollArea>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTimer>
@@ -74,9 +79,61 @@ private slots:
         QCOMPARE(storageCalls, 1);
     }
 
-    // The interface lists are polled while the network tab shows them, brought up to date when it
-    // shows again, and left alone on the other tabs.
-    void networkListsPolledOnTheirTabOnly()
+    // The storage tab's strip, as the window shows it, makes room for three cards of 180 px and
+    // two gaps of 48: the cards stand 228 px apart however many there are, and a page starts at
+    // its first card with nothing of the page before it left in view.
+    void storageCardsStandTheirWidthApart()
+    {
+        QJsonArray volumes;
+        for (int n = 1; n <= 5; ++n)
+            volumes.append(QJsonObject{{"name", QStringLiteral("volume_%1").arg(n)},
+                                       {"status", n == 3 ? "crashed" : "normal"},
+                                       {"desc", ""},
+                                       {"used_size", "37"},
+                                       {"total_size", "100"}});
+        QVERIFY(!StoreTest::Server()
+                     .Control(QStringLiteral("system-store"),
+                              QJsonObject{{"storage", QJsonObject{{"vol_info", volumes}}}, {"replace", true}})
+                     .isNull());
+        // Under the client's style sheet, as an operator sees it.
+        TestAppStyleSheet style;
+        SystemWidget window{Json::Value()};
+        window.resize(1100, 570);
+        window.show();
+        QTRY_VERIFY(window.GetStorageTab()->IsBuilt());
+        window.GetTabs()->setCurrentIndex(SystemWidget::TAB_STORAGE);
+        SysStorageWidget* tab = window.GetStorageTab();
+        QTRY_COMPARE(tab->GetCards().size(), 5);
+        QTRY_VERIFY(tab->isVisible());
+        const QList<StorageCapacityWidget*> cards = tab->GetCards();
+        auto* area = qobject_cast<QAbstractScrollArea*>(tab->GetCardStrip());
+        QVERIFY(area);
+        QCOMPARE(area->width(), 636);
+        // Sampled across: where in the strip's width each card stands.
+        const QRect strip(0, 0, area->viewport()->width(), 1);
+        auto inView = [&](StorageCapacityWidget* card) {
+            return QRect(card->mapTo(area->viewport(), QPoint(0, 0)).x(), 0, card->width(), 1);
+        };
+        for (int i = 0; i < cards.size(); ++i) {
+            QCOMPARE(cards[i]->width(), 180);
+            if (i > 0)
+                QCOMPARE(cards[i]->x() - cards[i - 1]->x(), 228);
+        }
+        QVERIFY(strip.contains(inView(cards[0])));
+        QVERIFY(strip.contains(inView(cards[2])));
+        QVERIFY(!strip.intersects(inView(cards[3])));
+        tab->GetNextButton()->click();
+        QCOMPARE(inView(cards[3]).x(), 0);
+        QVERIFY(strip.contains(inView(cards[4])));
+        QVERIFY(!strip.intersects(inView(cards[2])));
+        tab->GetPreviousButton()->click();
+        QCOMPARE(inView(cards[0]).x(), 0);
+        QVERIFY(!strip.intersects(inView(cards[3])));
+    }
+
+    // The interface lists are polled from the tab's build on, for the window's life: on the
+    // other tabs too, so that the network tab is current whenever it is brought forward.
+    void networkListsPolledForTheWindowsLife()
     {
         for (const char* api : {"ULVO.Core.Network.Ethernet", "ULVO.Core.Network.Bond"})
             QVERIFY(StoreTest::Server().AddFixture(
@@ -94,22 +151,19 @@ private slots:
         window.show();
         QTRY_VERIFY(window.GetNetworkTab()->GetRefreshTimer());
         QTRY_VERIFY(!window.GetNetworkTab()->IsLoading());
+        QTimer* timer = window.GetNetworkTab()->GetRefreshTimer();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), SysNetworkWidget::kRefreshMs);
         // A shorter cycle than the window's 5 s, so that the test sees several.
-        window.GetNetworkTab()->GetRefreshTimer()->setInterval(100);
-        QCOMPARE(lists(), 2);
-        StoreTest::Settle(600);
-        QCOMPARE(lists(), 2);
-
+        timer->setInterval(100);
+        QCOMPARE(window.GetTabs()->currentIndex(), int(SystemWidget::TAB_INFO));
+        const int first = lists();
+        QTRY_VERIFY(lists() >= first + 6);
         window.GetTabs()->setCurrentIndex(SystemWidget::TAB_NETWORK);
-        QTRY_VERIFY(lists() >= 6);
         window.GetTabs()->setCurrentIndex(SystemWidget::TAB_TIME);
-        StoreTest::Settle(200);
         const int onTime = lists();
-        StoreTest::Settle(600);
-        QCOMPARE(lists(), onTime);
-        window.GetTabs()->setCurrentIndex(SystemWidget::TAB_INFO);
-        StoreTest::Settle(600);
-        QCOMPARE(lists(), onTime);
+        QTRY_VERIFY(lists() >= onTime + 6);
+        QVERIFY(timer->isActive());
     }
 
     // One mask and no count: the first unmask of any tab lifts it; the close request of a tab

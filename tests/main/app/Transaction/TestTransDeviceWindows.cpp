@@ -34,6 +34,7 @@
 #include "main/app/Transaction/Wizard/TransWizardDefinitionPage.h"
 #include "main/app/Transaction/Wizard/TransWizardGeneralPage.h"
 #include "main/app/Transaction/Wizard/TransWizardInfoPage.h"
+#include "main/app/Transaction/TransListDelegate.h"
 #include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
@@ -209,6 +210,8 @@ private slots:
     void editSaveWaitsForTheEvents_data();
     void editSaveWaitsForTheEvents();
     void editRefusesPairingWithoutCamera();
+    void pairedCameraReadsBack_data();
+    void pairedCameraReadsBack();
     void addThenEditEndToEnd();
     void windowsFitALowDesktop_data();
     void windowsFitALowDesktop();
@@ -761,6 +764,57 @@ void TestTransDeviceWindows::editRefusesPairingWithoutCamera()
     StoreTest::Settle(100);
     QVERIFY(StoreTest::Server().Requests(kEntryApi).isEmpty());
     window->close();
+}
+
+void TestTransDeviceWindows::pairedCameraReadsBack_data()
+{
+    QTest::addColumn<int>("hbId");
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<QString>("camera");
+    // The pages save the camera as the logged-in server numbers it, whichever server owns the
+    // device: Gate is camera 1 of the recording server and camera 5 of the logged-in one.
+    QTest::newRow("device of the logged-in server") << 0 << 1 << "Lobby";
+    QTest::newRow("device of a recording server") << 2 << 5 << "Gate";
+}
+
+// A device saved from the edit window, read back as the list reads it: the row and the editor
+// show the camera it was saved with, and the editor saves it again as it is.
+void TestTransDeviceWindows::pairedCameraReadsBack()
+{
+    QFETCH(int, hbId);
+    QFETCH(int, camId);
+    QFETCH(QString, camera);
+    UlvoTestServer& server = StoreTest::Server();
+    Json::Value record = StoreTest::J(kTill);
+    record["hb_id"] = hbId;
+    record["id_on_rec_server"] = 4;
+    record["pairedcam_id"] = camId;
+    QStandardItemModel model;
+    TransEditWindow* window = OpenEditor(model, record);
+    QCOMPARE(window->GetGeneralPage()->GetCameraCombo()->currentText(), camera);
+    QVERIFY(window->GetGeneralPage()->IsCameraLegal());
+    window->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Till 8"));
+    window->SlotSave();
+    QVERIFY(StoreTest::WaitFor([&] { return window->GetMaskCount() == 0; }));
+    QCOMPARE(StatusText(window->GetBottomBar()), QStringLiteral("Setting applied."));
+    window->close();
+
+    const QJsonArray devices =
+        server.Control(QStringLiteral("pos-devices"), QJsonObject()).toObject().value("devices").toArray();
+    QCOMPARE(devices.size(), 1);
+    const QJsonObject saved = devices.first().toObject();
+    QCOMPARE(saved.value("pairedcam_id").toInt(), camId);
+    Json::Value listed = StoreTest::J(QString::fromUtf8(QJsonDocument(saved).toJson(QJsonDocument::Compact)));
+    listed["id_on_rec_server"] = 4;
+    const QModelIndex row = DeviceRow(model, listed);
+    QCOMPARE(TransListDelegate::PairedCameraText(row), camera);
+    TransEditWindow* again = OpenEditor(model, listed);
+    QCOMPARE(again->GetGeneralPage()->GetCameraCombo()->currentText(), camera);
+    QVERIFY(again->GetGeneralPage()->IsCameraLegal());
+    Json::Value resent(Json::objectValue);
+    again->GetGeneralPage()->FillDevice(resent);
+    QCOMPARE(GetJsonInt(resent, "pairedcam_id", -1), camId);
+    again->close();
 }
 
 void TestTransDeviceWindows::addThenEditEndToEnd()

@@ -87,6 +87,8 @@ private slots:
     void camerasByNameAndConversion();
     void noCameraIsIllegal();
     void savedCameraGoneIsIllegal();
+    void storedCameraOfItsServer_data();
+    void storedCameraOfItsServer();
     void pairingOffAndOn();
     void styleReachesSampleAndRecord_data();
     void styleReachesSampleAndRecord();
@@ -213,6 +215,46 @@ void TestTransGeneralPage::savedCameraGoneIsIllegal()
     // Choosing a camera makes it valid again.
     page.GetCameraCombo()->setCurrentIndex(1);
     QVERIFY(page.IsCameraLegal());
+}
+
+void TestTransGeneralPage::storedCameraOfItsServer_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("legal");
+    // A stored "pairedcam_id" is the logged-in server's id of the camera: Gate is 5 there and
+    // 1 on recording server 2, where Lobby (1 on the logged-in server) is not.
+    QTest::newRow("logged-in server's camera")
+        << R"({"hb_id": 0, "id": 4, "pairedcam_enable": true, "pairedcam_id": 1})"
+        << "Lobby" << true;
+    QTest::newRow("recording server's camera by the logged-in id")
+        << R"({"hb_id": 2, "id": 4, "pairedcam_enable": true, "pairedcam_id": 5})"
+        << "Gate" << true;
+    QTest::newRow("another server's camera is no camera of this one")
+        << R"({"hb_id": 2, "id": 4, "pairedcam_enable": true, "pairedcam_id": 1})"
+        << "" << false;
+    QTest::newRow("a camera the recording server no longer has")
+        << R"({"hb_id": 2, "id": 4, "pairedcam_enable": true, "pairedcam_id": 99})"
+        << "" << false;
+}
+
+void TestTransGeneralPage::storedCameraOfItsServer()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, shown);
+    QFETCH(bool, legal);
+    QStandardItemModel model;
+    TransWizardGeneralPage page;
+    page.LoadFromDevice(DeviceRow(model, record));
+    QCOMPARE(page.GetCameraCombo()->currentIndex() < 0 ? QString() : page.GetCameraCombo()->currentText(), shown);
+    QCOMPARE(page.IsCameraLegal(), legal);
+    if (!legal)
+        QCOMPARE(page.GetCameraCombo()->GetPlaceholderText(), QStringLiteral("Unknown"));
+    // Pairing off and on again comes back to the stored camera, or to none.
+    page.GetPairCheck()->setChecked(false);
+    page.GetPairCheck()->setChecked(true);
+    QCOMPARE(page.GetCameraCombo()->currentIndex() < 0 ? QString() : page.GetCameraCombo()->currentText(), shown);
+    QCOMPARE(page.IsCameraLegal(), legal);
 }
 
 void TestTransGeneralPage::pairingOffAndOn()

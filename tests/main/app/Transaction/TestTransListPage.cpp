@@ -11,6 +11,7 @@
 #include "lib/Text/TextLookup.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
@@ -132,6 +133,8 @@ private slots:
     void pushesReload();
     void expandTogglesRowHeight();
     void rowTexts();
+    void pairedCameraOfTheDevicesServer_data();
+    void pairedCameraOfTheDevicesServer();
 
 private:
     TransListPage* OpenPage(const QJsonArray& devices = SiteDevices());
@@ -511,6 +514,52 @@ void TestTransListPage::rowTexts()
     QVERIFY(!delegate.IsShowPlayButton(webApi));
     QVERIFY(delegate.IsShowPlayButton(serial));
     QCOMPARE(TransListDelegate::ServerText(serial).left(1), QStringLiteral("["));
+}
+
+void TestTransListPage::pairedCameraOfTheDevicesServer_data()
+{
+    QTest::addColumn<int>("hbId");
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("idOnServer");
+    // The row keeps the logged-in server's id of the camera, as the pages save it: Gate is
+    // camera 5 there and camera 1 of recording server 2.
+    QTest::newRow("logged-in server's camera") << 0 << 1 << "Lobby" << 1;
+    QTest::newRow("recording server's camera") << 2 << 5 << "Gate" << 1;
+    QTest::newRow("an id the recording server does not have") << 2 << 1 << "--" << 0;
+}
+
+void TestTransListPage::pairedCameraOfTheDevicesServer()
+{
+    QFETCH(int, hbId);
+    QFETCH(int, camId);
+    QFETCH(QString, shown);
+    QFETCH(int, idOnServer);
+    GlobalStore::GetSrcList()->UpdateCamList(StoreTest::J(R"({"cameras": [
+        {"id": 1, "ownerHbId": 0, "camIdOnRecServer": 1, "name": "Lobby", "isStatusUnrecognized": false},
+        {"id": 5, "ownerHbId": 2, "camIdOnRecServer": 1, "name": "Gate", "isStatusUnrecognized": false}]})"),
+                                             true);
+    QStandardItemModel model;
+    auto* item = new QStandardItem;
+    Json::Value record = StoreTest::J(R"({"id": 7, "id_on_rec_server": 3, "name": "Till", "status": 0,
+        "enable": true, "pairedcam_enable": true})");
+    record["hb_id"] = hbId;
+    record["pairedcam_id"] = camId;
+    FillPosDeviceItem(item, record);
+    model.appendRow(item);
+    const QModelIndex row = item->index();
+    QCOMPARE(TransListDelegate::PairedCameraText(row), shown);
+    QCOMPARE(GetPosPairedCamIdOnServer(row), idOnServer);
+    TransListDelegate delegate(nullptr);
+    TransListSnapshotController* snapshots = delegate.GetSnapshotController();
+    // The snapshot is asked of the device's server by that server's camera id, and filed under
+    // the id the row keeps.
+    QCOMPARE(snapshots->GetPairedCamId(row), camId);
+    const QString url = QUrl::fromPercentEncoding(snapshots->GetSnapshotUrl(row).toEncoded());
+    QVERIFY2(url.contains(hbId == 0 ? QStringLiteral("cameraId=%1&").arg(idOnServer)
+                                    : QStringLiteral("\"cameraId\":\"%1\"").arg(idOnServer)),
+             qPrintable(url));
+    GlobalStore::GetSrcList()->UpdateCamList(StoreTest::J(R"({"cameras": []})"), true);
 }
 
 QObject* NewTestTransListPage()

@@ -9,20 +9,28 @@
 #include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/PasswordCrypt.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsHooks.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsTabs.h"
 #include "main/desktop/ApplicationMenu/GeneralTab.h"
 #include "platform/D3d9Device.h"
+#include "platform/PasswordKeyring.h"
 #include "tests/gui/UlvoTestDesktopShell.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -80,6 +88,44 @@ std::unique_ptr<ClientSettingsDialog> OpenDialog()
     return dialog;
 }
 
+// A keyring that answers only once it is let, as a slow desktop keyring does, and notes
+// whether it was ever asked on the application's thread.
+struct SlowKeyring : PasswordKeyring
+{
+    Result Read(QByteArray* key) override
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            AskedOnGuiThread = true;
+        Answer.tryAcquire(1, 10000);
+        *key = Key;
+        return Key.isEmpty() ? Result::NotFound : Result::Found;
+    }
+    bool Write(const QByteArray& key) override
+    {
+        Key = key;
+        return true;
+    }
+    QByteArray Key;
+    QSemaphore Answer;
+    std::atomic<bool> AskedOnGuiThread{false};
+};
+
+// A keyring that answers at once from memory.
+struct MemoryKeyring : PasswordKeyring
+{
+    Result Read(QByteArray* key) override
+    {
+        *key = Key;
+        return Key.isEmpty() ? Result::NotFound : Result::Found;
+    }
+    bool Write(const QByteArray& key) override
+    {
+        Key = key;
+        return true;
+    }
+    QByteArray Key;
+};
+
 enum Action {
     ClearDownloadBox,
     AskLocationBox,
@@ -105,6 +151,7 @@ private slots:
     void ShowsSettingsSavedElsewhere();
     void RememberPasswordCascadesToAutoLogin();
     void ProxyFieldsFollowTheChoice();
+    void ProxyPasswordWaitsForTheKeyringOffTheGuiThread();
     void StoredLanguageCodesMatchTheList_data();
     void StoredLanguageCodesMatchTheList();
     void AnotherLanguageAsksToRestart();
@@ -296,6 +343,52 @@ void TestClientSettings::ProxyFieldsFollowTheChoice()
     proxy->GetAuthEnabled()->click();
     QCOMPARE(states(), (QVector<bool>{true, true, true, false, false}));
     QCOMPARE(proxy->GetPassword()->echoMode(), QLineEdit::Password);
+}
+
+// The stored proxy password opens with the key the keyring holds. With a slow keyring the
+// window opens at once, asks the keyring on its own thread and shows the password when the
+// answer comes; until then the field is off, and a save of another setting keeps the password.
+void TestClientSettings::ProxyPasswordWaitsForTheKeyringOffTheGuiThread()
+{
+    ResetStore();
+    auto memory = std::make_shared<MemoryKeyring>();
+    SetPasswordKeyring(memory);
+    const auto restore = qScopeGuard([] { SetPasswordKeyring(nullptr); });
+    const QString stored = EncryptPassword(QStringLiteral("proxy-secret"));
+    QVERIFY(!stored.isEmpty());
+    // The file as a run before left it, read afresh as at a start.
+    {
+        QFile file(ClientSettingsFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\nLoginLang=enu\nProxyType=1\nProxyAuthEnabled=true\nProxyAuthPasswd=" +
+                   stored.toLatin1() + "\n");
+    }
+    ForgetClientSettings();
+    auto slow = std::make_shared<SlowKeyring>();
+    slow->Key = memory->Key;
+    SetPasswordKeyring(slow);
+    const auto answer = qScopeGuard([slow] { slow->Answer.release(); });
+
+    Hooks hooks;
+    auto dialog = OpenDialog();
+    ProxyTab* proxy = dialog->GetProxyTab();
+    QVERIFY(!slow->AskedOnGuiThread);
+    QVERIFY(proxy->IsPasswordPending());
+    QCOMPARE(proxy->GetPassword()->text(), QString());
+    QVERIFY(!proxy->GetPassword()->isEnabled());
+    QVERIFY(proxy->GetUserName()->isEnabled());
+    // Another setting saved meanwhile leaves the password as it is stored.
+    proxy->GetUserName()->setText(QStringLiteral("operator"));
+    QCOMPARE(ClientSettingsStore().value(QStringLiteral("ProxyAuthUserName")).toString(), QStringLiteral("operator"));
+    QCOMPARE(ClientSettingsStore().value(QStringLiteral("ProxyAuthPasswd")).toString(), stored);
+    QVERIFY(!slow->AskedOnGuiThread);
+
+    slow->Answer.release();
+    QTRY_COMPARE(proxy->GetPassword()->text(), QStringLiteral("proxy-secret"));
+    QVERIFY(!proxy->IsPasswordPending());
+    QVERIFY(proxy->GetPassword()->isEnabled());
+    QVERIFY(!slow->AskedOnGuiThread);
+    QCOMPARE(ClientSettings().ProxyAuthPasswd.Plain(), QStringLiteral("proxy-secret"));
 }
 
 void TestClientSettings::StoredLanguageCodesMatchTheList_data()

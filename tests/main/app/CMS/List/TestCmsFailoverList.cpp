@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -129,6 +130,7 @@ private slots:
     void EmptyGroupShowsHint();
     void MenusShowTheirEntries();
     void FailedLoadKeepsPolling();
+    void RecordingServerChangesKeepThePoll();
     void StopFailoverLinkRestoresItsServer();
     void RefusedRestoreIsShown();
     void ReplaceSendsBothIdsAndMarksRows();
@@ -418,6 +420,30 @@ void TestCmsFailoverList::FailedLoadKeepsPolling()
     Widget->GetReloadTimer()->stop();
     Widget->SlotReloadData();
     QVERIFY(WaitForFailoverList([&] { return Widget->GetReloadTimer()->isActive(); }));
+    QCOMPARE(Widget->GetModel()->rowCount(), 1);
+}
+
+// The rows are shown anew whenever the recording servers' list changes (at each of its polls
+// while one of its servers is busy); the failover list's own poll keeps its time through them.
+void TestCmsFailoverList::RecordingServerChangesKeepThePoll()
+{
+    QVERIFY(Load({FoServer(3)}, FoJson(R"({"total":1,"slavehb":[{"id":11,"failoverServer":"3"}]})")));
+    const int loads = Http.Requests(QLatin1String(kFoListApi), QStringLiteral("Load")).size();
+    // The next poll is due soon; the recording servers' list changes every 50 ms meanwhile.
+    Widget->GetReloadTimer()->start(400);
+    int round = 0;
+    QTimer changes;
+    connect(&changes, &QTimer::timeout, Widget.get(), [&] {
+        const QString rec =
+            QStringLiteral(R"({"total":1,"slavehb":[{"id":11,"failoverServer":"3","status_flags":%1}]})")
+                .arg(++round % 2);
+        Widget->SlotRecServDataChanged(FoJson(rec.toUtf8().constData()));
+    });
+    changes.start(50);
+    QVERIFY(WaitForFailoverList(
+        [&] { return Http.Requests(QLatin1String(kFoListApi), QStringLiteral("Load")).size() > loads; }, 5000));
+    changes.stop();
+    QVERIFY(round > 4);
     QCOMPARE(Widget->GetModel()->rowCount(), 1);
 }
 

@@ -30,6 +30,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QListView>
@@ -151,6 +152,8 @@ private slots:
     void patrolNeedsTwoPresetsAndNewOneSendsIdMinusOne();
     void patrolFieldsFitInsideTheWindow();
     void pressingTheShownPatrolKeepsItsEdits();
+    void panelButtonsWholeInsideTheirTab_data();
+    void panelButtonsWholeInsideTheirTab();
     void savedPatrolStaysShownAndDeleteJoinsIds();
     void modelsStayConsistentThroughReloadsAndMoves();
     void keepOriginFollowsPtzCap_data();
@@ -642,6 +645,43 @@ void TestPtzApp::patrolFieldsFitInsideTheWindow()
                                                                     .arg(field->metaObject()->className())
                                                                     .arg(inTab.right())
                                                                     .arg(tab->width())));
+    }
+}
+
+void TestPtzApp::panelButtonsWholeInsideTheirTab_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("presets") << 0;
+    QTest::newRow("patrols") << 1;
+}
+
+// The list's buttons stand whole in their tab, each with room for the shadow it casts (two
+// pixels show beside a button): Add, against the tab's left edge, lost its rounded edge and its
+// shadow under the pane's frame line there.
+void TestPtzApp::panelButtonsWholeInsideTheirTab()
+{
+    QFETCH(int, tab);
+    constexpr int kShadowRoom = 2;
+    const TestAppStyleSheet style;
+    QVERIFY(OpenPresets());
+    PtzAppMain* window = PtzAppMain::OpenWindows().first();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->GetTabWidget()->setCurrentIndex(tab);
+    QWidget* page = window->GetTabWidget()->currentWidget();
+    UlvoAddDelGridPanel* panel = tab == 0 ? window->GetPresetTab()->GetPanel() : window->GetPatrolTab()->GetPanel();
+    QTRY_VERIFY(panel->isVisible());
+    const QRect inside = page->rect().adjusted(kShadowRoom, 0, -kShadowRoom, 0);
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(panel->GetAddButton()),
+                                    static_cast<QAbstractButton*>(panel->GetDeleteButton())}) {
+        const QRect at(button->mapTo(page, QPoint(0, 0)), button->size());
+        QVERIFY2(inside.contains(at), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a tab %6 wide")
+                                                     .arg(button->text())
+                                                     .arg(at.x())
+                                                     .arg(at.y())
+                                                     .arg(at.width())
+                                                     .arg(at.height())
+                                                     .arg(page->width())));
     }
 }
 
