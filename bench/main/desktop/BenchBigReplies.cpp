@@ -16,12 +16,12 @@
 // CMS window.
 // Then the bounds of the reply counter: a list no call bounds past the default bound, and the
 // home-mode, camera extra settings, I/O module and POS device stores past theirs (and at them).
-// Last, the desktop's own (BenchDesktopBig): task-queue messages, the desktop document and a
-// storm of door-bell calls.
+// Last, the desktop's own (BenchDesktopBig): task-queue messages, the desktop document (also one
+// of millions of shortcuts in groups) and a storm of door-bell calls.
 //   bench_big_replies [rows] [family...]   (default 100000 rows, every family: cameras logs
 //                                           users cms pos logincameras sitecameras ports interfaces pushes
 //                                           storms sysinfo door iomodules cms999 bounds taskqueue desktop
-//                                           doorbell)
+//                                           desktopgroups doorbell)
 // Goals (printed): a page of 50 within 100 ms of GUI time, every other family's gap under
 // 200 ms, a 100,000-device POS merge within 1 s. Nothing is asserted.
 #include "BenchWait.h"
@@ -1145,7 +1145,10 @@ int main(int argc, char** argv)
         RunPushStorms(server, signalProbe, g_rows);
     }
     const std::pair<const char*, void (*)(BenchTestServer&, UlvoSignalProbe&)> desktopFamilies[] = {
-        {"taskqueue", RunTaskQueueMessages}, {"desktop", RunDesktopDocuments}, {"doorbell", RunDoorBellStorm}};
+        {"taskqueue", RunTaskQueueMessages},
+        {"desktop", RunDesktopDocuments},
+        {"desktopgroups", RunGroupedDesktopDocuments},
+        {"doorbell", RunDoorBellStorm}};
     for (const auto& family : desktopFamilies) {
         if (!only.isEmpty() && !only.contains(QLatin1String(family.first)))
             continue;
