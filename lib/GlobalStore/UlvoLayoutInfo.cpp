@@ -1,4 +1,7 @@
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Utils/UlvoPoolFree.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -6,8 +9,10 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 
+#include <QHash>
 #include <QStringList>
 #include <utility>
+#include <vector>
 
 namespace {
 int ItemTypeToFetchReason(int itemType)
@@ -29,6 +34,19 @@ QString IntText(const Json::Value& object, const char* name)
 {
     return QString::number(GetJsonIntInRange(object, name, 0));
 }
+
+// The addresses of the recording servers as the server list holds them now, for records read
+// on another thread: an id it does not know answers with the login's, as the list does.
+ChannelServerLookup ChannelServersNow()
+{
+    QHash<int, ChannelServerAddress> known;
+    std::vector<int> ids;
+    GlobalStore::GetServerList()->GetServerIds(ids, false, -1);
+    for (int id : ids)
+        known.insert(id, {GetRecServerHost(id), GetRecServerPort(id)});
+    const ChannelServerAddress login{GetRecServerHost(0), GetRecServerPort(0)};
+    return [known, login](int hbId) { return hbId == 0 ? login : known.value(hbId, login); };
+}
 } // namespace
 
 UlvoLayoutInfo::UlvoLayoutInfo(QObject* parent) : QObject(parent)
@@ -37,8 +55,11 @@ UlvoLayoutInfo::UlvoLayoutInfo(QObject* parent) : QObject(parent)
     for (int appType : {0, 1}) {
         m_layoutLists.insert(appType, Json::Value(Json::arrayValue));
         auto* fetcher = new ViewLayoutFetcher(this, appType);
-        // Each live view window keeps a copy of its list (with the alert states it applies).
+        // Each live view window keeps a copy of its list (with the alert states it applies),
+        // and shows its camera groups, whose members are read with the list.
         fetcher->SetSpareCopy(appType == 0);
+        if (appType == 0)
+            fetcher->SetGroupMemberReading(&ChannelServersNow);
         m_fetchers.insert(appType, fetcher);
         connect(fetcher, &ViewLayoutFetcher::SigLayoutListFetched, this, &UlvoLayoutInfo::SlotFetchLayoutListDone);
     }
@@ -111,9 +132,10 @@ void UlvoLayoutInfo::SlotFetchLayoutListDone(bool blSuccess, const Json::Value& 
     auto* fetcher = qobject_cast<ViewLayoutFetcher*>(sender());
     if (!fetcher)
         return;
+    // The layouts are counted, not written out: a big site's list is tens of megabytes of text.
     if (!blSuccess)
-        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_INFO, "Part of layout list may not complete. [%s]",
-                 JsonToString(jsonLayoutList, true).c_str());
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_INFO, "Part of layout list may not complete. [%u layouts]",
+                 jsonLayoutList.isArray() ? jsonLayoutList.size() : 0u);
     const int appType = m_fetchers.key(fetcher, -1);
     m_pendingAppTypes.remove(appType);
     // The fetcher's list moves here (a copy of a big site's list held the GUI thread for a

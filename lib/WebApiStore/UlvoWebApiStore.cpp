@@ -273,7 +273,9 @@ void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Val
     }
     m_loadFailed = !loaded;
     m_loadUnreadable = ok && !loaded;
-    m_loadRefused = !ok && IsRefusedForRows(data);
+    // A store bounded by its records reads a reply no further than those records can fill: a
+    // body ended there is a list past the bound as much as one whose rows were counted.
+    m_loadRefused = !ok && (IsRefusedForRows(data) || (m_maxRecords > 0 && IsRefusedLongReply(data)));
     if (m_loadUnreadable)
         ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "%s %s: the reply could not be read as its list.",
                  m_api.toUtf8().constData(), m_method.toUtf8().constData());

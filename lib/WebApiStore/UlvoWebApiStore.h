@@ -104,8 +104,9 @@ public:
     // The last load's reply came but could not be read (records of another kind, a value
     // out of its range), as against a failed or refused call: the page names the case.
     bool IsLoadUnreadable() const { return m_loadUnreadable; }
-    // The last load's reply was refused for a list past its bound (IsRefusedForRows): the page
-    // says the list is too long, not that the call failed.
+    // The last load's reply was refused for a list past its bound (IsRefusedForRows), or, in a
+    // store bounded by its records, for a body past the bytes they fill: the page says the list
+    // is too long, not that the call failed.
     bool IsLoadRefused() const { return m_loadRefused; }
     const Json::Value& GetRule() const;
 

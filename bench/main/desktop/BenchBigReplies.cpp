@@ -16,12 +16,13 @@
 // CMS window.
 // Then the bounds of the reply counter: a list no call bounds past the default bound, and the
 // home-mode, camera extra settings, I/O module and POS device stores past theirs (and at them).
-// Last, the desktop's own (BenchDesktopBig): task-queue messages, the desktop document, a
-// storm of door-bell calls, a message of a 63 MB text and 32 icons of huge maps.
+// Last, the desktop's own (BenchDesktopBig): task-queue messages, the desktop document (also one
+// of millions of shortcuts in groups), a storm of door-bell calls, a message of a 63 MB text and
+// 32 icons of huge maps.
 //   bench_big_replies [rows] [family...]   (default 100000 rows, every family: cameras logs
 //                                           users cms pos logincameras sitecameras ports interfaces pushes
 //                                           storms sysinfo door iomodules cms999 bounds taskqueue desktop
-//                                           doorbell longtext hugeicons)
+//                                           desktopgroups doorbell longtext hugeicons)
 // Goals (printed): a page of 50 within 100 ms of GUI time, every other family's gap under
 // 200 ms, a 100,000-device POS merge within 1 s. Nothing is asserted.
 #include "BenchWait.h"
@@ -1147,6 +1148,7 @@ int main(int argc, char** argv)
     const std::pair<const char*, void (*)(BenchTestServer&, UlvoSignalProbe&)> desktopFamilies[] = {
         {"taskqueue", RunTaskQueueMessages},
         {"desktop", RunDesktopDocuments},
+        {"desktopgroups", RunGroupedDesktopDocuments},
         {"doorbell", RunDoorBellStorm},
         {"longtext", RunLongTextMessage},
         {"hugeicons", RunHugeIcons}};

@@ -39,6 +39,7 @@
 #include <functional>
 #include <atomic>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -239,6 +240,112 @@ void RunDesktopDocuments(BenchTestServer& server, UlvoSignalProbe& sigterms)
         delete mgr;
         delete bar;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+namespace {
+// The text of a "Load" reply whose desktop holds groups of members shortcuts each, as the test
+// server makes it ("shortcut_groups").
+QByteArray GroupedDocumentText(int groups, int members)
+{
+    std::string text = R"({"success":true,"data":{"data":{"Desktop":{"ShortcutItems":[)";
+    text.reserve(size_t(groups) * size_t(members) * 56 + 64);
+    for (int g = 0; g < groups; ++g) {
+        text += g ? "," : "";
+        text += R"({"className":"ULVO.UXB.VirtualGroup","title":"Group )" + std::to_string(g) + R"(","subItems":[)";
+        for (int m = 0; m < members; ++m) {
+            text += m ? "," : "";
+            text += R"({"className":"ULVO.TQ.App.Log.Instance","title":")" + std::to_string(g * members + m) + R"("})";
+        }
+        text += "]}";
+    }
+    text += "]}}}}";
+    return QByteArray::fromStdString(text);
+}
+
+// The GUI thread's time to parse the text once: a document of millions of shortcuts is
+// gigabytes as a tree, parsed three times it would be the run's largest cost.
+double PlainParseOnceMs(const QByteArray& text)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Json::Value root;
+    Parse(text.toStdString(), root, false);
+    return clock.nsecsElapsed() / 1e6;
+}
+} // namespace
+
+void RunGroupedDesktopDocuments(BenchTestServer& server, UlvoSignalProbe& sigterms)
+{
+    QWidget* main = GetHostMainWidget();
+    // A document at the whole bound, then two past it.
+    const std::pair<int, int> cases[] = {{100, 199}, {2500, 200}, {10000, 200}};
+    for (const auto& [groups, members] : cases) {
+        const int shortcuts = groups * (members + 1);
+        server.Control(QStringLiteral("reset"), QJsonObject());
+        server.Control(QStringLiteral("personal-settings"),
+                       QJsonObject{{"shortcut_groups", QJsonObject{{"groups", groups}, {"members", members}}}}, nullptr,
+                       120000);
+        ResetPeakMemory();
+
+        auto* bar = new TaskBar(main);
+        auto* mgr = new DesktopWinMgr(main, bar);
+        RegisterAppFactories(mgr);
+        SetAppFactoryCheck([mgr](int appType) { return mgr->HasAppFactory(appType); });
+        UserSettingMgr* settings = mgr->GetUserSettingMgr();
+        Desktop* desktop = mgr->GetDesktop();
+        desktop->resize(main->size());
+        desktop->show();
+        bool loaded = false;
+        bool applied = false;
+        QObject context;
+        QObject::connect(settings, &UserSettingMgr::SigUserSettingLoaded, &context, [&loaded] { loaded = true; });
+        QObject::connect(settings, &UserSettingMgr::SigSettingsApplied, &context, [&applied] { applied = true; });
+        const Figures load = MeasureRun(
+            sigterms,
+            [settings] {
+                QMetaObject::invokeMethod(settings, &UserSettingMgr::SlotLoadSettings, Qt::QueuedConnection);
+            },
+            [&loaded] { return loaded; });
+        const int icons = desktop->GetIcons().size();
+        const bool refused = !settings->IsLoaded();
+        // The close as at a logout: the last save, whose answer the logout waits for, then the
+        // window manager goes.
+        QElapsedTimer toApplied;
+        toApplied.start();
+        double appliedMs = -1;
+        const Figures close = MeasureRun(
+            sigterms,
+            [settings] {
+                QMetaObject::invokeMethod(settings, &UserSettingMgr::SlotApplyBeforeProgramClose, Qt::QueuedConnection);
+            },
+            [&] {
+                if (applied && appliedMs < 0)
+                    appliedMs = toApplied.nsecsElapsed() / 1e6;
+                return applied;
+            });
+        SetAppFactoryCheck(nullptr);
+        const Figures teardown = MeasureRun(
+            sigterms,
+            [&] {
+                delete mgr;
+                delete bar;
+            },
+            [] { return true; });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const double peak = PeakResidentMiB();
+        // After the run, whose peak it would otherwise hold.
+        const double plain = PlainParseOnceMs(GroupedDocumentText(groups, members));
+        const double gap = qMax(load.gapMs, qMax(close.gapMs, teardown.gapMs));
+        const double sigterm = qMax(load.sigtermMs, qMax(close.sigtermMs, teardown.sigtermMs));
+        std::printf("desktop document of %s shortcuts (%s groups of %d)   load gap %8.1f ms  close gap %8.1f ms  "
+                    "teardown gap %8.1f ms  SIGTERM waited %7.1f ms  icons %d%s  logout may go after %.1f ms  "
+                    "peak %.0f MiB   plain parse %8.1f ms   ratio %.3f   goal gap <= 200 ms, SIGTERM <= 1000 ms: %s\n",
+                    qPrintable(Thousands(shortcuts)), qPrintable(Thousands(groups)), members, load.gapMs, close.gapMs,
+                    teardown.gapMs, sigterm, icons, refused ? " (refused: the defaults serve, nothing is saved)" : "",
+                    appliedMs, peak, plain, gap / plain,
+                    load.finished && close.finished && gap <= 200 && sigterm <= 1000 ? "met" : "not met");
+        std::fflush(stdout);
     }
 }
 

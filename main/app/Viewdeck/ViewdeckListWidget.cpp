@@ -10,6 +10,7 @@
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
@@ -54,11 +55,11 @@ ViewdeckListWidget::ViewdeckListWidget(const Json::Value& params)
     connect(m_pController, &ViewdeckController::SigLoadTimezoneDone, this, &ViewdeckListWidget::SlotLoadTimezoneDone);
     connect(m_pController, &ViewdeckController::SigLoadVdListFailed, this, [this](const Json::Value& reply) {
         m_blListPending = false;
-        OnLoadFailed(reply);
+        OnLoadFailed(reply, true);
     });
     connect(m_pController, &ViewdeckController::SigLoadTimezoneFailed, this, [this](const Json::Value& reply) {
         m_blTimezonePending = false;
-        OnLoadFailed(reply);
+        OnLoadFailed(reply, false);
     });
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateVD, this, &ViewdeckListWidget::SlotSilentRefresh);
 
@@ -356,15 +357,20 @@ void ViewdeckListWidget::SlotLoadTimezoneDone()
         emit SigUnmask();
 }
 
-void ViewdeckListWidget::OnLoadFailed(const Json::Value& reply)
+void ViewdeckListWidget::OnLoadFailed(const Json::Value& reply, bool ofList)
 {
     if (m_blSilent && !IsMasked())
         return;
     if (!m_blListPending && !m_blTimezonePending)
         emit SigUnmask();
-    if (!m_pLastMessage) {
+    if (m_pLastMessage)
+        return;
+    // The decoder list ended at the bytes a reply may hold is a list too long as much as one
+    // refused for its rows, which the error box tells so already.
+    if (ofList && IsRefusedLongReply(reply))
+        ShowPageMessage(ListText("tq_common_common_list_too_long"), MSG_ICON_NONE, MSG_BUTTONS_OK);
+    else
         m_pLastMessage = ShowErrorMsgBox(this, reply);
-    }
 }
 
 void ViewdeckListWidget::SlotExplicitRefresh()

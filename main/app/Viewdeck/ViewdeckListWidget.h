@@ -114,7 +114,8 @@ private:
     bool CheckSelectionCompatible();
     // A failed list or time-zone load: the loads it waited for end, the mask goes and the
     // server's error shows (a silent reload only logs).
-    void OnLoadFailed(const Json::Value& reply);
+    // ofList: the reply of the decoder list, not of the time zones.
+    void OnLoadFailed(const Json::Value& reply, bool ofList);
 
     Json::Value m_filtered;
     bool m_blListPending = true;

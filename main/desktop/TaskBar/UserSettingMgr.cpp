@@ -15,6 +15,7 @@
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Utils/WebApiUrl.h"
+#include "main/desktop/TaskBar/DesktopDocumentBound.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "resources/TaskBar/UlvoTaskBarResources.h"
 #include "lib/Tools/UlvoServerImage.h"
@@ -62,6 +63,33 @@ std::vector<ReplyListBound> LoadReplyBounds()
         {{"data", document, DesktopSettingsDocument::kTaskbarKey, "pined"}, kMaxAppEntries, "pinned apps"},
         {{"data", document, DesktopSettingsDocument::kMiniWidgetKey, "modulelist"}, kMaxAppEntries, "mini widgets"},
     };
+}
+
+// The document is bounded as a whole too, its groups' members with its own shortcuts: counted
+// in its text before it is parsed (a document of millions of shortcuts was gigabytes as a tree),
+// and in the parsed reply for a text of another shape. A document past the bound is refused
+// whole, as a list past its bound is: the defaults serve and nothing is saved over it.
+const char* const kDocumentShortcuts = "desktop shortcuts of the whole document";
+
+bool RefuseLongDocumentText(ReplyTextReading& text)
+{
+    Json::ArrayIndex shortcuts = 0;
+    if (!CountDocumentShortcutsInText(text.Body.constData(), text.Body.constData() + text.Body.size(),
+                                      kMaxDocumentShortcuts, &shortcuts) ||
+        shortcuts <= kMaxDocumentShortcuts)
+        return false;
+    ReplyReading reading{text.Ok, text.Data, text.Request, text.Custom};
+    RefuseLongReplyRows(reading, shortcuts, kMaxDocumentShortcuts, kDocumentShortcuts);
+    return true;
+}
+
+void RefuseLongDocument(ReplyReading& reading)
+{
+    if (!reading.Ok)
+        return;
+    const Json::ArrayIndex shortcuts = CountDocumentShortcuts(reading.Data);
+    if (shortcuts > kMaxDocumentShortcuts)
+        RefuseLongReplyRows(reading, shortcuts, kMaxDocumentShortcuts, kDocumentShortcuts);
 }
 
 QImage DecodeImage(QNetworkReply* reply, double scaleFactor)
@@ -141,6 +169,8 @@ void UserSettingMgr::SlotLoadSettings()
     params["validateShortcut"] = true;
     UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &UserSettingMgr::LoadCallback);
     callback->SetReplyListBounds(LoadReplyBounds());
+    callback->SetReplyTextReader(&RefuseLongDocumentText);
+    callback->SetReplyReader(&RefuseLongDocument);
     SendWebApi(kApi, QStringLiteral("Load"), 1, 0, params, callback);
 }
 

@@ -21,6 +21,7 @@
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/TaskBar/Module/AppFactory.h"
 #include "main/desktop/TaskBar/Desktop.h"
+#include "main/desktop/TaskBar/DesktopDocumentBound.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/MainMenu.h"
 #include "main/desktop/TaskBar/ResourceMonitor.h"
@@ -224,6 +225,34 @@ private slots:
         QVERIFY(dialog->SlotUserLogout());
         delete dialog.data();
         QVERIFY(dialog.isNull());
+    }
+
+    // A desktop document of more shortcuts than a whole document holds, each list within its
+    // bound, is refused: the defaults serve the session, the logout goes out at once, and no
+    // save reaches the server's document.
+    void DocumentPastItsWholeBoundServesDefaultsAndLogsOut()
+    {
+        QJsonArray groups;
+        const int members = 200;
+        for (int g = 0; g <= int(kMaxDocumentShortcuts) / members; ++g) {
+            QJsonArray subItems;
+            for (int m = 0; m < members; ++m)
+                subItems.append(QJsonObject{{"className", "ULVO.TQ.App.Log.Instance"}, {"title", g * members + m}});
+            groups.append(QJsonObject{{"className", "ULVO.UXB.VirtualGroup"}, {"subItems", subItems}});
+        }
+        const QJsonObject document{{"Desktop", QJsonObject{{"ShortcutItems", groups}}}};
+        QVERIFY(!Server.Control(QStringLiteral("personal-settings"), QJsonObject{{"document", document}}).isNull());
+        QPointer<MainDialog> dialog = MakeMainDialog();
+        QVERIFY(LogIn(dialog, Server));
+        UserSettingMgr* settings = dialog->GetWinMgr()->GetUserSettingMgr();
+        QVERIFY(!settings->IsLoaded());
+        QVERIFY(settings->GetShortcutItems().size() <= DesktopSettingsDocument::DefaultShortcutItems().size());
+        QVERIFY(dialog->SlotUserLogout());
+        QTRY_VERIFY(!Server.Requests(QStringLiteral("ULVO.API.Auth"), QStringLiteral("Logout")).isEmpty());
+        QVERIFY(Server.Requests(kSettingsApi, QStringLiteral("Save")).isEmpty());
+        const QJsonObject kept = Server.Control(QStringLiteral("personal-settings-state"), QJsonObject()).toObject();
+        QCOMPARE(kept.value("document").toObject(), document);
+        delete dialog.data();
     }
 
     // The administrator whose settings enable the resource monitor sees it in the task bar

@@ -5,7 +5,8 @@ answers it as {"data": {"data": document}}, "Save" merges the posted blocks into
 member at the top level, "Reset" puts the seeded document back. An account's document starts
 as the site's starting document. POST /__test__/personal-settings {"document": {...}} makes
 that the starting document of every account (and forgets their own), or with "account" that
-account's own; POST /__test__/personal-settings-state {"account"} reads that account's
+account's own; {"shortcut_groups": {"groups": N, "members": M}} in place of "document" makes it a
+desktop of N shortcut groups of M members each; POST /__test__/personal-settings-state {"account"} reads that account's
 document, without one the document the last call worked on.
 
 Images: fixture "handler": "solid_png" answers a PNG of "width" x "height" filled with
@@ -139,12 +140,27 @@ async def set_document(ctx):
     body = ctx.body or {}
     ext = ctx.state.extensions
     document = copy.deepcopy(body.get("document", SEED_DOCUMENT))
+    if "shortcut_groups" in body:
+        document = _grouped_document(body["shortcut_groups"])
     if "account" in body:
         _documents(ext)[str(body["account"])] = document
     else:
         ext[KEY] = document
         _documents(ext).clear()
     return {"ok": True}
+
+
+def _grouped_document(spec):
+    """A document whose desktop holds spec["groups"] groups of spec["members"] shortcuts each:
+    made here, since a document of millions of shortcuts is too large to post."""
+    groups, members = int(spec.get("groups", 0)), int(spec.get("members", 0))
+    if not 0 <= groups <= 100000 or not 0 <= members <= 10000:
+        raise web.HTTPBadRequest(text="shortcut_groups: groups 0-100000, members 0-10000")
+    member = "ULVO.TQ.App.Log.Instance"
+    items = [{"className": "ULVO.UXB.VirtualGroup", "title": "Group %d" % g,
+              "subItems": [{"className": member, "title": str(g * members + m)} for m in range(members)]}
+             for g in range(groups)]
+    return {"Desktop": {"ShortcutItems": items}}
 
 
 @registry.control("personal-settings-state")

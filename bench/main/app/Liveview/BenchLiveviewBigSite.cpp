@@ -13,7 +13,10 @@
 // the same reply bodies (and, for the list, a plain QStandardItemModel fill of its rows),
 // and the ratio of the gap to it. Goals (printed): no gap over 200 ms, SIGTERM within 1 s, a
 // teardown under 1 s. Nothing is asserted.
-//   bench_liveview_bigsite [case...]   (layouts1000 cams100000 layouts10000 alertlist emaps)
+//  - 6 layouts of 16 group channels of 5,000 cameras each (the members carried in the layout
+//    list), at the user's log level and at DEBUG3, and one layout of 19,999 channels;
+//   bench_liveview_bigsite [case...]   (layouts1000 cams100000 layouts10000 groups6 groups6debug3
+//                                       channels19999 alertlist emaps)
 #include "BenchWait.h"
 #include "BenchMemory.h"
 #include "BenchTestServer.h"
@@ -27,8 +30,10 @@
 #include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/desktop/FreedMemory/FreedMemory.h"
 #include "main/desktop/TerminationSignals.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 #include "media/common_lib/src/DeviceStatusRecords.h"
+#include "media/src/ChannelInfo.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/support/UlvoLoopProbes.h"
@@ -37,6 +42,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -142,6 +148,45 @@ Bodies SiteBodies(int cameras, int layouts)
                  Entry("ULVO.Tarnwatch.Layout", "LayoutLoad", details) + ", " +
                  Entry("ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad", extra) + ", " +
                  Entry("ULVO.Tarnwatch.Camera", "List", analytics) + ", " +
+                 Entry("ULVO.Tarnwatch.Layout", "LayoutLoadDefault", "{\"sortInfo\": \"name,asc\"}") + "]}";
+    return b;
+}
+
+// Layouts of group channels: each of the layouts' cells shows a camera group of members
+// cameras, the group's members carried in the channel ("grpCamList"), as the layout list
+// holds them.
+Bodies GroupBodies(int layouts, int cells, int members)
+{
+    std::string list = "{\"layout\": [";
+    std::string details = "{\"layout\": [";
+    for (int l = 0; l < layouts; ++l) {
+        std::string channels;
+        for (int c = 0; c < cells; ++c) {
+            std::string group;
+            for (int m = 0; m < members; ++m) {
+                const int cam = (l * cells + c) * members + m + 1;
+                group += (m ? ", " : "") + std::string("{\"itemType\": 0, \"id\": ") + Num(cam) +
+                         ", \"idOnHost\": " + Num(cam) + ", \"hbId\": " + Num(cam % 4) + ", \"name\": \"Cam " +
+                         Num(cam) + "\", \"videoType\": 3}";
+            }
+            channels += (c ? ", " : "") + std::string("{\"itemType\": 3, \"id\": ") + Num(l * cells + c + 1) +
+                        ", \"hbId\": 0, \"location\": " + Num(c) + ", \"name\": \"Group " + Num(l * cells + c + 1) +
+                        "\", \"grpCamList\": [" + group + "]}";
+        }
+        list += (l ? ", " : "") + std::string("{\"id\": ") + Num(l + 1) + ", \"type\": 16, \"name\": \"Layout " +
+                Num(l + 1) + "\", \"isDefault\": " + (l == 0 ? "true" : "false") +
+                ", \"camGrpId\": -1, \"interval\": 10, \"Channels\": [" + channels + "]}";
+        details += (l ? ", " : "") + std::string("{\"id\": ") + Num(l + 1) + ", \"cameraList\": []}";
+    }
+    list += "]}";
+    details += "]}";
+    const std::string extra = "{\"feRegion\": {\"0\": []}, \"preset\": {}, \"patrol\": {}}";
+    Bodies b;
+    b.data = {list, details, extra};
+    b.fixtures = "{\"entries\": [" + Entry("ULVO.Tarnwatch.Layout", "List", list) + ", " +
+                 Entry("ULVO.Tarnwatch.Layout", "LayoutLoad", details) + ", " +
+                 Entry("ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad", extra) + ", " +
+                 Entry("ULVO.Tarnwatch.Camera", "List", "{\"cameras\": []}") + ", " +
                  Entry("ULVO.Tarnwatch.Layout", "LayoutLoadDefault", "{\"sortInfo\": \"name,asc\"}") + "]}";
     return b;
 }
@@ -264,10 +309,9 @@ void Print(const char* name, const Figures& f, double referenceMs)
     std::fflush(stdout);
 }
 
-void RunSite(const char* name, int cameras, int layouts)
+// The login's fetch of bodies and a live-view window opened on it, showing its first layout.
+void RunLayouts(const Bodies& bodies)
 {
-    std::printf("\n%s: %d layouts of %d channels on %d cameras\n", name, layouts, kChannels, cameras);
-    const Bodies bodies = SiteBodies(cameras, layouts);
     CaseServer site(bodies);
     if (!site.port) {
         std::printf("  test server did not start\n");
@@ -299,7 +343,12 @@ void RunSite(const char* name, int cameras, int layouts)
             if (fetcher && fetcher->IsListTooLong())
                 return true;
             const Json::Value& list = window->GetLayoutList();
-            return list.isArray() && list.size() > 0 && list[0u]["Channels"][0u].isMember("analyticsType");
+            const Json::Value& channel = list.isArray() && list.size() > 0 ? list[0u]["Channels"][0u] : Json::Value();
+            // A group channel's cameras take no analytics settings: its layout is shown once its
+            // first cell holds the group.
+            if (channel.isObject() && channel["itemType"].asInt() == ChannelInfo::ITEM_GROUP)
+                return window->GetViewLayout().GetLayoutConf().channels.value(0).ItemType == ChannelInfo::ITEM_GROUP;
+            return channel.isMember("analyticsType");
         });
     const int shown = window ? int(window->GetLayoutList().size()) : 0;
     f.teardownMs = Timed([&] {
@@ -308,6 +357,34 @@ void RunSite(const char* name, int cameras, int layouts)
     });
     std::printf("  %d layouts in the window\n", shown);
     Print("login fetch, window opened", f, reference);
+}
+
+void RunSite(const char* name, int cameras, int layouts)
+{
+    std::printf("\n%s: %d layouts of %d channels on %d cameras\n", name, layouts, kChannels, cameras);
+    RunLayouts(SiteBodies(cameras, layouts));
+}
+
+// Layouts of group channels, at the user's log level and with the layout lines all written.
+void RunGroups(const char* name, int layouts, int cells, int members, bool debug3)
+{
+    std::printf("\n%s: %d layouts of %d group channels of %d cameras each%s\n", name, layouts, cells, members,
+                debug3 ? ", every layout line logged (DEBUG3)" : "");
+    QTemporaryDir logs;
+    DebugLogger* logger = DebugLogger::Instance();
+    if (debug3) {
+        logger->SetPath(logs.path());
+        logger->SetEnable(true);
+        logger->SetLevel(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3);
+    }
+    RunLayouts(GroupBodies(layouts, cells, members));
+    if (debug3) {
+        logger->FlushNow();
+        logger->SetLevel(DebugLogger::GENERAL, DebugLogger::LOG_WARN);
+        logger->SetEnable(false);
+        std::printf("  log written: %.1f MiB\n",
+                    QFileInfo(logs.filePath(QStringLiteral("tarnc.log"))).size() / (1024.0 * 1024.0));
+    }
 }
 
 void RunAlertList(int rows)
@@ -393,7 +470,8 @@ int main(int argc, char** argv)
     g_signals = &signalProbe;
     QStringList cases = app.arguments().mid(1);
     if (cases.isEmpty())
-        cases = QStringList{"layouts1000", "cams100000", "layouts10000", "alertlist", "emaps"};
+        cases = QStringList{"layouts1000",   "cams100000",    "layouts10000", "groups6",
+                            "groups6debug3", "channels19999", "alertlist",    "emaps"};
     for (const QString& name : cases) {
         if (name == QLatin1String("layouts1000"))
             RunSite("layouts1000", 20000, 1000);
@@ -401,6 +479,12 @@ int main(int argc, char** argv)
             RunSite("cams100000", 100000, 6);
         else if (name == QLatin1String("layouts10000"))
             RunSite("layouts10000", 20000, 10000);
+        else if (name == QLatin1String("groups6"))
+            RunGroups("groups6", 6, kChannels, 5000, false);
+        else if (name == QLatin1String("groups6debug3"))
+            RunGroups("groups6debug3", 6, kChannels, 5000, true);
+        else if (name == QLatin1String("channels19999"))
+            RunGroups("channels19999", 1, 19999, 1, false);
         else if (name == QLatin1String("alertlist"))
             RunAlertList(100000);
         else if (name == QLatin1String("emaps"))

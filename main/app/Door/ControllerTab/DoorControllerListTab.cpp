@@ -38,8 +38,6 @@
 #include <set>
 
 namespace {
-// The door controllers one server manages, with room to spare.
-constexpr int kMaxDoorControllers = 1000;
 const char* const kCtrlerApi = "ULVO.Tarnwatch.AxisAcsCtrler";
 const char* const kCtrlerAddLink = "#CONTROLLER_ADD";
 const char* const kStatusKey = "status";
@@ -219,7 +217,7 @@ void DoorControllerListTab::OnCategoryLoaded()
     if ((m_nPending & PENDING_LIST) && !m_store->IsLoading()) {
         // The counts did not come, so the category asks for no list: what is shown stays.
         m_nPending &= ~PENDING_LIST;
-        ShowLoadFailure();
+        ShowLoadFailure(false);
         emit SigUnmask();
         return;
     }
@@ -227,11 +225,13 @@ void DoorControllerListTab::OnCategoryLoaded()
         FinishLoad();
 }
 
-void DoorControllerListTab::ShowLoadFailure()
+void DoorControllerListTab::ShowLoadFailure(bool refused)
 {
-    ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "Failed to load the door controllers");
+    ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "Failed to load the door controllers%s",
+             refused ? ": the list is longer than a server holds" : "");
     if (!m_pLastMessage)
-        ShowMessage(CtrlerText("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK);
+        ShowMessage(CtrlerText(refused ? "tq_common_common_list_too_long" : "tq_common_error_system"), MSG_ICON_NONE,
+                    MSG_BUTTONS_OK);
 }
 
 UlvoWebApiStoreCallback* DoorControllerListTab::CreateStoreCallback()
@@ -248,7 +248,7 @@ void DoorControllerListTab::OnStoreLoaded(const UlvoWebApiStore*, const RecordPt
         // A failed load is no empty site: the controllers shown stay, and the operator hears
         // that the list could not be read.
         m_blListFailed = false;
-        ShowLoadFailure();
+        ShowLoadFailure(m_store->IsLoadRefused());
         m_nPending &= ~PENDING_LIST;
         if (m_nPending == 0)
             emit SigUnmask();

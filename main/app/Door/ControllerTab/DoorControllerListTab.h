@@ -33,6 +33,8 @@ public:
     // Advanced privileges: edit a controller, add and delete, enable and disable.
     enum { kEditPriv = 34, kAddDeletePriv = 35, kEnablePriv = 36 };
     enum { PENDING_COUNT = 1, PENDING_LIST = 2 };
+    // The door controllers one server manages, with room to spare.
+    static constexpr int kMaxDoorControllers = 1000;
 
     explicit DoorControllerListTab(QWidget* parent);
 
@@ -102,7 +104,8 @@ private:
     void OnStoreLoaded(const UlvoWebApiStore* store, const RecordPtrList& records);
     void OnCategoryLoaded();
     void FinishLoad();
-    void ShowLoadFailure();
+    // A list refused for its length is told so, as the other windows tell it.
+    void ShowLoadFailure(bool refused);
     void ShowMessage(const QString& text, int iconKind, int buttonSet);
     // Opens the editor of a row, on a door's tab when door >= 0.
     void OpenEditor(const QModelIndex& sourceIndex, int door);

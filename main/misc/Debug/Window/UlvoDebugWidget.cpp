@@ -355,9 +355,12 @@ void UlvoDebugWidget::SlotLoadLogConfig()
 
 void UlvoDebugWidget::SlotStoredSettingsChanged()
 {
+    // A hidden window is filled when it is shown: each login and the close save the settings,
+    // and rendering a download history of ten thousand records there held the GUI for seconds.
     // The page's own save shows what the user left; a save of other settings (this window's
     // frame-rate ones among them) leaves what the user is typing on the page.
-    if (m_blSavingRegistry || (m_pShownSettings && SameShownSettings(*m_pShownSettings, *CurrentClientSettings())))
+    if (!isVisible() || m_blSavingRegistry ||
+        (m_pShownSettings && SameShownSettings(*m_pShownSettings, *CurrentClientSettings())))
         return;
     SlotLoadRegistry();
 }

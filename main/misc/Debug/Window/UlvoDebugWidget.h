@@ -34,6 +34,7 @@ public:
     UlvoTabWidget* GetTabs() const { return m_pTabs; }
     QWidget* GetRegistryPage() const { return m_pRegistryPage; }
     QPlainTextEdit* GetLoginHistoryEdit() const { return m_pLoginHistory; }
+    QPlainTextEdit* GetDownloadHistoryEdit() const { return m_pDownloadHistory; }
     UlvoComboBox* GetFpsIntervalCombo() const { return m_pFpsInterval; }
     UlvoComboBox* GetLevelCombo() const { return m_pLevel; }
     UlvoComboBox* GetFpsLogIntervalCombo() const { return m_pFpsLogInterval; }

@@ -9,6 +9,7 @@
 #include "lib/Utils/UlvoPoolFree.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/Channels/GroupMemberRecords.h"
 #include "media/common_lib/src/ImgProcess/FisheyeUtil.h"
 
 #include <QStringList>
@@ -149,6 +150,10 @@ class LayoutStep : public IdHolder
 {
 public:
     Json::Value layouts;
+    // The list step reads the group channels' members with the server addresses taken when it
+    // was sent, when the fetcher reads them.
+    ChannelServerLookup memberServers;
+    std::shared_ptr<GroupMemberTable> members;
     // A copy of the merged list for a window's own, made here on the network thread.
     bool wantCopy = false;
     Json::Value copy;
@@ -169,6 +174,13 @@ void TakeListOf(LayoutStep& step, bool replyOk, Json::Value& reply)
         return;
     step.applied = true;
     step.layouts.swap(reply["layout"]);
+    if (!step.memberServers)
+        return;
+    auto members = std::make_shared<GroupMemberTable>();
+    if (members->ReadLayouts(step.layouts, step.memberServers, [] { return IsReplyReadingStopped(); }))
+        step.members = std::move(members);
+    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "Layout list: %d camera groups of %lld cameras read",
+             step.members ? step.members->GroupCount() : 0, step.members ? step.members->MemberCount() : 0LL);
 }
 
 void ApplyDetailsOf(LayoutStep& step, bool replyOk, const Json::Value& reply)
@@ -265,6 +277,8 @@ void ViewLayoutFetcher::Send(const QString& api, const QString& method, int vers
         // Until the reply brings it back, the fetcher has no list of its own to hand over.
         m_holdsList = false;
     }
+    if (callback == m_listCallback && m_memberServers)
+        step->memberServers = m_memberServers();
     m_pendingReqId = SendWebApi(api, method, version, 0, params, step, callback);
     step->Id = m_pendingReqId;
 }
@@ -318,6 +332,8 @@ void ViewLayoutFetcher::ClearList()
     m_listTooLong = false;
     FreeOnPoolThread(std::exchange(m_layoutList, Json::Value()));
     FreeOnPoolThread(std::exchange(m_spare, Json::Value()));
+    FreeOnPoolThread(std::exchange(m_members, nullptr));
+    FreeOnPoolThread(std::exchange(m_previousMembers, nullptr));
 }
 
 bool ViewLayoutFetcher::TakeLayoutList(Json::Value* list)
@@ -349,6 +365,8 @@ void ViewLayoutFetcher::LoadDetailChList(const QList<int>& layoutIds)
 void ViewLayoutFetcher::Finish(bool ok)
 {
     emit SigLayoutListFetched(ok, m_layoutList);
+    // The store and its windows hold this chain's list now: the records of the one before go.
+    FreeOnPoolThread(std::exchange(m_previousMembers, nullptr));
 }
 
 void ViewLayoutFetcher::SlotFetchLayoutListDone(bool blSuccess, const Json::Value& jsonData, const Json::Value&,
@@ -367,6 +385,7 @@ void ViewLayoutFetcher::SlotFetchLayoutListDone(bool blSuccess, const Json::Valu
     if (!step->applied)
         step->layouts = jsonData["layout"];
     TakeListBack(*step);
+    FreeOnPoolThread(std::exchange(m_previousMembers, std::exchange(m_members, std::move(step->members))));
     if (m_layoutList.empty()) {
         Finish(true);
         return;

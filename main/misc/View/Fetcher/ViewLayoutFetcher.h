@@ -1,12 +1,16 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "main/misc/View/Channels/ChannelRecordReader.h"
 
 #include <QList>
 #include <QObject>
 
+#include <functional>
+#include <memory>
 #include <utility>
 
+class GroupMemberTable;
 class IdHolder;
 
 // Loads the layouts of one app type in a chain of three requests (the list, the channel
@@ -45,6 +49,11 @@ public:
     // than a site holds): a window tells that, not that the user may see no layout.
     bool IsListTooLong() const { return m_listTooLong; }
     Json::Value TakeSpareCopy() { return std::exchange(m_spare, Json::Value()); }
+    // Whether the members of the camera-group channels are read into channel records with the
+    // list reply (GroupMemberTable), off the GUI thread; servers gives, on the GUI thread at
+    // each fetch, the server addresses the records carry. The records of a list live until the
+    // next chain has ended (its list then replaces theirs everywhere), or the list is cleared.
+    void SetGroupMemberReading(std::function<ChannelServerLookup()> servers) { m_memberServers = std::move(servers); }
 
     // The merge steps, on a list of layout objects. Each walks the channels once, however
     // many entries the reply holds.
@@ -84,6 +93,11 @@ private:
     bool m_spareCopy = false;
     bool m_listTooLong = false;
     Json::Value m_spare;
+    std::function<ChannelServerLookup()> m_memberServers;
+    // The group members of the list held or handed over, and those of the list before it, which
+    // the store and its windows still hold until this chain has ended.
+    std::shared_ptr<GroupMemberTable> m_members;
+    std::shared_ptr<GroupMemberTable> m_previousMembers;
     UlvoNetworkCallbackPtr m_listCallback;
     UlvoNetworkCallbackPtr m_detailCallback;
     UlvoNetworkCallbackPtr m_extraCallback;

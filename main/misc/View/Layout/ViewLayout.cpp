@@ -6,10 +6,16 @@
 #include "lib/Utils/ClientSettingsMemory.h"
 #include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "main/misc/View/Channels/ChannelRecordReader.h"
+#include "main/misc/View/Channels/GroupMemberRecords.h"
 #include "main/misc/View/Layout/ChannelJsonReader.h"
 #include "main/misc/View/Layout/HwDecoderAssignment.h"
 #include "platform/D3d9Device.h"
+#include <QMap>
 #include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 struct Grid
@@ -63,28 +69,60 @@ QString PosListText(const Json::Value& cells)
     return numbers.join(QLatin1Char(',')).left(LayoutConf::POS_LIST_MAX);
 }
 
+// A location no grid shows: below 0, or past the most cells a layout has.
+bool IsOutsideTheCells(int location)
+{
+    return location < 0 || location >= ViewLayout::MAX_LOCATIONS;
+}
+
+// The element of the list whose channel each location keeps: the last one there. A location
+// outside the cells is kept for as many locations as a layout has cells, so that a layout of
+// thousands of channels reads what it can show, not every one of them.
+std::vector<Json::ArrayIndex> ChannelsKept(const Json::Value& list)
+{
+    QMap<int, Json::ArrayIndex> lastAt;
+    for (Json::ArrayIndex i = 0; i < list.size() && list.isArray(); ++i) {
+        int location = 0;
+        if (!JsonTryConvert(DebugLogger::GENERAL, "channel location", [&] { location = list[i]["location"].asInt(); }))
+            continue;
+        lastAt.insert(location, i);
+    }
+    std::vector<Json::ArrayIndex> kept;
+    int outside = 0;
+    int dropped = 0;
+    for (auto it = lastAt.constBegin(); it != lastAt.constEnd(); ++it) {
+        if (IsOutsideTheCells(it.key()) && outside++ >= ViewLayout::MAX_LOCATIONS) {
+            ++dropped;
+            continue;
+        }
+        kept.push_back(it.value());
+    }
+    if (dropped > 0)
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_WARN,
+                 "Layout channels at %d locations no cell shows are left out (%d are kept)", dropped,
+                 ViewLayout::MAX_LOCATIONS);
+    // In the list's order, as they were read before.
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
 void ReadChannels(LayoutConf& conf, const Json::Value& list, int interval)
 {
-    for (Json::ArrayIndex i = 0; i < list.size() && list.isArray(); ++i) {
+    for (Json::ArrayIndex i : ChannelsKept(list)) {
         const Json::Value& object = list[i];
         ChannelInfo channel;
         FillChannelInfoByJson(channel, object);
         if (channel.ItemType == ChannelInfo::ITEM_GROUP) {
-            const Json::Value& members = object["grpCamList"];
-            for (Json::ArrayIndex k = 0; k < members.size() && members.isArray(); ++k) {
-                ChannelInfo member;
-                FillChannelInfoByJson(member, members[k]);
-                member.strItemName = member.strName;
-                channel.GroupCamList.append(member);
-            }
+            // Read with the layout list, off the GUI thread, when the list came from its fetcher.
+            if (const GroupMemberTable::Members members = GroupMemberTable::Find(object))
+                channel.GroupCamList = *members;
+            else
+                ReadGroupMemberRecords(object["grpCamList"], &CurrentChannelServer, &channel.GroupCamList);
         }
         channel.SwitchIntervalInSecond = interval;
-        int location = 0;
-        if (!JsonTryConvert(DebugLogger::GENERAL, "channel location", [&] { location = object["location"].asInt(); }))
-            continue;
         if (channel.VideoType == 0)
             channel.VideoType = 3;
-        conf.channels.insert(location, channel);
+        conf.channels.insert(object["location"].asInt(), channel);
     }
 }
 

@@ -128,6 +128,8 @@ private slots:
     void failedCommandSaysSoAndReloads();
     void failedListKeepsTheControllers_data();
     void failedListKeepsTheControllers();
+    void listPastItsBoundSaysTooLong_data();
+    void listPastItsBoundSaysTooLong();
     void pollDecisions_data();
     void pollDecisions();
     void pollSeesServerChanges();
@@ -367,6 +369,31 @@ void TestDoorControllerList::failedListKeepsTheControllers()
     QVERIFY(Tab->GetLastMessage());
     for (const QList<QVariant>& call : has)
         QVERIFY(call.first().toBool());
+}
+
+void TestDoorControllerList::listPastItsBoundSaysTooLong_data()
+{
+    QTest::addColumn<int>("controllers");
+    QTest::newRow("one past the list's bound") << DoorControllerListTab::kMaxDoorControllers + 1;
+    QTest::newRow("a site's worth") << 100000;
+}
+
+// A controller list refused for its length is told so, as the other windows tell it, not as a
+// failed operation; the controllers shown stay.
+void TestDoorControllerList::listPastItsBoundSaysTooLong()
+{
+    QFETCH(int, controllers);
+    QVERIFY(OpenTab());
+    QJsonArray many;
+    for (int i = 0; i < controllers; ++i)
+        many.append(QJsonObject{{"id", i + 1}, {"name", QStringLiteral("Controller %1").arg(i)}, {"status", 0}});
+    QVERIFY(StoreControllers(many));
+    Tab->Refresh();
+    QVERIFY(StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0; }, 60000));
+    QVERIFY(Tab->GetLastMessage());
+    const QString told = Tab->GetLastMessage()->GetTextLabel()->text();
+    QVERIFY2(told.contains(GetTextByKey(QStringLiteral("tq_common_common_list_too_long"))), qPrintable(told));
+    QCOMPARE(Tab->GetModel()->rowCount(), 6);
 }
 
 void TestDoorControllerList::pollDecisions_data()

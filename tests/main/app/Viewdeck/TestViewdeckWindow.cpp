@@ -9,6 +9,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Viewdeck/Data/ViewdeckController.h"
 #include "main/app/Viewdeck/ViewdeckAddWizard.h"
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTimer>
 #include "gui/Category/UlvoCategoryPage.h"
@@ -66,6 +68,8 @@ private slots:
     void filterAndGroupingRecount();
     void failedCommandShowsTheServerError();
     void failedListLoadLiftsTheMask();
+    void listPastItsBoundSaysTooLong_data();
+    void listPastItsBoundSaysTooLong();
     void shortcutOpensItsDecoder_data();
     void shortcutOpensItsDecoder();
     void shortcutSwitchesGrouping();
@@ -399,6 +403,45 @@ void TestViewdeckWindow::failedListLoadLiftsTheMask()
     // The next reload works again.
     List->SlotExplicitRefresh();
     QVERIFY(StoreTest::WaitFor([&] { return List->GetModel()->rowCount() == 6 && !List->IsMasked(); }));
+}
+
+void TestViewdeckWindow::listPastItsBoundSaysTooLong_data()
+{
+    QTest::addColumn<int>("decoders");
+    QTest::addColumn<qint64>("bodyLimit"); // bytes a reply may hold; 0 for the client's own
+    QTest::newRow("rows past a reply's list bound") << 20001 << qint64(0);
+    QTest::newRow("a site's worth") << 100000 << qint64(0);
+    QTest::newRow("a body past the bytes a reply may hold") << 20000 << qint64(1 << 20);
+}
+
+// A decoder list refused for its length, its rows counted or its body ended at the bytes a
+// reply may hold, is told so, as the other windows tell it, not as a failed operation; the
+// mask goes.
+void TestViewdeckWindow::listPastItsBoundSaysTooLong()
+{
+    QFETCH(int, decoders);
+    QFETCH(qint64, bodyLimit);
+    const UlvoRequestLimits limits = GetRequestLimits();
+    const auto restore = qScopeGuard([limits] { SetRequestLimits(limits); });
+    if (bodyLimit > 0) {
+        UlvoRequestLimits smaller = limits;
+        smaller.BodyLimitBytes = bodyLimit;
+        SetRequestLimits(smaller);
+    }
+    const QJsonObject first = SiteDecoders().first().toObject();
+    QJsonArray many;
+    for (int i = 0; i < decoders; ++i) {
+        QJsonObject decoder = first;
+        decoder["id"] = 100 + i;
+        decoder["name"] = QStringLiteral("Decoder %1").arg(i);
+        many.append(decoder);
+    }
+    QVERIFY(ServeDecoders(many));
+    List.reset(new ViewdeckListWidget(Json::Value(Json::objectValue)));
+    List->show();
+    QVERIFY(StoreTest::WaitFor([&] { return !List->IsMasked() && List->GetLastMessage(); }, 60000));
+    const QString told = List->GetLastMessage()->GetTextLabel()->text();
+    QVERIFY2(told.contains(TranslateTextKey("tq_common_common_list_too_long")), qPrintable(told));
 }
 
 void TestViewdeckWindow::shortcutOpensItsDecoder_data()

@@ -1,6 +1,7 @@
 // The desktop settings document: each member read with its type rule and default,
 // the user's rights applied, and the blocks written back as the server expects them.
 #include "lib/Json/UlvoJson.h"
+#include "main/desktop/TaskBar/DesktopDocumentBound.h"
 #include "main/desktop/TaskBar/DesktopSettingsDocument.h"
 
 #include <QtTest>
@@ -87,6 +88,8 @@ private slots:
     void RestoreEntryShapes();
     void ResetKeepsFullScreenAndAutoLogout();
     void AnyDocumentReadsWithoutHarm_data();
+    void DocumentShortcutsCounted_data();
+    void DocumentShortcutsCounted();
     void AnyDocumentReadsWithoutHarm();
 };
 
@@ -584,6 +587,53 @@ void TestDesktopSettings::AnyDocumentReadsWithoutHarm()
 QObject* CreateDesktopSettingsTests()
 {
     return new TestDesktopSettings;
+}
+
+void TestDesktopSettings::DocumentShortcutsCounted_data()
+{
+    QTest::addColumn<QByteArray>("data"); // the data of a "Load" reply
+    QTest::addColumn<int>("most");
+    QTest::addColumn<bool>("followed");
+    QTest::addColumn<int>("inText");
+    QTest::addColumn<int>("inTree");
+    const QByteArray desktop =
+        R"({"data":{"Desktop":{"ShortcutItems":[{"className":"a"},)"
+        R"({"className":"ULVO.UXB.VirtualGroup","subItems":[{"className":"b"},{"className":"c"}]}],)"
+        R"("restoreParams":[{"className":"d"},{"className":"e"}]}}})";
+    QTest::newRow("a list and a group's members") << desktop << 100 << true << 4 << 4;
+    QTest::newRow("stopped past the bound") << desktop << 2 << true << 3 << 4;
+    QTest::newRow("escaped key") << QByteArray(R"({"data":{"Desktop":{"Shortcut\u0049tems":[1,2,3]}}})") << 100 << true
+                                 << 3 << 3;
+    QTest::newRow("a key's name as a text is no list")
+        << QByteArray(R"({"data":{"Desktop":{"title":"ShortcutItems","ShortcutItems":["subItems",[1]]}}})") << 100
+        << true << 2 << 2;
+    QTest::newRow("members of members")
+        << QByteArray(R"({"data":{"Desktop":{"ShortcutItems":[{"subItems":[{"subItems":[1,2]}]}]}}})") << 100 << true
+        << 4 << 4;
+    QTest::newRow("strings with quotes and brackets")
+        << QByteArray(R"({"data":{"Desktop":{"ShortcutItems":[{"title":"a\"],[{"},"x"]}}})") << 100 << true << 2 << 2;
+    QTest::newRow("a comment is left to the parse")
+        << QByteArray(R"({"data":{"Desktop":{/* x */"ShortcutItems":[1]}}})") << 100 << false << 0 << -1;
+    QTest::newRow("no document") << QByteArray(R"({"other":[1,2]})") << 100 << true << 0 << 0;
+}
+
+// The shortcuts of the whole document, its groups' members with them, in its text before it is
+// parsed and in the parsed reply alike.
+void TestDesktopSettings::DocumentShortcutsCounted()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, most);
+    QFETCH(bool, followed);
+    QFETCH(int, inText);
+    QFETCH(int, inTree);
+    Json::ArrayIndex count = 0;
+    QCOMPARE(
+        CountDocumentShortcutsInText(data.constData(), data.constData() + data.size(), Json::ArrayIndex(most), &count),
+        followed);
+    if (followed)
+        QCOMPARE(int(count), inText);
+    if (inTree >= 0)
+        QCOMPARE(int(CountDocumentShortcuts(SettingsJson(data.constData()))), inTree);
 }
 
 #include "TestDesktopSettings.moc"

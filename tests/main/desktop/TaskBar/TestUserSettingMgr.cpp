@@ -1,6 +1,7 @@
 // The desktop settings manager against the test server: the document comes in with
 // "Load", changes leave as one "Save" of the changed blocks per tick, and no change is
 // lost or sent where it must not be (failed load, aborted or failed save, standalone).
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "UlvoThreadSafeSpy.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
@@ -9,12 +10,17 @@
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/AppSignaler.h"
+#include "main/desktop/TaskBar/DesktopDocumentBound.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/Widgets/DesktopMiniWidget.h"
 #include "main/desktop/Widgets/DesktopWidgetPanel.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QtTest>
 #include <memory>
@@ -25,6 +31,20 @@ const QString kApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Image");
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
 {
     return QTest::qWaitFor(done, timeoutMs);
+}
+
+QJsonObject LogShortcut(int i)
+{
+    return QJsonObject{{"className", "ULVO.TQ.App.Log.Instance"}, {"title", QString::number(i)}};
+}
+
+QJsonObject ShortcutGroup(int i, int members)
+{
+    QJsonArray subItems;
+    for (int m = 0; m < members; ++m)
+        subItems.append(LogShortcut(i * members + m));
+    return QJsonObject{
+        {"className", "ULVO.UXB.VirtualGroup"}, {"title", QStringLiteral("Group %1").arg(i)}, {"subItems", subItems}};
 }
 } // namespace
 
@@ -40,6 +60,8 @@ private slots:
     void FailedLoadKeepsDefaultsAndSendsNothing();
     void RefusedDocumentIsNeverSavedBack_data();
     void RefusedDocumentIsNeverSavedBack();
+    void DocumentAtItsWholeBoundIsRead();
+    void DocumentPastItsWholeBoundRefusedUnparsed();
     void FailedSaveResendsEveryBlock();
     void WidgetPanelChoicesOutliveTheSession();
     void AbortedSaveMergesUnderTheNext();
@@ -195,6 +217,8 @@ void TestUserSettingMgr::RefusedDocumentIsNeverSavedBack_data()
     QTest::newRow("shortcuts past their bound") << "shortcuts" << 10001;
     QTest::newRow("group members past their bound") << "members" << 10001;
     QTest::newRow("menu order past its bound") << "menu" << 1001;
+    // Each list within its bound, the whole document past its own: groups of 200 members.
+    QTest::newRow("shortcuts of the whole document past its bound") << "groups" << int(kMaxDocumentShortcuts / 200) + 1;
 }
 
 // A document with a list past its bound is refused as it arrives: the defaults serve the
@@ -205,12 +229,12 @@ void TestUserSettingMgr::RefusedDocumentIsNeverSavedBack()
     QFETCH(int, rows);
     QJsonArray items;
     for (int i = 0; i < rows; ++i)
-        items.append(list == QLatin1String("menu") ? QJsonValue("ULVO.TQ.App.Liveview.Instance")
-                                                   : QJsonValue(QJsonObject{{"className", "ULVO.TQ.App.Log.Instance"},
-                                                                            {"title", QString::number(i)}}));
+        items.append(list == QLatin1String("menu")     ? QJsonValue("ULVO.TQ.App.Liveview.Instance")
+                     : list == QLatin1String("groups") ? QJsonValue(ShortcutGroup(i, 200))
+                                                       : QJsonValue(LogShortcut(i)));
     QJsonObject desktop{{"ShortcutItems", QJsonArray{QJsonObject{{"className", "ULVO.TQ.App.Camera.Instance"}}}},
                         {"videoBgColor", 1}};
-    if (list == QLatin1String("shortcuts"))
+    if (list == QLatin1String("shortcuts") || list == QLatin1String("groups"))
         desktop["ShortcutItems"] = items;
     else if (list == QLatin1String("members"))
         desktop["ShortcutItems"] =
@@ -232,6 +256,47 @@ void TestUserSettingMgr::RefusedDocumentIsNeverSavedBack()
     QCOMPARE(Saves().size(), 0);
     const QJsonObject kept = Server.Control(QStringLiteral("personal-settings-state"), QJsonObject()).toObject();
     QCOMPARE(kept.value("document").toObject().value("Desktop").toObject(), desktop);
+}
+
+// A document of as many shortcuts as a whole document may hold, its groups' members with them,
+// is read and saved as any other.
+void TestUserSettingMgr::DocumentAtItsWholeBoundIsRead()
+{
+    const int groups = 100;
+    const int members = int(kMaxDocumentShortcuts) / groups - 1;
+    QJsonArray items;
+    for (int i = 0; i < groups; ++i)
+        items.append(ShortcutGroup(i, members));
+    const QJsonObject document{{"Desktop", QJsonObject{{"ShortcutItems", items}, {"videoBgColor", 1}}}};
+    QVERIFY(!Server.Control(QStringLiteral("personal-settings"), QJsonObject{{"document", document}}).isNull());
+    QVERIFY(Load(*Mgr));
+    QVERIFY(Mgr->IsLoaded());
+    QCOMPARE(Mgr->GetVideoBgColor(), 1);
+    const QList<Json::Value> shortcuts = Mgr->GetShortcutItems();
+    QCOMPARE(shortcuts.size(), groups);
+    QCOMPARE(int(shortcuts.last()["subItems"].size()), members);
+}
+
+// A document past its whole bound is refused from its text, before anything parses it: one
+// whose text the parse would not even read is refused for its shortcuts all the same.
+void TestUserSettingMgr::DocumentPastItsWholeBoundRefusedUnparsed()
+{
+    const int groups = int(kMaxDocumentShortcuts / 200) + 1;
+    QJsonArray items;
+    for (int i = 0; i < groups; ++i)
+        items.append(ShortcutGroup(i, 200));
+    const QJsonObject document{{"Desktop", QJsonObject{{"ShortcutItems", items}}}};
+    const QByteArray body =
+        R"({"success":true,"data":{"data":)" + QJsonDocument(document).toJson(QJsonDocument::Compact) + "}}}";
+    QVERIFY(Server.AddFixture(QJsonObject{{"api", kApi}, {"method", "Load"}, {"body", QString::fromUtf8(body)}}));
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
+    QVERIFY(Load(*Mgr, false));
+    QVERIFY(!Mgr->IsLoaded());
+    // Counted up to the first past the bound.
+    const int shortcuts = int(kMaxDocumentShortcuts) + 1;
+    QVERIFY2(log.Text().contains(
+                 QStringLiteral("desktop shortcuts of the whole document: the reply holds %1 rows").arg(shortcuts)),
+             qPrintable(log.Text().right(2000)));
 }
 
 void TestUserSettingMgr::FailedSaveResendsEveryBlock()

@@ -4,6 +4,7 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "lib/Utils/ClientSettings.h"
+#include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/ClientSettingsStore.h"
 #include "main/misc/Debug/Window/DebugKeys.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -45,6 +46,8 @@ private slots:
     void ValidConfigIsNotWrittenBack();
     void RegistryIsSavedAsTyped();
     void RegistryFollowsSavesElsewhere();
+    void HiddenRegistryIsFilledOnShow_data();
+    void HiddenRegistryIsFilledOnShow();
     void ClearRegistryRemovesEveryKey();
     void AllCategoriesShowTheCommonLevel();
 };
@@ -181,6 +184,41 @@ void TestDebugWidget::RegistryFollowsSavesElsewhere()
     QCoreApplication::processEvents();
     QCOMPARE(history->toPlainText(), QStringLiteral("[{\"host\":\"typed\"}]"));
     QCOMPARE(ClientSettings().LoginHistory, QStringLiteral("[{\"host\":\"typed\"}]"));
+}
+
+void TestDebugWidget::HiddenRegistryIsFilledOnShow_data()
+{
+    QTest::addColumn<bool>("shownBefore");
+    QTest::newRow("never shown") << false;
+    QTest::newRow("shown then hidden") << true;
+}
+
+// Each login and the close save the settings: a hidden window renders none of them (a download
+// history at its bound is seconds of the GUI thread), and shows the last one when it is shown.
+void TestDebugWidget::HiddenRegistryIsFilledOnShow()
+{
+    QFETCH(bool, shownBefore);
+    ClientSettings record;
+    record.DownloadHistory = QStringLiteral("[{\"file\":\"before.mp4\"}]");
+    SaveClientSettings(record);
+    UlvoDebugWidget widget;
+    if (shownBefore) {
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        widget.hide();
+    }
+    QPlainTextEdit* history = widget.GetDownloadHistoryEdit();
+    const QString shown = history->toPlainText();
+    QVERIFY(shown.contains(QStringLiteral("before.mp4")));
+    // Connected after the window: once the spy has heard the notice, the window has too.
+    QSignalSpy notices(ClientSettingsNotifier::Instance(), &ClientSettingsNotifier::SigClientSettingsChanged);
+    ClientSettings elsewhere;
+    elsewhere.DownloadHistory = QStringLiteral("[{\"file\":\"after.mp4\"}]");
+    SaveClientSettings(elsewhere);
+    QTRY_VERIFY(notices.count() >= 1);
+    QCOMPARE(history->toPlainText(), shown);
+    widget.show();
+    QTRY_VERIFY(history->toPlainText().contains(QStringLiteral("after.mp4")));
 }
 
 void TestDebugWidget::ClearRegistryRemovesEveryKey()

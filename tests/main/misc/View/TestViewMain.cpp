@@ -7,6 +7,7 @@
 
 QObject* NewTestTileAnalytics();
 QObject* NewTestViewLayout();
+QObject* NewTestLayoutChannelReads();
 QObject* NewTestOsdContainer();
 QObject* NewTestLiveviewView();
 QObject* NewTestSequenceView();
@@ -26,14 +27,14 @@ int main(int argc, char** argv)
     InstallFrameExtractorFactory();
     InstallVideoOutFactory();
     std::unique_ptr<QObject> analytics(NewTestTileAnalytics()), layout(NewTestViewLayout()),
-        container(NewTestOsdContainer()), live(NewTestLiveviewView()), sequence(NewTestSequenceView()),
-        emap(NewTestEmapImageView()), acap(NewTestAcapDetection()), door(NewTestDoorPanel()), doorLog(NewTestDoorLog()),
-        doorTile(NewTestDoorTile()), intercomTile(NewTestIntercomTile()), manualRec(NewTestManualRecordConfirm()),
-        volume(NewTestVolumeControl());
+        channelReads(NewTestLayoutChannelReads()), container(NewTestOsdContainer()), live(NewTestLiveviewView()),
+        sequence(NewTestSequenceView()), emap(NewTestEmapImageView()), acap(NewTestAcapDetection()),
+        door(NewTestDoorPanel()), doorLog(NewTestDoorLog()), doorTile(NewTestDoorTile()),
+        intercomTile(NewTestIntercomTile()), manualRec(NewTestManualRecordConfirm()), volume(NewTestVolumeControl());
     return RunTestObjects(argc, argv,
-                          {analytics.get(), layout.get(), container.get(), live.get(), sequence.get(), emap.get(),
-                           acap.get(), door.get(), doorLog.get(), doorTile.get(), intercomTile.get(), manualRec.get(),
-                           volume.get()}) == 0
+                          {analytics.get(), layout.get(), channelReads.get(), container.get(), live.get(),
+                           sequence.get(), emap.get(), acap.get(), door.get(), doorLog.get(), doorTile.get(),
+                           intercomTile.get(), manualRec.get(), volume.get()}) == 0
                ? 0
                : 1;
 }
