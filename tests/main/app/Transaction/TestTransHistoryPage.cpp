@@ -641,13 +641,13 @@ void TestTransHistoryPage::filterDevicesFollowThePushes()
     QCOMPARE(rows(), QStringLiteral("7 unchecked,9"));
     QCOMPARE(filter->GetDeviceListBuilds(), builds);
     QVERIFY(!filter->GetDeviceList()->IsDirty());
-    // Many new devices at once: the list is built again, with the marks it had.
+    // Many new devices at once join in place too, the marks kept: the list is not built again.
     QJsonArray many;
     for (int id = 100; id < 170; ++id)
         many.append(QJsonObject{{"updateData", device(id, 0)}});
     push(many);
     QTRY_COMPARE(model->rowCount(), 72);
-    QCOMPARE(filter->GetDeviceListBuilds(), builds + 1);
+    QCOMPARE(filter->GetDeviceListBuilds(), builds);
     QVERIFY(rows().startsWith(QStringLiteral("7 unchecked,9,100,101,")));
     sources->Clear();
 }
