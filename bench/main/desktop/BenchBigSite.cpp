@@ -357,6 +357,8 @@ qint64 StormWithAppsOpen(BigSiteServer& site, const QList<int>& apps, int perSec
     }
     meter.Turn(2000);
     meter.longestMs = 0;
+    fprintf(stderr, "  %d apps left open, %s for %d s\n", int(apps.size()),
+            perSecond > 0 ? "every push kind storming" : "no storm", seconds);
     if (perSecond > 0)
         BigSiteStorm(site, perSecond * seconds, perSecond);
     meter.Turn(seconds * 1000);
