@@ -12,6 +12,7 @@
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/Archiving/ArchivingListWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
+#include "main/app/Archiving/ArchivingTask.h"
 #include "main/app/Camera/Intercom/IntercomApp.h"
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
 #include "main/app/Camera/Intercom/IntercomLogPanel.h"
@@ -296,9 +297,40 @@ public:
         GlobalStore::GetArchivingInfo()->Clear();
     }
 
-private:
+protected:
     std::unique_ptr<ArchivingMain> m_window;
     CategoryLoads m_loads;
+};
+
+// Pushes of the running tasks' progress, as a server sends them while it archives: no task
+// moves among the panel's entries, so the rows change in place and the panel is not loaded.
+class ArchivingProgressRow : public ArchivingRow
+{
+public:
+    QString Name() const override { return QStringLiteral("archTaskUpdate progress: archiving list"); }
+    Json::Value Push(int i) const override
+    {
+        m_pushes = qMax(m_pushes, i + 1);
+        Json::Value task = ArchiveTask(1 + i % 4, 1);
+        task["progressPercent"] = i % 100;
+        task["transmissionSpeed"] = 1024 + i;
+        return ArchivePush({task});
+    }
+    bool Followed(const PushStormFigures&) const override
+    {
+        const int last = m_pushes - 1;
+        const QStandardItem* item = m_window->GetList()->GetItem(1 + last % 4);
+        return item && item->data(ARCH_ROLE_PROGRESS).toInt() == last % 100;
+    }
+    QString Broken(const PushStormFigures& figures) const override
+    {
+        return figures.rebuilds == 0
+                   ? QString()
+                   : QStringLiteral("the panel loaded %1 times for pushes that moved no task").arg(figures.rebuilds);
+    }
+
+private:
+    mutable int m_pushes = 0;
 };
 
 // ---- POSUpdate: the POS device page and the history filter's device list ----
@@ -933,6 +965,7 @@ std::vector<std::unique_ptr<PushStormRow>> MakePushStormRows(int storePosDevices
     rows.push_back(std::make_unique<CameraListRow>());
     rows.push_back(std::make_unique<TimelineRow>());
     rows.push_back(std::make_unique<ArchivingRow>());
+    rows.push_back(std::make_unique<ArchivingProgressRow>());
     rows.push_back(std::make_unique<PosDevicePageRow>());
     rows.push_back(std::make_unique<PosHistoryFilterRow>(storePosDevices));
     rows.push_back(std::make_unique<PosNewDevicesFilterRow>(storePosDevices));
