@@ -53,6 +53,16 @@ FilterCamList::FilterCamList(QWidget* parent, int mode)
     verticalHeader()->hide();
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     UpdateHeaderText();
+    const auto changed = [this] {
+        if (!m_inOwnEdit)
+            m_committedInStep = false;
+    };
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this, changed);
+    connect(m_pModel, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(m_pModel, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(m_pModel, &QAbstractItemModel::rowsMoved, this, changed);
+    connect(m_pModel, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_pModel, &QAbstractItemModel::layoutChanged, this, changed);
 }
 
 void FilterCamList::AddCamera(int camId, int serverId, const QString& name, bool checked)
@@ -111,6 +121,62 @@ void FilterCamList::SetCameras(const std::vector<CamRow>& rows)
     SetHeaderTracking(tracking);
 }
 
+void FilterCamList::SetCommittedCameras(std::vector<CamRow> rows)
+{
+    SetCameras(rows);
+    m_committedRows = std::move(rows);
+    m_committedInStep = true;
+}
+
+void FilterCamList::InsertCameras(int position, const std::vector<CamRow>& rows)
+{
+    if (rows.empty() || position < 0 || position > m_pModel->rowCount())
+        return;
+    const bool inStep = m_committedInStep;
+    m_inOwnEdit = true;
+    // One insertion of the block: the check items first, so that whoever counts the new rows
+    // reads their checks; the names join them right after.
+    QList<QStandardItem*> checks;
+    std::vector<QStandardItem*> names;
+    for (const CamRow& row : rows) {
+        const QList<QStandardItem*> items = RowItems(row);
+        checks.append(items[0]);
+        names.push_back(items[1]);
+    }
+    m_pModel->invisibleRootItem()->insertRows(position, checks);
+    for (size_t i = 0; i < names.size(); ++i)
+        m_pModel->setItem(position + int(i), 1, names[i]);
+    m_inOwnEdit = false;
+    if (inStep)
+        m_committedRows.insert(m_committedRows.begin() + position, rows.begin(), rows.end());
+}
+
+void FilterCamList::RemoveCameras(int position, int count)
+{
+    if (count <= 0 || position < 0 || position + count > m_pModel->rowCount())
+        return;
+    const bool inStep = m_committedInStep;
+    m_inOwnEdit = true;
+    m_pModel->removeRows(position, count);
+    m_inOwnEdit = false;
+    if (inStep)
+        m_committedRows.erase(m_committedRows.begin() + position, m_committedRows.begin() + position + count);
+}
+
+void FilterCamList::RenameCamera(int position, const QString& name)
+{
+    if (position < 0 || position >= m_pModel->rowCount())
+        return;
+    const bool inStep = m_committedInStep;
+    m_inOwnEdit = true;
+    const QModelIndex cell = m_pModel->index(position, 1);
+    m_pModel->setData(cell, name, Qt::DisplayRole);
+    m_pModel->setData(cell, name, Qt::ToolTipRole);
+    m_inOwnEdit = false;
+    if (inStep && size_t(position) < m_committedRows.size())
+        m_committedRows[size_t(position)].name = name;
+}
+
 void FilterCamList::UpdateHeaderText()
 {
     m_pModel->setHeaderData(1, Qt::Horizontal, GetVarName());
@@ -121,6 +187,7 @@ std::vector<FilterCamList::CamRow> FilterCamList::ReadRows() const
     // The source model's order: sorting the view moves no committed row.
     std::vector<CamRow> rows;
     rows.reserve(m_pModel->rowCount());
+    m_rowsReadBack += m_pModel->rowCount();
     for (int r = 0; r < m_pModel->rowCount(); ++r) {
         const QModelIndex check = m_pModel->index(r, 0);
         rows.push_back(CamRow{check.data(CamIdRole).toInt(), check.data(ServerIdRole).toInt(),
@@ -132,13 +199,20 @@ std::vector<FilterCamList::CamRow> FilterCamList::ReadRows() const
 
 void FilterCamList::Commit()
 {
+    if (m_committedInStep)
+        return;
     m_committedRows = ReadRows();
+    m_committedInStep = true;
 }
 
 void FilterCamList::Revert()
 {
-    SetCameras(m_committedRows);
+    // Rows that are the committed ones stay: a big site's list is not built again on every
+    // close of its pop-up.
+    if (!m_committedInStep)
+        SetCameras(m_committedRows);
     ResortByIndicator();
+    m_committedInStep = true;
 }
 
 void FilterCamList::ResetToDefault()
@@ -155,6 +229,8 @@ void FilterCamList::ResetToDefault()
 
 bool FilterCamList::IsDirty()
 {
+    if (m_committedInStep)
+        return false;
     // Rows are matched by camera, server and check state, not by position, so a re-sort
     // or a rename is no change.
     const auto count = [](const std::vector<CamRow>& rows) {

@@ -39,9 +39,18 @@ public:
     // Replaces every row at once (one insertion, the header box computed once): the way to
     // fill a whole list.
     void SetCameras(const std::vector<CamRow>& rows);
+    // The same, the rows committed as they are given, without reading them back.
+    void SetCommittedCameras(std::vector<CamRow> rows);
+    // A few rows changed in place, the committed rows changed alike while they are the list's
+    // own: a list of a big site's devices follows a push by the rows it names.
+    void InsertCameras(int position, const std::vector<CamRow>& rows);
+    void RemoveCameras(int position, int count);
+    void RenameCamera(int position, const QString& name);
     void UpdateHeaderText();
     int GetMode() const { return m_nMode; }
     FilterCamListDelegate* GetDelegate() const { return m_pDelegate; }
+    // The rows read back from the model so far (to commit or compare them).
+    qint64 GetRowsReadBack() const { return m_rowsReadBack; }
 
     void ResetToDefault() override;
     void Revert() override;
@@ -63,4 +72,9 @@ private:
     QStandardItemModel* m_pModel;
     FilterCamListDelegate* m_pDelegate = nullptr;
     std::vector<CamRow> m_committedRows;
+    // The committed rows are the model's own, row for row: a commit has nothing to read and
+    // the list is not dirty. Any change of the model but the list's own edits above ends it.
+    bool m_committedInStep = true;
+    bool m_inOwnEdit = false;
+    mutable qint64 m_rowsReadBack = 0;
 };

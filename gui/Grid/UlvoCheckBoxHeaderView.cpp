@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 UlvoCheckBoxHeaderView::UlvoCheckBoxHeaderView(Qt::Orientation orientation, QWidget* parent)
@@ -81,6 +82,10 @@ bool UlvoCheckBoxHeaderView::VisitCheckRows(int column, const std::function<bool
     const auto* proxy = qobject_cast<const QAbstractProxyModel*>(view);
     const auto* groups = qobject_cast<const UlvoGroupFilterModel*>(view);
     const int count = view->rowCount();
+    const auto counted = [this, &visit](const QModelIndex& index) {
+        ++m_rowsRead;
+        return visit(index);
+    };
     if (groups) {
         // Each row is mapped once and told apart by the group index: no read of its data
         // through the proxy, and a collapsed group's items are visited only until the
@@ -89,9 +94,9 @@ bool UlvoCheckBoxHeaderView::VisitCheckRows(int column, const std::function<bool
             const QModelIndex first = groups->mapToSource(groups->index(row, 0));
             if (groups->IsGroupSourceRow(first.row())) {
                 // The items a collapsed group hides take part as if they were shown.
-                if (!groups->VisitCollapsedGroupItems(row, column, visit))
+                if (!groups->VisitCollapsedGroupItems(row, column, counted))
                     return false;
-            } else if (!visit(column == 0 ? first : groups->mapToSource(groups->index(row, column)))) {
+            } else if (!counted(column == 0 ? first : groups->mapToSource(groups->index(row, column)))) {
                 return false;
             }
         }
@@ -100,7 +105,7 @@ bool UlvoCheckBoxHeaderView::VisitCheckRows(int column, const std::function<bool
     for (int row = 0; row < count; ++row) {
         if (!IsGroupRow(view->index(row, 0))) {
             const QModelIndex cell = view->index(row, column);
-            if (!visit(proxy ? proxy->mapToSource(cell) : cell))
+            if (!counted(proxy ? proxy->mapToSource(cell) : cell))
                 return false;
         }
     }
@@ -147,13 +152,65 @@ void UlvoCheckBoxHeaderView::UpdateColumns(int first, int last)
             enabledChecked = row.data(role).toBool();
             return enabledChecked;
         });
-        const bool enabled = anyEnabled;
-        const bool checked = anyEnabled ? enabledChecked : allChecked;
-        if (!enabledOnly && m->headerData(column, orientation(), HEADER_ROLE_BOX_CHECKED) != QVariant(checked))
-            m->setHeaderData(column, orientation(), checked, HEADER_ROLE_BOX_CHECKED);
-        if (m->headerData(column, orientation(), HEADER_ROLE_BOX_ENABLED) != QVariant(enabled))
-            m->setHeaderData(column, orientation(), enabled, HEADER_ROLE_BOX_ENABLED);
+        if (enabledOnly) {
+            // Only whether the box is enabled was read: what the rows say is not known.
+            m_boxRows.remove(column);
+            if (m->headerData(column, orientation(), HEADER_ROLE_BOX_ENABLED) != QVariant(anyEnabled))
+                m->setHeaderData(column, orientation(), anyEnabled, HEADER_ROLE_BOX_ENABLED);
+            continue;
+        }
+        // The walk ends at the first enabled row left unchecked, where every part is known but
+        // the disabled rows', which count only while no row is enabled.
+        ApplyBoxRows(column, BoxRows{anyEnabled, enabledChecked, allChecked, !anyEnabled});
     }
+}
+
+void UlvoCheckBoxHeaderView::ApplyBoxRows(int column, const BoxRows& rows)
+{
+    QAbstractItemModel* m = model();
+    if (CanWeighRows())
+        m_boxRows.insert(column, rows);
+    else
+        m_boxRows.remove(column);
+    const bool checked = rows.anyEnabled ? rows.enabledChecked : rows.disabledChecked;
+    if (m->headerData(column, orientation(), HEADER_ROLE_BOX_CHECKED) != QVariant(checked))
+        m->setHeaderData(column, orientation(), checked, HEADER_ROLE_BOX_CHECKED);
+    if (m->headerData(column, orientation(), HEADER_ROLE_BOX_ENABLED) != QVariant(rows.anyEnabled))
+        m->setHeaderData(column, orientation(), rows.anyEnabled, HEADER_ROLE_BOX_ENABLED);
+}
+
+bool UlvoCheckBoxHeaderView::CanWeighRows() const
+{
+    // A grouped table's box takes in the items its collapsed groups hide: it is worked out
+    // whole.
+    return model() && !qobject_cast<const UlvoGroupFilterModel*>(model());
+}
+
+UlvoCheckBoxHeaderView::RowsSay UlvoCheckBoxHeaderView::ReadRows(int column, int role, int first, int last)
+{
+    RowsSay say;
+    const QAbstractItemModel* view = model();
+    const auto* proxy = qobject_cast<const QAbstractProxyModel*>(view);
+    for (int row = qMax(0, first); row <= last && row < view->rowCount(); ++row) {
+        if (IsGroupRow(view->index(row, 0)))
+            continue;
+        const QModelIndex cell = proxy ? proxy->mapToSource(view->index(row, column)) : view->index(row, column);
+        ++m_rowsRead;
+        const bool checked = cell.data(role).toBool();
+        if (cell.data(ROLE_CHECK_DISABLED).toBool()) {
+            say.disabledUnchecked = say.disabledUnchecked || !checked;
+        } else {
+            say.anyEnabled = true;
+            say.enabledUnchecked = say.enabledUnchecked || !checked;
+        }
+    }
+    return say;
+}
+
+void UlvoCheckBoxHeaderView::ForgetBoxRows(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+        m_boxRows.remove(column);
 }
 
 void UlvoCheckBoxHeaderView::SlotUpdateCheckStat(const QModelIndex& TopLeft, const QModelIndex& BottomRight)
@@ -167,12 +224,106 @@ void UlvoCheckBoxHeaderView::SlotUpdateCheckStatOnRowChange(const QModelIndex& p
         UpdateColumns(0, model()->columnCount() - 1);
 }
 
+void UlvoCheckBoxHeaderView::SlotUpdateCheckStatOnRowsInserted(const QModelIndex& parent, int first, int last)
+{
+    QAbstractItemModel* m = model();
+    if (!m_blTracking || parent.isValid() || !m)
+        return;
+    for (int column = 0; column < m->columnCount(); ++column) {
+        if (!ShowsBox(column))
+            continue;
+        const auto known = m_boxRows.constFind(column);
+        if (known == m_boxRows.constEnd() || !CanWeighRows()) {
+            UpdateColumns(column, column);
+            continue;
+        }
+        // The new rows alone, weighed against what the others said.
+        const int role = m->headerData(column, orientation(), HEADER_ROLE_CHECK_ROLE).toInt();
+        const RowsSay say = ReadRows(column, role, first, last);
+        BoxRows rows = *known;
+        rows.anyEnabled = rows.anyEnabled || say.anyEnabled;
+        rows.enabledChecked = rows.enabledChecked && !say.enabledUnchecked;
+        rows.disabledChecked = rows.disabledChecked && !say.disabledUnchecked;
+        rows.disabledKnown = rows.disabledKnown && !rows.anyEnabled;
+        ApplyBoxRows(column, rows);
+    }
+}
+
+void UlvoCheckBoxHeaderView::WeighRemovedRows(const QModelIndex& parent, int first, int last)
+{
+    m_removing.clear();
+    QAbstractItemModel* m = model();
+    if (!m_blTracking || parent.isValid() || !m || !CanWeighRows())
+        return;
+    for (auto it = m_boxRows.constBegin(); it != m_boxRows.constEnd(); ++it) {
+        const int role = m->headerData(it.key(), orientation(), HEADER_ROLE_CHECK_ROLE).toInt();
+        m_removing.insert(it.key(), ReadRows(it.key(), role, first, last));
+    }
+}
+
+void UlvoCheckBoxHeaderView::UpdateAfterRemoval(const QModelIndex& parent, int first, int last)
+{
+    const QMap<int, RowsSay> removed = std::exchange(m_removing, QMap<int, RowsSay>());
+    QAbstractItemModel* m = model();
+    if (!m_blTracking || parent.isValid() || !m)
+        return;
+    for (int column = 0; column < m->columnCount(); ++column) {
+        if (!ShowsBox(column))
+            continue;
+        const auto known = m_boxRows.constFind(column);
+        const auto gone = removed.constFind(column);
+        if (known == m_boxRows.constEnd() || gone == removed.constEnd() || !CanWeighRows()) {
+            UpdateColumns(column, column);
+            continue;
+        }
+        BoxRows rows = *known;
+        // What the rows that went decided is read again from those left, as far as needed: the
+        // first enabled row tells that one is left, the first enabled one unchecked that the
+        // box stays unchecked.
+        const bool enabledOpen = rows.anyEnabled && gone->anyEnabled;
+        const bool checkedOpen = !rows.enabledChecked && gone->enabledUnchecked;
+        const bool disabledOpen = !rows.anyEnabled && !rows.disabledChecked && gone->disabledUnchecked;
+        if (!enabledOpen && !checkedOpen && !disabledOpen)
+            continue;
+        const int role = m->headerData(column, orientation(), HEADER_ROLE_CHECK_ROLE).toInt();
+        bool anyEnabled = false;
+        bool enabledUnchecked = false;
+        bool disabledChecked = true;
+        VisitCheckRows(column, [&](const QModelIndex& row) {
+            if (row.data(ROLE_CHECK_DISABLED).toBool()) {
+                disabledChecked = disabledChecked && row.data(role).toBool();
+                return true;
+            }
+            anyEnabled = true;
+            if (checkedOpen && !row.data(role).toBool())
+                enabledUnchecked = true;
+            // Enough is known once an enabled row is seen, unless the unchecked one is sought.
+            return checkedOpen && !enabledUnchecked;
+        });
+        if (enabledOpen)
+            rows.anyEnabled = anyEnabled;
+        if (checkedOpen)
+            rows.enabledChecked = !enabledUnchecked;
+        if (!rows.anyEnabled) {
+            // No enabled row: the walk went through every row.
+            rows.enabledChecked = true;
+            rows.disabledChecked = disabledChecked;
+            rows.disabledKnown = true;
+        }
+        ApplyBoxRows(column, rows);
+    }
+    Q_UNUSED(first)
+    Q_UNUSED(last)
+}
+
 bool UlvoCheckBoxHeaderView::SetTrackDataChanges(bool on)
 {
     const bool previous = m_blTracking;
     if (on == previous)
         return previous;
     m_blTracking = on;
+    // Rows that change meanwhile are not weighed: the box is worked out whole when it is back.
+    m_boxRows.clear();
     if (QAbstractItemModel* m = model()) {
         if (on) {
             UpdateColumns(0, m->columnCount() - 1);
@@ -261,17 +412,24 @@ void UlvoCheckBoxHeaderView::setModel(QAbstractItemModel* newModel)
 {
     if (QAbstractItemModel* old = model())
         disconnect(old, nullptr, this, nullptr);
+    m_boxRows.clear();
+    m_removing.clear();
     if (newModel) {
         if (m_blTracking)
             connect(newModel, &QAbstractItemModel::dataChanged, this, &UlvoCheckBoxHeaderView::SlotUpdateCheckStat,
                     Qt::QueuedConnection);
-        connect(newModel, &QAbstractItemModel::rowsRemoved, this,
-                &UlvoCheckBoxHeaderView::SlotUpdateCheckStatOnRowChange);
+        // A cell that changes makes what its column's rows said unknown at once, though the box
+        // follows it only when the queued update comes.
+        connect(newModel, &QAbstractItemModel::dataChanged, this, &UlvoCheckBoxHeaderView::ForgetBoxRows);
+        connect(newModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &UlvoCheckBoxHeaderView::WeighRemovedRows);
+        connect(newModel, &QAbstractItemModel::rowsRemoved, this, &UlvoCheckBoxHeaderView::UpdateAfterRemoval);
         connect(newModel, &QAbstractItemModel::rowsInserted, this,
-                &UlvoCheckBoxHeaderView::SlotUpdateCheckStatOnRowChange);
+                &UlvoCheckBoxHeaderView::SlotUpdateCheckStatOnRowsInserted);
         // A model filled in one reset brings its rows without an insertion.
-        connect(newModel, &QAbstractItemModel::modelReset, this,
-                [this] { SlotUpdateCheckStatOnRowChange(QModelIndex(), 0, 0); });
+        connect(newModel, &QAbstractItemModel::modelReset, this, [this] {
+            m_boxRows.clear();
+            SlotUpdateCheckStatOnRowChange(QModelIndex(), 0, 0);
+        });
     }
     QHeaderView::setModel(newModel);
 }

@@ -5,6 +5,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -117,29 +119,170 @@ QList<PosDeviceInfo> SortedUniquePosDevices(QList<PosDeviceInfo> devices)
     return devices;
 }
 
-void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming)
+namespace {
+// The list's devices looked at by a merge, counted when a cost is asked for.
+struct PosMergeReads
 {
-    // Many devices at once (the pushes of a storm, merged together): one sort of the whole
-    // list costs less than a walk of it for each new device. The later of two wins.
-    constexpr int kMostMergedInPlace = 64;
-    if (incoming.size() > kMostMergedInPlace) {
-        devices.append(incoming);
-        devices = SortedUniquePosDevices(std::move(devices));
+    PosMergeCost* cost;
+    void Read(qint64 devices = 1) const
+    {
+        if (cost)
+            cost->devicesRead += devices;
+    }
+};
+
+// The first place of the sorted list whose device is not before (hbId, id).
+int PosLowerBound(const QList<PosDeviceInfo>& devices, int hbId, int id, const PosMergeReads& reads)
+{
+    int low = 0;
+    int count = devices.size();
+    while (count > 0) {
+        const int step = count / 2;
+        const PosDeviceInfo& at = devices.at(low + step);
+        reads.Read();
+        if (at.hbId != hbId ? at.hbId < hbId : at.id < id) {
+            low += step + 1;
+            count -= step + 1;
+        } else {
+            count = step;
+        }
+    }
+    return low;
+}
+
+int PosPlaceOf(const QList<PosDeviceInfo>& devices, int hbId, int id, const PosMergeReads& reads)
+{
+    const int at = PosLowerBound(devices, hbId, id, reads);
+    if (at < devices.size() && devices.at(at).hbId == hbId && devices.at(at).id == id)
+        return at;
+    return -1;
+}
+
+// The servers of the sorted list, one after the other: a step of a search each.
+std::vector<int> PosServersOf(const QList<PosDeviceInfo>& devices, const PosMergeReads& reads)
+{
+    std::vector<int> servers;
+    for (int at = 0; at < devices.size();) {
+        const int hbId = devices.at(at).hbId;
+        reads.Read();
+        servers.push_back(hbId);
+        if (hbId == std::numeric_limits<int>::max())
+            break;
+        at = PosLowerBound(devices, hbId + 1, std::numeric_limits<int>::min(), reads);
+    }
+    return servers;
+}
+
+// Past this many servers a device is looked for under each of them no more: one walk of the
+// list finds every moved device at once.
+constexpr size_t kMostServersSearched = 64;
+
+struct PosInsertion
+{
+    int place;
+    int from; // in the incoming list
+};
+
+// The incoming devices put at their places of the list: appended, then every device from the
+// first place on moved where it belongs in one pass of swaps, which moves the list's pointers
+// and reads no device.
+void InsertPosDevices(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming,
+                      const std::vector<PosInsertion>& insertions, PosMergeCost* cost)
+{
+    if (insertions.empty())
         return;
+    const int held = devices.size();
+    const int added = int(insertions.size());
+    devices.reserve(held + added);
+    for (const PosInsertion& insertion : insertions)
+        devices.append(incoming.at(insertion.from));
+    const int first = insertions.front().place;
+    // Where each device from the first place on ends: one held is pushed on by the insertions
+    // at or before it, the t-th inserted one stands t after its place.
+    std::vector<int> target(size_t(held + added - first));
+    int before = 0;
+    for (int i = first; i < held; ++i) {
+        while (before < added && insertions[size_t(before)].place <= i)
+            ++before;
+        target[size_t(i - first)] = i + before;
     }
-    for (const PosDeviceInfo& device : incoming) {
-        auto place = std::lower_bound(devices.begin(), devices.end(), device, PosOrder);
-        if (place != devices.end() && place->id == device.id) {
-            *place = device;
+    for (int t = 0; t < added; ++t)
+        target[size_t(held + t - first)] = insertions[size_t(t)].place + t;
+    for (int slot = 0; slot < int(target.size()); ++slot) {
+        while (target[size_t(slot)] != slot + first) {
+            const int to = target[size_t(slot)] - first;
+            devices.swapItemsAt(slot + first, to + first);
+            std::swap(target[size_t(slot)], target[size_t(to)]);
+            if (cost)
+                ++cost->slotsMoved;
+        }
+    }
+}
+} // namespace
+
+int FindPosDevice(const QList<PosDeviceInfo>& devices, int hbId, int id)
+{
+    return PosPlaceOf(devices, hbId, id, PosMergeReads{nullptr});
+}
+
+void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming, PosMergeCost* cost)
+{
+    const PosMergeReads reads{cost};
+    // One device of each id, the later of two.
+    QHash<int, int> lastOfId;
+    lastOfId.reserve(incoming.size());
+    for (int i = 0; i < incoming.size(); ++i)
+        lastOfId.insert(incoming.at(i).id, i);
+    // A device held under its server is replaced where it stands.
+    std::vector<int> placeless;
+    for (int i = 0; i < incoming.size(); ++i) {
+        const PosDeviceInfo& device = incoming.at(i);
+        if (lastOfId.value(device.id) != i)
             continue;
-        }
-        // A device new to the list, or one that changed its server: out of its old place first.
-        const auto old = std::find_if(devices.begin(), devices.end(),
-                                      [&device](const PosDeviceInfo& kept) { return kept.id == device.id; });
-        if (old != devices.end()) {
-            devices.erase(old);
-            place = std::lower_bound(devices.begin(), devices.end(), device, PosOrder);
-        }
-        devices.insert(place, device);
+        const int at = PosPlaceOf(devices, device.hbId, device.id, reads);
+        if (at >= 0)
+            devices[at] = device;
+        else
+            placeless.push_back(i);
     }
+    if (placeless.empty())
+        return;
+    // A device new to this server may be held under another one: out of its old place first.
+    // The list is sorted by server, so it is looked for under each server the list holds.
+    std::vector<int> oldPlaces;
+    const std::vector<int> servers = PosServersOf(devices, reads);
+    if (servers.size() <= kMostServersSearched) {
+        for (int i : placeless) {
+            const PosDeviceInfo& device = incoming.at(i);
+            for (int hbId : servers) {
+                const int at = hbId == device.hbId ? -1 : PosPlaceOf(devices, hbId, device.id, reads);
+                if (at >= 0)
+                    oldPlaces.push_back(at);
+            }
+        }
+    } else {
+        QSet<int> ids;
+        for (int i : placeless)
+            ids.insert(incoming.at(i).id);
+        for (int at = 0; at < devices.size(); ++at)
+            if (ids.contains(devices.at(at).id))
+                oldPlaces.push_back(at);
+        reads.Read(devices.size());
+        if (cost)
+            ++cost->passes;
+    }
+    std::sort(oldPlaces.begin(), oldPlaces.end(), std::greater<int>());
+    for (int at : oldPlaces)
+        devices.removeAt(at);
+    std::vector<PosInsertion> insertions;
+    insertions.reserve(placeless.size());
+    for (int i : placeless) {
+        const PosDeviceInfo& device = incoming.at(i);
+        insertions.push_back({PosLowerBound(devices, device.hbId, device.id, reads), i});
+    }
+    // Several at one place go in their own order.
+    std::sort(insertions.begin(), insertions.end(), [&incoming](const PosInsertion& a, const PosInsertion& b) {
+        return a.place != b.place ? a.place < b.place : PosOrder(incoming.at(a.from), incoming.at(b.from));
+    });
+    InsertPosDevices(devices, incoming, insertions, cost);
 }

@@ -66,8 +66,20 @@ void TakePosDevice(PosDeviceInfo& device, Json::Value& object);
 // The devices of one reply as the store keeps them: one per id (the later of two wins),
 // ascending by server id, then by id. Any thread: the network thread does this for a long reply.
 QList<PosDeviceInfo> SortedUniquePosDevices(QList<PosDeviceInfo> devices);
-// Sorted unique devices merged into the sorted list itself, for the few devices of a push:
-// each one replaces the device of its id where it stands, or moves to its place, so that a
-// push into a big site copies no other device; many devices at once are sorted in with the
-// whole list instead.
-void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming);
+// What a merge of devices into the sorted list cost: the list's devices it looked at, the
+// places it moved a device's pointer into, and its walks of the whole list.
+struct PosMergeCost
+{
+    qint64 devicesRead = 0;
+    qint64 slotsMoved = 0;
+    int passes = 0;
+};
+// Devices merged into the sorted list itself, one per id (the later of two): each one replaces
+// the device of its id where it stands, or moves to its place, so that a push into a big site
+// copies no other device. A merge looks at a few devices for each one merged, whatever the
+// list's length; what it cost is added to cost when given.
+void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming,
+                            PosMergeCost* cost = nullptr);
+// The place of the device (hbId, id) in a list sorted as the store keeps it, or -1: a search
+// of a few steps.
+int FindPosDevice(const QList<PosDeviceInfo>& devices, int hbId, int id);

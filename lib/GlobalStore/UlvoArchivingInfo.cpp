@@ -23,6 +23,24 @@ void UlvoArchivingInfo::Clear()
 {
     m_listReq.Abort();
     m_tasks.clear();
+    m_abnormal.clear();
+}
+
+namespace {
+// Enabled, and failed (status 3 to 6) or without its storage.
+bool IsAbnormalTask(const Json::Value& task)
+{
+    if (!GetJsonBool(task, "enabled", false))
+        return false;
+    const int status = GetJsonIntInRange(task, "status", -1);
+    return (status >= 3 && status <= 6) || !GetJsonBool(task, "storageAvailable", false);
+}
+} // namespace
+
+void UlvoArchivingInfo::RemoveTask(int id)
+{
+    m_tasks.remove(id);
+    m_abnormal.remove(id);
 }
 
 void UlvoArchivingInfo::UpsertTask(const Json::Value& t)
@@ -33,6 +51,10 @@ void UlvoArchivingInfo::UpsertTask(const Json::Value& t)
     task.task = t;
     for (const Json::Value& camera : t["cameras"])
         task.cameras.insert(GetJsonIntInRange(camera, "id", 0), camera);
+    if (IsAbnormalTask(t))
+        m_abnormal.insert(task.id);
+    else
+        m_abnormal.remove(task.id);
     m_tasks.insert(task.id, task);
     emit SigArchivingTaskChanged(task.id, t);
 }
@@ -69,7 +91,7 @@ void UlvoArchivingInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::V
         if (record["delData"].isMember("data")) {
             for (const Json::Value& element : record["delData"]["data"]) {
                 const int id = GetJsonIntInRange(element, "id", 0);
-                m_tasks.remove(id);
+                RemoveTask(id);
                 emit SigArchivingTaskRemoved(id);
                 emit AppSignaler::Instance()->SigArchivingDeleted(id);
             }
@@ -131,17 +153,4 @@ RecServerSrc UlvoArchivingInfo::GetArchiveSrc(int taskId) const
         src.cameras.append(item);
     }
     return src;
-}
-
-int UlvoArchivingInfo::CountAbnormal() const
-{
-    int count = 0;
-    for (const ArchTask& task : m_tasks) {
-        if (!GetJsonBool(task.task, "enabled", false))
-            continue;
-        const int status = GetJsonIntInRange(task.task, "status", -1);
-        if ((status >= 3 && status <= 6) || !GetJsonBool(task.task, "storageAvailable", false))
-            ++count;
-    }
-    return count;
 }

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 // One archive task: its id, name, the whole task object and its cameras by id.
@@ -17,7 +18,8 @@ struct ArchTask
 };
 
 // The archive tasks of the logged-in server, loaded at login and kept current by
-// archTaskUpdate pushes. GUI thread.
+// archTaskUpdate pushes. The abnormal ones are kept apart as each task comes and goes, so that
+// a push costs the tasks it names, not a walk of them all. GUI thread.
 class UlvoArchivingInfo : public QObject
 {
     Q_OBJECT
@@ -36,7 +38,7 @@ public:
     bool HasTasks() const { return !m_tasks.isEmpty(); }
     QStringList GetOtherTaskNames(int taskId) const;
     RecServerSrc GetArchiveSrc(int taskId) const;
-    int CountAbnormal() const;
+    int CountAbnormal() const { return m_abnormal.size(); }
 
     void LoadBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
 
@@ -51,7 +53,10 @@ public slots:
 
 private:
     void UpsertTask(const Json::Value& task);
+    void RemoveTask(int id);
 
     StoreRequest m_listReq;
     QMap<int, ArchTask> m_tasks;
+    // The ids of the tasks that count as abnormal.
+    QSet<int> m_abnormal;
 };

@@ -8,6 +8,10 @@
 // program (the tarnclient beside this benchmark's tree) ended by SIGTERM at moments of a session
 // on the big site, against the goal of 1 s.
 //   bench_big_site [--apps NAME,...] [--no-sigterm] [--no-reference] [--only-sigterm]
+//                  [--together SECONDS]
+// With --together the apps are opened one after the other and left open on the big site, and
+// the longest GUI gap is measured while every push kind storms at 1,000 a second for that long,
+// beside the same apps open as long without a storm; then they are closed.
 // A GUI thread stopped for 60 s is reported with its stack (gdb) and ends the run.
 #include "BenchBigSiteEditors.h"
 #include "BenchGuiRun.h"
@@ -298,6 +302,46 @@ QMap<int, BigSiteAppFigures> OpenEveryApp(BigSiteServer& site, const QList<int>&
     return out;
 }
 
+// The apps opened in turn and left open, then the longest GUI gap while `perSecond` pushes of
+// every kind a second storm for `seconds` (none: the apps only left open as long); the apps are
+// closed after. -1 when the login or an app's first load did not come.
+qint64 StormWithAppsOpen(BigSiteServer& site, const QList<int>& apps, int perSecond, int seconds)
+{
+    BigSiteMeter meter;
+    BigSiteMeter::SetWatchdogLabel("bench_big_site, apps left open");
+    QPointer<MainDialog> dialog = BigSiteLogIn(site, kPassword, meter, kLoadMs);
+    if (!dialog)
+        return -1;
+    QList<QPointer<UlvoBaseWindow>> windows;
+    bool loaded = true;
+    for (int type : apps) {
+        QPointer<UlvoBaseWindow> window = dialog->GetWinMgr()->CreateApp(type, Json::Value());
+        loaded = loaded &&
+                 meter.Wait([&window] { return !window || (window->isVisible() && !window->IsMasked()); }, kLoadMs) &&
+                 window;
+        windows << window;
+    }
+    meter.Turn(2000);
+    meter.longestMs = 0;
+    fprintf(stderr, "  %d apps left open, %s for %d s\n", int(apps.size()),
+            perSecond > 0 ? "every push kind storming" : "no storm", seconds);
+    if (perSecond > 0)
+        BigSiteStorm(site, perSecond * seconds, perSecond);
+    meter.Turn(seconds * 1000);
+    const qint64 longest = meter.longestMs;
+    if (perSecond > 0)
+        BigSiteStorm(site, 0, 1);
+    for (const QPointer<UlvoBaseWindow>& window : windows)
+        if (window)
+            window->close();
+    meter.Turn(500);
+    if (dialog->IsUserLoggedIn())
+        dialog->SlotUserLogout();
+    delete dialog.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return loaded ? longest : -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -312,6 +356,7 @@ int main(int argc, char** argv)
     bool sigterm = true;
     bool reference = true;
     bool appRows = true;
+    int togetherSeconds = 0;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--apps") && i + 1 < argc)
@@ -322,6 +367,8 @@ int main(int argc, char** argv)
             reference = false;
         else if (arg == QLatin1String("--only-sigterm"))
             appRows = reference = false;
+        else if (arg == QLatin1String("--together") && i + 1 < argc)
+            togetherSeconds = QString::fromLocal8Bit(argv[++i]).toInt();
     }
     QList<int> apps;
     for (int type : BigSiteApps())
@@ -465,6 +512,23 @@ int main(int argc, char** argv)
             row(QStringLiteral("every app: longest wait of a small request sent while it loads"), longest(probeMs),
                 longest(normalProbeMs), kHeldGoalMs, everyEnded);
         }
+    }
+
+    if (togetherSeconds > 0) {
+        QStringList names;
+        for (int type : apps)
+            names << QString::fromStdString(AppTypeToString(type));
+        const qint64 quiet = StormWithAppsOpen(big, apps, 0, togetherSeconds);
+        const qint64 storming = StormWithAppsOpen(big, apps, 1000, togetherSeconds);
+        const QString what =
+            QStringLiteral("%1 open together, 1,000 pushes a second for %2 s: longest GUI gap (reference: "
+                           "the same apps open as long without a storm)")
+                .arg(names.join(QStringLiteral(", ")))
+                .arg(togetherSeconds);
+        if (quiet < 0 || storming < 0)
+            printf("| %s | did not load | | | %.0f ms | no |\n", qPrintable(what), kGapGoalMs);
+        else
+            row(what, double(storming), double(quiet), kGapGoalMs);
     }
 
     if (sigterm) {

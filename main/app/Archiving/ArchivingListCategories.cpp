@@ -100,10 +100,31 @@ Json::Value ArchivingListWidget::GetDefaultFilter()
     return filter;
 }
 
+ArchivingListWidget::EntryPlaces ArchivingListWidget::TaskEntryPlaces() const
+{
+    EntryPlaces places;
+    places.statusView = IsStatusView();
+    const QMap<int, ArchTask> tasks = StoreTasks();
+    places.counts = places.statusView ? CountStatusEntries(tasks) : CountTypeEntries(tasks);
+    // A bit for each entry that lists the task.
+    const QList<int> entries = places.statusView ? QList<int>{0, 1, 2, 3} : QList<int>{1, 3};
+    for (auto it = tasks.constBegin(); it != tasks.constEnd(); ++it) {
+        int bits = 0;
+        for (int i = 0; i < entries.size(); ++i) {
+            const bool listed = places.statusView ? IsListedInStatusEntry(it->task, entries.at(i))
+                                                  : IsListedInTypeEntry(it->task, entries.at(i));
+            bits |= listed ? 1 << i : 0;
+        }
+        places.places.insert(it.key(), bits);
+    }
+    return places;
+}
+
 void ArchivingListWidget::LoadLocalData(const Json::Value& params)
 {
-    const QMap<int, ArchTask> tasks = StoreTasks();
-    const QMap<QString, int> counts = IsStatusView() ? CountStatusEntries(tasks) : CountTypeEntries(tasks);
+    m_loadedPlaces = TaskEntryPlaces();
+    m_blPlacesKnown = true;
+    const QMap<QString, int>& counts = m_loadedPlaces.counts;
     Json::Value entries(Json::objectValue);
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
         entries[it.key().toStdString()] = it.value();
@@ -246,6 +267,12 @@ int ArchivingListWidget::GetTaskRefreshes() const
 
 void ArchivingListWidget::RunCategoryRefresh()
 {
+    // A push that moves no task among the entries (its progress, its speed) leaves the panel and
+    // the tasks listed as they are: its row changed in place already.
+    if (m_blPlacesKnown && TaskEntryPlaces() == m_loadedPlaces) {
+        SlotSelected();
+        return;
+    }
     m_pCategory->StoreSelectedKey();
     LoadLocalData(Json::Value());
     ShowPanelOrHint();

@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <QPair>
 #include <QPointer>
 #include <QWidget>
@@ -164,6 +165,21 @@ private:
     QPointer<UlvoMsgWidget> m_pProgressBox;
     QTimer* m_pSpeedLimitTimer = nullptr;
     UlvoCoalescedRun* m_taskRefresh = nullptr;
+    // Where each task stood among the panel's entries, and the counts, at the panel's last
+    // load: a refresh that would find them the same loads nothing.
+    struct EntryPlaces
+    {
+        bool statusView = true;
+        QHash<int, int> places;
+        QMap<QString, int> counts;
+        bool operator==(const EntryPlaces& other) const
+        {
+            return statusView == other.statusView && places == other.places && counts == other.counts;
+        }
+    };
+    EntryPlaces TaskEntryPlaces() const;
+    EntryPlaces m_loadedPlaces;
+    bool m_blPlacesKnown = false;
     QPair<int, int> m_lastSpeedLimitSlot{-1, -1};
     bool m_blStoreSignalsConnected = false;
 };

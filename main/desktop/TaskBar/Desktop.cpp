@@ -235,6 +235,8 @@ AppIconBase* Desktop::CreateShortcutIcon(const Json::Value& record)
                 [this, group](PINNABLE_WINDOW, const Json::Value& data) { ToggleGroup(group, data, false); });
         for (auto it = m_badgeAlerts.constBegin(); it != m_badgeAlerts.constEnd(); ++it)
             group->SetMemberAlert(it.key(), it.value());
+        for (auto it = m_badgeNums.constBegin(); it != m_badgeNums.constEnd(); ++it)
+            group->SetMemberCount(it.key(), it.value());
         group->RefreshBadges();
         icon = group;
     } else {
@@ -242,8 +244,13 @@ AppIconBase* Desktop::CreateShortcutIcon(const Json::Value& record)
             new ShortcutIcon(m_pShortcutArea, type, record, ShortcutGrid::kCellWidth, ShortcutGrid::kCellHeight, false);
         connect(shortcut, &AppIconBase::SigClickApp, this,
                 [this](PINNABLE_WINDOW t, const Json::Value& data) { emit SigCreateApp(t, data); });
-        if (!shortcut->HasTitle())
-            shortcut->SetBadgeAlert(m_badgeAlerts.value(type, false));
+        // A shortcut added later shows what the others show: the alert, else the number.
+        if (!shortcut->HasTitle()) {
+            if (!m_badgeAlerts.value(type, false) && m_badgeNums.contains(type))
+                shortcut->SetBadgeNum(m_badgeNums.value(type));
+            else
+                shortcut->SetBadgeAlert(m_badgeAlerts.value(type, false));
+        }
         icon = shortcut;
     }
     connect(icon, &AppIconBase::SigRightClicked, this, &Desktop::SlotShortcutRightClicked);
@@ -330,6 +337,8 @@ void Desktop::SlotHideContextMenu()
 void Desktop::SetBadgeAlert(int appType, bool alert)
 {
     m_badgeAlerts.insert(appType, alert);
+    // The alert takes the badge's place: the next number is shown again, whatever it is.
+    m_badgeNums.remove(appType);
     ApplyBadge(
         appType, [alert](AppIconBase* icon) { icon->SetBadgeAlert(alert); },
         [appType, alert](ShortcutGroupIcon* group) { group->SetMemberAlert(appType, alert); });
@@ -339,6 +348,11 @@ void Desktop::SetBadgeAlert(int appType, bool alert)
 
 void Desktop::SetBadgeNum(int appType, int count)
 {
+    // A store tells its count at every push: the shortcuts are walked only when it changed.
+    const auto shown = m_badgeNums.constFind(appType);
+    if (shown != m_badgeNums.constEnd() && shown.value() == count)
+        return;
+    m_badgeNums.insert(appType, count);
     ApplyBadge(
         appType, [count](AppIconBase* icon) { icon->SetBadgeNum(count); },
         [appType, count](ShortcutGroupIcon* group) { group->SetMemberCount(appType, count); });

@@ -168,6 +168,8 @@ private:
     UlvoFlowLayout* m_pLayout;
     UserSettingMgr* m_pSettings;
     QHash<int, bool> m_badgeAlerts;
+    // By app type, the badge number the shortcuts show (none after an alert).
+    QHash<int, int> m_badgeNums;
     // The list as the last load read it; the records from m_shownShortcuts on have no icon.
     QList<Json::Value> m_loadedShortcuts;
     int m_shownShortcuts = 0;

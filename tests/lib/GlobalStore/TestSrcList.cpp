@@ -482,6 +482,8 @@ private slots:
     void PosPushStormKeepsTheBound();
     void PosMergeOfSortedLists_data();
     void PosMergeOfSortedLists();
+    void PosMergeCostsWhatItChanges_data();
+    void PosMergeCostsWhatItChanges();
     void FullPosReloadReplacesTheList_data();
     void FullPosReloadReplacesTheList();
     void SlicesEndBeforeAFailurePasses_data();
@@ -1748,6 +1750,92 @@ void TestSrcList::PosMergeOfSortedLists()
     QList<PosDeviceInfo> inPlace = PosList(stored);
     MergePosDevicesInPlace(inPlace, SortedUniquePosDevices(PosList(reply)));
     QCOMPARE(PosText(inPlace), merged);
+}
+
+// A merge into a big site's list looks at a few devices for each one it merges, wherever they
+// go: no sort of the whole list, no walk of it for each new device.
+void TestSrcList::PosMergeCostsWhatItChanges_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("servers");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("merged");
+    QTest::newRow("one device renamed") << 100000 << 4 << "renamed" << 1;
+    QTest::newRow("250 new devices past every id") << 100000 << 4 << "past" << 250;
+    QTest::newRow("250 new devices among the held ones") << 100000 << 4 << "among" << 250;
+    QTest::newRow("250 devices moved to another server") << 100000 << 4 << "moved" << 250;
+    QTest::newRow("a thousand new devices at one place amid the list") << 100000 << 2 << "one place" << 1000;
+}
+
+void TestSrcList::PosMergeCostsWhatItChanges()
+{
+    QFETCH(int, held);
+    QFETCH(int, servers);
+    QFETCH(QString, change);
+    QFETCH(int, merged);
+    // Ids 2, 4, 6, ... dealt out to the servers in runs, so that odd ids are new to every server.
+    QList<PosDeviceInfo> devices;
+    for (int i = 0; i < held; ++i) {
+        PosDeviceInfo device;
+        device.hbId = i / (held / servers);
+        device.id = 2 * (i + 1);
+        device.name = QStringLiteral("POS %1").arg(device.id);
+        devices.append(device);
+    }
+    devices = SortedUniquePosDevices(devices);
+    QMap<int, QPair<int, QString>> expected; // id: server and name
+    for (const PosDeviceInfo& device : devices)
+        expected.insert(device.id, {device.hbId, device.name});
+    QList<PosDeviceInfo> incoming;
+    for (int k = 0; k < merged; ++k) {
+        PosDeviceInfo device;
+        if (change == QLatin1String("renamed")) {
+            device = devices.at(held / 3);
+            device.name = QStringLiteral("renamed");
+        } else if (change == QLatin1String("past")) {
+            device.hbId = servers - 1;
+            device.id = 2 * held + 1 + 2 * k;
+        } else if (change == QLatin1String("among")) {
+            const PosDeviceInfo& neighbour = devices.at(int(qint64(k) * 7919 % held));
+            device.hbId = neighbour.hbId;
+            device.id = neighbour.id + 1;
+        } else if (change == QLatin1String("moved")) {
+            device = devices.at(int(qint64(k) * 7919 % held));
+            device.hbId = (device.hbId + 1) % servers;
+        } else {
+            // Past every id of the first server, before the second server's devices.
+            device.hbId = 0;
+            device.id = 2 * held + 1 + 2 * k;
+        }
+        if (device.name.isEmpty() || change == QLatin1String("moved"))
+            device.name = QStringLiteral("pushed %1").arg(k);
+        incoming.append(device);
+        expected.insert(device.id, {device.hbId, device.name});
+    }
+    PosMergeCost cost;
+    MergePosDevicesInPlace(devices, SortedUniquePosDevices(incoming), &cost);
+
+    QCOMPARE(devices.size(), expected.size());
+    for (int i = 1; i < devices.size(); ++i) {
+        const PosDeviceInfo& a = devices.at(i - 1);
+        const PosDeviceInfo& b = devices.at(i);
+        QVERIFY2(a.hbId < b.hbId || (a.hbId == b.hbId && a.id < b.id), qPrintable(QString::number(i)));
+    }
+    for (const PosDeviceInfo& device : devices) {
+        const auto want = expected.value(device.id);
+        QVERIFY2(device.hbId == want.first && device.name == want.second, qPrintable(QString::number(device.id)));
+    }
+    QCOMPARE(FindPosDevice(devices, incoming.first().hbId, incoming.first().id) >= 0, true);
+    // A search under each server for each device merged, a few dozen steps each.
+    const qint64 mostRead = qint64(merged) * (servers + 2) * 20 + servers * 20;
+    const QByteArray said = QStringLiteral("%1 devices read (at most %2), %3 whole-list passes, %4 pointers moved")
+                                .arg(cost.devicesRead)
+                                .arg(mostRead)
+                                .arg(cost.passes)
+                                .arg(cost.slotsMoved)
+                                .toUtf8();
+    QVERIFY2(cost.devicesRead <= mostRead, said.constData());
+    QVERIFY2(cost.passes == 0, said.constData());
 }
 
 // A reload after the site changed: the store keeps what the server lists now, and only a

@@ -46,6 +46,8 @@ private slots:
     void AbnormalCount_data();
     void AbnormalCount();
     void PushUpdatesAndDeletes();
+    void AbnormalCountFollowsEachChange_data();
+    void AbnormalCountFollowsEachChange();
     void ClearDropsLateList();
 };
 
@@ -152,6 +154,62 @@ void TestTaskStores::PushUpdatesAndDeletes()
     QCOMPARE(deleted.count(), 2);
     QCOMPARE(deleted.at(1).at(0).toInt(), 77);
     QCOMPARE(Arch()->GetTasks().size(), 7);
+}
+
+namespace {
+// The count as the tasks say it, read whole.
+int RecountAbnormal()
+{
+    int count = 0;
+    for (const ArchTask& task : Arch()->GetTasks()) {
+        const Json::Value& t = task.task;
+        const int status = t.isMember("status") && t["status"].isInt() ? t["status"].asInt() : -1;
+        const bool storage = t.isMember("storageAvailable") && t["storageAvailable"].asBool();
+        if (t.isMember("enabled") && t["enabled"].asBool() && ((status >= 3 && status <= 6) || !storage))
+            ++count;
+    }
+    return count;
+}
+} // namespace
+
+// The count is kept as each task comes, changes and goes, and reads what a walk of the tasks
+// reads after every push.
+void TestTaskStores::AbnormalCountFollowsEachChange_data()
+{
+    QTest::addColumn<QStringList>("pushes");
+    QTest::addColumn<QList<int>>("counts");
+    const QString failed = QStringLiteral(R"({"updData": {"data": {"task": [{"id": %1, "enabled": true, "status": 4,
+                                             "storageAvailable": true}]}}})");
+    const QString fine = QStringLiteral(R"({"updData": {"data": {"task": [{"id": %1, "enabled": true, "status": 1,
+                                           "storageAvailable": true}]}}})");
+    const QString disabled = QStringLiteral(R"({"updData": {"data": {"task": [{"id": %1, "enabled": false,
+                                               "status": 4}]}}})");
+    const QString noStorage = QStringLiteral(R"({"updData": {"data": {"task": [{"id": %1, "enabled": true,
+                                                "status": 1, "storageAvailable": false}]}}})");
+    const QString removed = QStringLiteral(R"({"delData": {"data": [{"id": %1}]}})");
+    QTest::newRow("a task fails and recovers")
+        << QStringList{failed.arg(41), failed.arg(41), fine.arg(41)} << QList<int>{1, 1, 0};
+    QTest::newRow("two fail, one is disabled, one removed")
+        << QStringList{failed.arg(41), noStorage.arg(42), disabled.arg(41), removed.arg(42)} << QList<int>{1, 2, 1, 0};
+    QTest::newRow("a failed task removed and pushed again")
+        << QStringList{failed.arg(43), removed.arg(43), removed.arg(43), failed.arg(43)} << QList<int>{1, 0, 0, 1};
+}
+
+void TestTaskStores::AbnormalCountFollowsEachChange()
+{
+    QFETCH(QStringList, pushes);
+    QFETCH(QList<int>, counts);
+    QVERIFY(LoadTasks());
+    const int loaded = Arch()->CountAbnormal();
+    QCOMPARE(loaded, RecountAbnormal());
+    QSignalSpy told(Arch(), &UlvoArchivingInfo::SigAbnormalCntChanged);
+    for (int i = 0; i < pushes.size(); ++i) {
+        Push(pushes.at(i));
+        QCOMPARE(Arch()->CountAbnormal(), loaded + counts.at(i));
+        QCOMPARE(Arch()->CountAbnormal(), RecountAbnormal());
+        QCOMPARE(told.count(), i + 1);
+        QCOMPARE(told.last().at(0).toInt(), loaded + counts.at(i));
+    }
 }
 
 void TestTaskStores::ClearDropsLateList()

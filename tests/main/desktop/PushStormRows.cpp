@@ -12,6 +12,7 @@
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/Archiving/ArchivingListWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
+#include "main/app/Archiving/ArchivingTask.h"
 #include "main/app/Camera/Intercom/IntercomApp.h"
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
 #include "main/app/Camera/Intercom/IntercomLogPanel.h"
@@ -31,6 +32,8 @@
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "gui/Field/FilterCamList.h"
+#include "gui/Grid/UlvoCheckBoxHeaderView.h"
+#include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
 #include "tests/support/UlvoLoopProbes.h"
 
@@ -294,9 +297,40 @@ public:
         GlobalStore::GetArchivingInfo()->Clear();
     }
 
-private:
+protected:
     std::unique_ptr<ArchivingMain> m_window;
     CategoryLoads m_loads;
+};
+
+// Pushes of the running tasks' progress, as a server sends them while it archives: no task
+// moves among the panel's entries, so the rows change in place and the panel is not loaded.
+class ArchivingProgressRow : public ArchivingRow
+{
+public:
+    QString Name() const override { return QStringLiteral("archTaskUpdate progress: archiving list"); }
+    Json::Value Push(int i) const override
+    {
+        m_pushes = qMax(m_pushes, i + 1);
+        Json::Value task = ArchiveTask(1 + i % 4, 1);
+        task["progressPercent"] = i % 100;
+        task["transmissionSpeed"] = 1024 + i;
+        return ArchivePush({task});
+    }
+    bool Followed(const PushStormFigures&) const override
+    {
+        const int last = m_pushes - 1;
+        const QStandardItem* item = m_window->GetList()->GetItem(1 + last % 4);
+        return item && item->data(ARCH_ROLE_PROGRESS).toInt() == last % 100;
+    }
+    QString Broken(const PushStormFigures& figures) const override
+    {
+        return figures.rebuilds == 0
+                   ? QString()
+                   : QStringLiteral("the panel loaded %1 times for pushes that moved no task").arg(figures.rebuilds);
+    }
+
+private:
+    mutable int m_pushes = 0;
 };
 
 // ---- POSUpdate: the POS device page and the history filter's device list ----
@@ -423,11 +457,87 @@ public:
         GlobalStore::GetSrcList()->Clear();
     }
 
-private:
+protected:
     int m_devices;
     std::unique_ptr<TransHistoryPage> m_page;
     int m_buildsAtOpen = 0;
     int m_uncheckedId = 0;
+};
+
+// Pushes each naming a device new to the site, past every id it has: each joins the list as
+// a row of its own, and the rest of the list is neither built again nor read, by the list,
+// its header box or its commit.
+class PosNewDevicesFilterRow : public PosHistoryFilterRow
+{
+public:
+    using PosHistoryFilterRow::PosHistoryFilterRow;
+    QString Name() const override
+    {
+        return QStringLiteral("POSUpdate naming new devices: transaction history filter, %1 devices")
+            .arg(QLocale(QLocale::English).toString(m_devices));
+    }
+    bool Open(PushStormSite& site) override
+    {
+        m_pushes = 0;
+        if (!PosHistoryFilterRow::Open(site))
+            return false;
+        FilterCamList* list = m_page->GetFilter()->GetDeviceList();
+        // The operator's mark on the last device instead, so that a walk of the rows for the
+        // box's state reads them all before it finds it; applied, as OK does.
+        QStandardItemModel* model = list->GetSourceModel();
+        const QModelIndex last = model->index(model->rowCount() - 1, 0);
+        model->setData(model->index(0, 0), true, Qt::DisplayRole);
+        model->setData(last, false, Qt::DisplayRole);
+        m_uncheckedId = last.data(FilterCamList::CamIdRole).toInt();
+        list->Commit();
+        // The box follows the marks in its queued update.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        m_headerReadAtOpen = Header()->GetRowsRead();
+        m_readBackAtOpen = list->GetRowsReadBack();
+        return true;
+    }
+    Json::Value Push(int i) const override
+    {
+        m_pushes = qMax(m_pushes, i + 1);
+        return PosDevicePush(kFirstNewDevice + i, i);
+    }
+    QString Broken(const PushStormFigures&) const override
+    {
+        FilterCamList* list = m_page->GetFilter()->GetDeviceList();
+        const QStandardItemModel* model = list->GetSourceModel();
+        const qint64 headerRead = Header()->GetRowsRead() - m_headerReadAtOpen;
+        const qint64 readBack = list->GetRowsReadBack() - m_readBackAtOpen;
+        const int builds = m_page->GetFilter()->GetDeviceListBuilds() - m_buildsAtOpen;
+        // A new row read once by the box, and a few more where the box's rows are read again.
+        const qint64 mostHeaderRead = 2 * qint64(m_pushes) + 64;
+        const QString said =
+            QStringLiteral("%1 rows of %2 devices and %3 new, the list built %4 times, %5 rows read by "
+                           "its box (at most %6), %7 read back")
+                .arg(model->rowCount())
+                .arg(m_devices)
+                .arg(m_pushes)
+                .arg(builds)
+                .arg(headerRead)
+                .arg(mostHeaderRead)
+                .arg(readBack);
+        const int last = model->rowCount() - 1;
+        const QVariant box = model->headerData(0, Qt::Horizontal, HEADER_ROLE_BOX_CHECKED);
+        if (model->rowCount() != m_devices + m_pushes || builds != 0 || headerRead > mostHeaderRead || readBack != 0 ||
+            model->index(last, 0).data(FilterCamList::CamIdRole).toInt() != kFirstNewDevice + m_pushes - 1 ||
+            !model->index(last, 0).data(Qt::DisplayRole).toBool() || box.toBool())
+            return said + QStringLiteral(", the box %1").arg(box.toBool() ? "checked" : "unchecked");
+        return QString();
+    }
+
+private:
+    static constexpr int kFirstNewDevice = 10000000;
+    UlvoCheckBoxHeaderView* Header() const
+    {
+        return qobject_cast<UlvoCheckBoxHeaderView*>(m_page->GetFilter()->GetDeviceList()->horizontalHeader());
+    }
+    mutable int m_pushes = 0;
+    qint64 m_headerReadAtOpen = 0;
+    qint64 m_readBackAtOpen = 0;
 };
 
 // ---- transactionsLogUpdate: the transaction history ----
@@ -844,14 +954,21 @@ bool PushStormRow::Followed(const PushStormFigures& figures) const
     return figures.requests + figures.rebuilds > 0;
 }
 
+QString PushStormRow::Broken(const PushStormFigures&) const
+{
+    return QString();
+}
+
 std::vector<std::unique_ptr<PushStormRow>> MakePushStormRows(int storePosDevices)
 {
     std::vector<std::unique_ptr<PushStormRow>> rows;
     rows.push_back(std::make_unique<CameraListRow>());
     rows.push_back(std::make_unique<TimelineRow>());
     rows.push_back(std::make_unique<ArchivingRow>());
+    rows.push_back(std::make_unique<ArchivingProgressRow>());
     rows.push_back(std::make_unique<PosDevicePageRow>());
     rows.push_back(std::make_unique<PosHistoryFilterRow>(storePosDevices));
+    rows.push_back(std::make_unique<PosNewDevicesFilterRow>(storePosDevices));
     rows.push_back(std::make_unique<TransHistoryRow>());
     rows.push_back(std::make_unique<IntercomLogRow>());
     rows.push_back(std::make_unique<IntercomPanelRow>());

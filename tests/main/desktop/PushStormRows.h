@@ -47,6 +47,9 @@ public:
     virtual int Rebuilds() const = 0;
     // Whether the window followed the storm (something was refreshed or shown).
     virtual bool Followed(const struct PushStormFigures& figures) const;
+    // What the storm broke of the row's own bounds on what a push may touch, empty when
+    // nothing: counts of rows built, read or moved, none of the machine's speed.
+    virtual QString Broken(const struct PushStormFigures& figures) const;
     // Closes the window and undoes what Open installed.
     virtual void Close() = 0;
 };

@@ -127,6 +127,8 @@ private slots:
         qInfo("%s", said.constData());
         // The pushes were acted on, and not one by one.
         QVERIFY2(storm.Followed(figures), said.constData());
+        const QString broken = storm.Broken(figures);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken + QStringLiteral("; ") + QString::fromUtf8(said)));
         QVERIFY2(figures.requests <= handful, said.constData());
         QVERIFY2(figures.rebuilds <= handful, said.constData());
         QVERIFY2(figures.gapMs < kLongestGapMs, said.constData());

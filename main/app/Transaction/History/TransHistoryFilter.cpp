@@ -13,17 +13,26 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/PosDeviceInfo.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/Json/JsonGuard.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/WebSocket/UlvoPushReload.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
 #include <QHash>
+#include <QShowEvent>
 #include <QStandardItemModel>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr int kPosRowKind = 256;
@@ -148,8 +157,9 @@ TransHistoryFilter::TransHistoryFilter(QWidget* parent, QAbstractButton* filterB
             if (type == 1 || type == 2)
                 emit SigClearCondition();
         });
-    m_posPushRebuild = new UlvoPushReload(this, kPosPushRebuildMs, [this] { SlotUpdatePos(); });
-    m_posPushRebuild->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce)->FollowPush(WEBSOCKET_MSG_POS_UPDATE);
+    m_posPushRebuild = new UlvoPushReload(this, kPosPushRebuildMs, [this] { ApplyPushedDevices(); });
+    m_posPushRebuild->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce)
+        ->FollowPush(WEBSOCKET_MSG_POS_UPDATE, [this](const Json::Value& data) { return TakePushedDevices(data); });
     // The server is recorded first so that the rebuild below knows whether it changed.
     connect(m_pSource, &UlvoTreeComboBox::SigActive, this, [this] { m_nLastSourceHbId = CurrentSourceServerId(); });
 
@@ -158,10 +168,9 @@ TransHistoryFilter::TransHistoryFilter(QWidget* parent, QAbstractButton* filterB
     HideFilter();
     // Hiding reverts every entry, and the source's revert activates it: were the device list
     // rebuilt then, the list's own revert would refill it once more from the rows just
-    // committed, two whole builds of a big site's devices on opening. The list is built once,
-    // below, and follows the source from then on.
+    // committed. The list is built once, when it is first needed, and follows the source from
+    // then on.
     connect(m_pSource, &UlvoTreeComboBox::SigActive, this, &TransHistoryFilter::SlotUpdatePos);
-    SlotUpdatePos();
     m_committed = GetFilterParams();
     if (IsFilterSet())
         emit SigConditionChange();
@@ -188,6 +197,8 @@ bool TransHistoryFilter::IsEntryOn(QWidget* field) const
 
 void TransHistoryFilter::SetEntryOn(QWidget* field, bool on)
 {
+    if (field == m_pDevices && on)
+        EnsureDeviceList();
     if (UlvoCheckBox* check = GetItemCheckBox(field))
         check->setChecked(on);
     SyncCheckBoxesToFields();
@@ -211,6 +222,7 @@ Json::Value TransHistoryFilter::GetFilterParams()
     if (IsEntryOn(m_pKeyword))
         params["filterKeyword"] = m_pKeyword->text().toStdString();
     if (IsEntryOn(m_pDevices)) {
+        EnsureDeviceList();
         Json::Value ids(Json::arrayValue);
         QStandardItemModel* model = m_pDevices->GetSourceModel();
         for (int row = 0; row < model->rowCount(); ++row) {
@@ -248,8 +260,136 @@ void TransHistoryFilter::SlotUpdateCommittedParams()
         emit SigClearCondition();
 }
 
+FilterCamList* TransHistoryFilter::GetDeviceList()
+{
+    EnsureDeviceList();
+    return m_pDevices;
+}
+
+void TransHistoryFilter::showEvent(QShowEvent* event)
+{
+    EnsureDeviceList();
+    UlvoFilterWidget::showEvent(event);
+}
+
+void TransHistoryFilter::EnsureDeviceList()
+{
+    if (m_deviceListBuilt)
+        return;
+    m_deviceListBuilt = true;
+    SlotUpdatePos();
+}
+
+bool TransHistoryFilter::TakePushedDevices(const Json::Value& data)
+{
+    if (!m_deviceListBuilt)
+        return false;
+    // A burst's devices are followed by their ids; more than a list would change in place
+    // between two runs are followed by one walk of the store instead.
+    constexpr int kMostPushedIds = 10000;
+    bool named = false;
+    JsonTryConvert(DebugLogger::TRANSACTION, "POS push", [&] {
+        if (!data.isObject() || !data["POSStatus"].isArray())
+            return;
+        const Json::Value& status = data["POSStatus"];
+        for (const Json::Value& element : status) {
+            if (!element.isObject())
+                continue;
+            const Json::Value& device = element.isMember("updateData") ? element["updateData"] : element["delData"];
+            if (!device.isObject())
+                continue;
+            named = true;
+            if (m_pushedTooMany)
+                continue;
+            m_pushedIds.insert(GetJsonIntInRange(device, "id", 0));
+            if (m_pushedIds.size() > kMostPushedIds) {
+                m_pushedTooMany = true;
+                m_pushedIds.clear();
+            }
+        }
+    });
+    return named;
+}
+
+void TransHistoryFilter::ApplyPushedDevices()
+{
+    const QSet<int> ids = std::exchange(m_pushedIds, QSet<int>());
+    const bool tooMany = std::exchange(m_pushedTooMany, false);
+    if (!m_deviceListBuilt)
+        return;
+    const RecServerSrc source = SourceOf(m_pSource->CurrentData());
+    // Before the first choice of a source a push builds the list anew, every row checked.
+    if (tooMany || source.hbId != m_nLastSourceHbId || !SyncPushedRows(ids, source.hbId))
+        SlotUpdatePos();
+    else
+        m_pDevices->Commit();
+}
+
+bool TransHistoryFilter::SyncPushedRows(const QSet<int>& ids, int hbId)
+{
+    const UlvoSrcList* store = GlobalStore::GetSrcList();
+    if (!store)
+        return false;
+    const QList<PosDeviceInfo>& devices = store->GetAllServers().posDevices;
+    QStandardItemModel* model = m_pDevices->GetSourceModel();
+    const auto idAt = [model](int row) { return model->index(row, 0).data(FilterCamList::CamIdRole).toInt(); };
+    std::vector<int> named(ids.begin(), ids.end());
+    std::sort(named.begin(), named.end(), std::greater<int>());
+    // From the highest id down, so that a change leaves the places of the lower ones as they
+    // were; new devices side by side go in as one block.
+    std::vector<FilterCamList::CamRow> block;
+    int blockPlace = -1;
+    const auto flush = [&] {
+        std::reverse(block.begin(), block.end());
+        m_pDevices->InsertCameras(blockPlace, block);
+        block.clear();
+    };
+    for (int id : named) {
+        // The rows stand as the store lists the devices, by id: a search finds the place.
+        int place = 0;
+        for (int count = model->rowCount(); count > 0;) {
+            const int step = count / 2;
+            if (idAt(place + step) < id) {
+                place += step + 1;
+                count -= step + 1;
+            } else {
+                count = step;
+            }
+        }
+        if (place > 0 && idAt(place - 1) >= id)
+            return false;
+        const bool listed = place < model->rowCount() && idAt(place) == id;
+        const int held = FindPosDevice(devices, hbId, id);
+        if (held >= 0 && !listed) {
+            if (!block.empty() && place != blockPlace)
+                flush();
+            FilterCamList::CamRow row;
+            row.camId = id;
+            row.serverId = kPosRowKind;
+            row.name = devices.at(held).name;
+            block.push_back(row);
+            blockPlace = place;
+        } else if (held >= 0) {
+            if (model->index(place, 1).data(Qt::DisplayRole).toString() != devices.at(held).name)
+                m_pDevices->RenameCamera(place, devices.at(held).name);
+        } else if (listed) {
+            if (!block.empty())
+                flush();
+            m_pDevices->RemoveCameras(place, 1);
+        }
+    }
+    if (!block.empty())
+        flush();
+    return true;
+}
+
 void TransHistoryFilter::SlotUpdatePos()
 {
+    if (!m_deviceListBuilt)
+        return;
+    // The rows follow the store whole: what the pushes named is in it.
+    m_pushedIds.clear();
+    m_pushedTooMany = false;
     const RecServerSrc source = SourceOf(m_pSource->CurrentData());
     QStandardItemModel* model = m_pDevices->GetSourceModel();
     const bool sameServer = source.hbId == m_nLastSourceHbId;
@@ -278,7 +418,7 @@ void TransHistoryFilter::SlotUpdatePos()
             row.blChecked = kept.value(row.camId, true);
         ++m_deviceListBuilds;
         m_pDevices->setUpdatesEnabled(false);
-        m_pDevices->SetCameras(rows);
+        m_pDevices->SetCommittedCameras(std::move(rows));
         m_pDevices->setUpdatesEnabled(true);
     }
     m_pDevices->Commit();

@@ -225,11 +225,18 @@ void TransOsdMsgWidget::SlotUpdateOsdInfo(WEBSOCKET_MSG_CMD Cmd, const Json::Val
     for (const Json::Value& element : list) {
         if (!element.isObject() || !element.isMember("updateData"))
             continue;
-        PosDeviceInfo device;
-        FillPosDevice(device, element["updateData"]);
-        if (QPair<int, int>(device.hbId, device.idOnRecServer) != m_deviceKey || device.osdInfo == m_info)
+        // Every tile's text reads every push: the device's key first, as the store reads it,
+        // and its text settings only when it is this one's; its parsing rule never.
+        const Json::Value& device = element["updateData"];
+        const int hbId = GetJsonIntInRange(device, "hb_id", 0);
+        const int idOnServer = GetJsonIntInRange(device, hbId != 0 ? "id_on_rec_server" : "id", 0);
+        if (QPair<int, int>(hbId, idOnServer) != m_deviceKey)
             continue;
-        m_info = device.osdInfo;
+        TransOsdMsgInfo info;
+        TransOsdMsgInfo::ReadJson(info, device);
+        if (info == m_info)
+            continue;
+        m_info = info;
         m_pClearTimer->setInterval(qMax(0, m_info.keepMs));
         m_wrappedWidth = -1;
         update();

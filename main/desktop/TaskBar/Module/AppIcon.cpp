@@ -181,7 +181,10 @@ QWidget* AppIconBase::EnsureBadge()
 void AppIconBase::SetBadgeNum(int n)
 {
     QWidget* badge = EnsureBadge();
-    badge->setStyleSheet(BadgeNumStyleSheet(n));
+    // A new style sheet polishes the badge anew: only when the number changed.
+    const QString sheet = BadgeNumStyleSheet(n);
+    if (badge->styleSheet() != sheet)
+        badge->setStyleSheet(sheet);
     badge->setVisible(n > 0);
     badge->raise();
 }
@@ -190,7 +193,9 @@ void AppIconBase::SetBadgeAlert(bool on)
 {
     QWidget* badge = EnsureBadge();
     if (on) {
-        badge->setStyleSheet(BadgeAlertStyleSheet());
+        const QString sheet = BadgeAlertStyleSheet();
+        if (badge->styleSheet() != sheet)
+            badge->setStyleSheet(sheet);
         badge->raise();
     }
     badge->setVisible(on);

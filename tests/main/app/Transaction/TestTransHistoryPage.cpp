@@ -148,6 +148,7 @@ private slots:
     void filterDevicesFollowThePushes();
     void filterDevicesAtOpening_data();
     void filterDevicesAtOpening();
+    void filterDevicesBuiltWhenFirstNeeded();
     void detailNavigation();
     void detailFollowsItsTransaction();
     void rowWithoutCameraPlaysAndOffersItsActions_data();
@@ -641,13 +642,13 @@ void TestTransHistoryPage::filterDevicesFollowThePushes()
     QCOMPARE(rows(), QStringLiteral("7 unchecked,9"));
     QCOMPARE(filter->GetDeviceListBuilds(), builds);
     QVERIFY(!filter->GetDeviceList()->IsDirty());
-    // Many new devices at once: the list is built again, with the marks it had.
+    // Many new devices at once join in place too, the marks kept: the list is not built again.
     QJsonArray many;
     for (int id = 100; id < 170; ++id)
         many.append(QJsonObject{{"updateData", device(id, 0)}});
     push(many);
     QTRY_COMPARE(model->rowCount(), 72);
-    QCOMPARE(filter->GetDeviceListBuilds(), builds + 1);
+    QCOMPARE(filter->GetDeviceListBuilds(), builds);
     QVERIFY(rows().startsWith(QStringLiteral("7 unchecked,9,100,101,")));
     sources->Clear();
 }
@@ -794,6 +795,44 @@ void TestTransHistoryPage::filterDevicesAtOpening_data()
             manyListed << QStringLiteral("%1 Till %1").arg(id);
     }
     QTest::newRow("a bigger site") << many << manyListed.join(QLatin1Char(','));
+}
+
+// A big site's devices are not made into rows with the page: the list is built once, when the
+// pop-up first shows, and pushes before then cost nothing.
+void TestTransHistoryPage::filterDevicesBuiltWhenFirstNeeded()
+{
+    QJsonArray devices;
+    for (int id = 1; id <= 300; ++id)
+        devices.append(QJsonObject{{"id", id}, {"hb_id", 0}, {"id_on_rec_server", id}, {"name", "Till"}});
+    QVERIFY(StoreTest::Server().AddFixture(
+        {{"api", "ULVO.Tarnwatch.Transactions.Device"},
+         {"method", "Enum"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", devices}}}}}}));
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    sources->Clear();
+    sources->SlotUpdateDevList();
+    QVERIFY(StoreTest::WaitFor([sources] { return sources->GetAllServers().posDevices.size() == 300; }));
+    QVERIFY(OpenPage());
+    TransHistoryFilter* filter = Page->GetFilter();
+    QCOMPARE(filter->GetDeviceListBuilds(), 0);
+    Json::Value push;
+    Parse(R"({"POSUpdate": {"POSStatus": [{"updateData": {"id": 301, "hb_id": 0, "name": "New till"}}]}})", push,
+          false);
+    WebSocketNotifier::Instance()->DispatchMessage(push);
+    QTRY_COMPARE(sources->GetAllServers().posDevices.size(), 301);
+    QCOMPARE(filter->GetDeviceListBuilds(), 0);
+    filter->ShowFilter();
+    QCOMPARE(filter->GetDeviceListBuilds(), 1);
+    FilterCamList* list = filter->GetDeviceList();
+    QCOMPARE(list->GetSourceModel()->rowCount(), 301);
+    QVERIFY(!list->IsDirty());
+    // Its pop-up closed with nothing changed keeps the rows, which are not read back.
+    const qint64 readBack = list->GetRowsReadBack();
+    filter->HideFilter();
+    QCOMPARE(filter->GetDeviceListBuilds(), 1);
+    QCOMPARE(list->GetRowsReadBack(), readBack);
+    QCOMPARE(list->GetSourceModel()->rowCount(), 301);
+    sources->Clear();
 }
 
 void TestTransHistoryPage::filterDevicesAtOpening()

@@ -103,6 +103,7 @@ private slots:
     void LaunchEntriesHandTheRecordToTheApp();
     void BadgeAlertReachesAppShortcutsAndGroups();
     void GroupBadgeSumsAndAlertWins();
+    void RepeatedBadgeCountRestylesNothing();
     void GroupMosaicAndHoverStrips();
     void PopupReordersByHalves();
     void MemberDraggedOutReturnsToDesktop();
@@ -470,6 +471,56 @@ void TestDesktopShortcuts::GroupBadgeSumsAndAlertWins()
     group.SetMemberAlert(PW_ADDONS, true);
     group.RefreshBadges();
     QCOMPARE(group.GetBadge()->styleSheet(), AppIconBase::BadgeAlertStyleSheet());
+}
+
+namespace {
+// Counts the widgets given a new style, as a badge is on each change of its number.
+class StyleChanges : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::StyleChange;
+        return false;
+    }
+};
+} // namespace
+
+// A store tells its count of abnormal tasks at every push: the same count again walks no
+// shortcut and restyles no badge, a shortcut made later shows it, and a new count reaches
+// every shortcut and group.
+void TestDesktopShortcuts::RepeatedBadgeCountRestylesNothing()
+{
+    QList<Json::Value> records = Numbered(40);
+    records << App(PW_ARCHIVING);
+    for (int g = 0; g < 20; ++g)
+        records << Group("G", {App(PW_ARCHIVING), App(PW_CAMERA)});
+    Load(records);
+    Mgr->SlotSetBadgeNum(PW_ARCHIVING, 2);
+    AppIconBase* archiving = Desk->GetIcons().at(40);
+    AppIconBase* group = Desk->GetIcons().at(41);
+    QCOMPARE(archiving->GetBadge()->styleSheet(), AppIconBase::BadgeNumStyleSheet(2));
+    QCOMPARE(group->GetBadge()->styleSheet(), AppIconBase::BadgeNumStyleSheet(2));
+    StyleChanges styles;
+    qApp->installEventFilter(&styles);
+    for (int push = 0; push < 1000; ++push)
+        Mgr->SlotSetBadgeNum(PW_ARCHIVING, 2);
+    qApp->removeEventFilter(&styles);
+    QCOMPARE(styles.count, 0);
+    Desk->SlotCreateAppShortcut(PW_ARCHIVING);
+    AppIconBase* made = Desk->GetIcons().last();
+    QVERIFY(made->GetBadge() && !made->GetBadge()->isHidden());
+    QCOMPARE(made->GetBadge()->styleSheet(), AppIconBase::BadgeNumStyleSheet(2));
+    Mgr->SlotSetBadgeNum(PW_ARCHIVING, 3);
+    for (AppIconBase* icon : {archiving, group, made})
+        QCOMPARE(icon->GetBadge()->styleSheet(), AppIconBase::BadgeNumStyleSheet(3));
+    // After an alert the number shows again, though it did not change.
+    Mgr->SlotSetBadgeAlert(PW_ARCHIVING, true);
+    Mgr->SlotSetBadgeAlert(PW_ARCHIVING, false);
+    Mgr->SlotSetBadgeNum(PW_ARCHIVING, 3);
+    QVERIFY(!archiving->GetBadge()->isHidden());
+    QCOMPARE(archiving->GetBadge()->styleSheet(), AppIconBase::BadgeNumStyleSheet(3));
 }
 
 void TestDesktopShortcuts::GroupMosaicAndHoverStrips()
