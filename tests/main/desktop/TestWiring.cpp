@@ -128,6 +128,7 @@ const char* const kObjectSetters[] = {
     "SetReplyCheck",         // a list store, by the page that owns it
     "SetFileCheck",          // UlvoPhotoWidget, by the page that shows it
     "SetInfoSource",         // a tile overlay's action helpers, by the tile frame they serve
+    "SetGroupMemberReading", // a layout fetcher, by the layout store that makes it
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".
