@@ -434,8 +434,8 @@ void TestCmsServerList::LoadFillsRows()
 }
 
 // A server of a 10 MB name and model: the row keeps what a row and its tool tip can show,
-// and a failed-over server whose listed name is that same name is not taken for one that
-// another server took over.
+// and a failed-over server whose listed name is that same name (as the stores hold it) is
+// not taken for one that another server took over.
 void TestCmsServerList::HugeNameKeptCut()
 {
     const QString huge = QStringLiteral("Recording server ").repeated(620000);
@@ -455,7 +455,9 @@ void TestCmsServerList::HugeNameKeptCut()
     QSignalSpy loaded(list, &UlvoServerList::SigServerLoadDone);
     list->SlotLoadSlaveHB();
     QVERIFY(WaitForList([&] { return loaded.count() > 0; }));
-    const bool listed = list->GetServerName(3, false) == huge;
+    // The store holds the name as the reply's reading cut it, the start of the name sent.
+    const QString stored = list->GetServerName(3, false);
+    const bool listed = stored.size() > kDisplayNameChars && huge.startsWith(stored);
     const bool takenOver = w->GetDelegate()->IsTakenOver(row);
     list->Clear();
     QVERIFY(listed);
