@@ -18,9 +18,11 @@
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
 #include "main/app/Timeline/TimelineWidget.h"
+#include "main/misc/View/Channels/ChannelRecordReader.h"
 #include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -152,6 +154,39 @@ private slots:
         const QJsonArray calls = m_Server.Requests("ULVO.Tarnwatch.Layout", "CheckLayoutValid");
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls.first().toObject().value("params").toObject().value("layoutId").toVariant().toInt(), 6);
+    }
+
+    void GroupCellsReadNoMember_data()
+    {
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<int>("members");
+        QTest::newRow("two groups of thirty cameras") << 2 << 30;
+        QTest::newRow("a group of one camera") << 1 << 1;
+    }
+    // A layout of camera groups costs the timeline its channels only: a group's cell says that
+    // it is no camera, and none of its members is read on the GUI thread.
+    void GroupCellsReadNoMember()
+    {
+        QFETCH(int, groups);
+        QFETCH(int, members);
+        QJsonArray channels;
+        for (int g = 0; g < groups; ++g) {
+            QJsonArray list;
+            for (int m = 1; m <= members; ++m)
+                list.append(QJsonObject{{"itemType", 0}, {"id", g * members + m}, {"hbId", 0}, {"videoType", 3}});
+            channels.append(QJsonObject{{"location", g}, {"id", 50 + g}, {"itemType", 3}, {"grpCamList", list}});
+        }
+        channels.append(QJsonObject{{"location", groups}, {"id", 10}, {"itemType", 0}, {"name", "Gate"}});
+        const QJsonArray layouts{QJsonObject{{"id", 7}, {"type", 4}, {"Channels", channels}}};
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(WidgetJson(QJsonDocument(layouts).toJson(QJsonDocument::Compact).constData()));
+        ResetChannelRecordReads();
+        window.ChangeLayout(7);
+        QCOMPARE(window.GetCurrentLayoutId(), 7);
+        QCOMPARE(GetChannelRecordReads().guiThread, qint64(groups + 1));
+        QCOMPARE(window.GetController(groups)->GetChannel().id, 10);
+        for (int g = 0; g < groups; ++g)
+            QCOMPARE(window.GetView(g)->GetItemType(), 3);
     }
 
     void LayoutChangeRetargetsTheCells()
