@@ -11,6 +11,8 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
+#include "lib/Network/UlvoReplyListCounter.h"
+#include "lib/Network/UlvoRequestLimits.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "main/app/Timeline/Scale/TimelineDayLoader.h"
@@ -187,6 +189,55 @@ private slots:
         QCOMPARE(window.GetController(groups)->GetChannel().id, 10);
         for (int g = 0; g < groups; ++g)
             QCOMPARE(window.GetView(g)->GetItemType(), 3);
+    }
+
+    void ListRefusedForItsLengthSaysSo_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<qint64>("bodyLimit"); // bytes a reply may hold; 0 for the client's own
+        QTest::newRow("a list past its bound") << int(kDefaultReplyListBound) + 1 << qint64(0);
+        QTest::newRow("a body past the bytes a reply may hold") << 2000 << qint64(16 * 1024);
+    }
+    // The month's marks refused for their length say so in the timeline's box, which shows a
+    // failed reply as the error text gives it and knows nothing of the bounds: a list counted
+    // past its bound or a body ended at its limit of bytes, not "The operation failed.".
+    void ListRefusedForItsLengthSaysSo()
+    {
+        QFETCH(int, rows);
+        QFETCH(qint64, bodyLimit);
+        const UlvoRequestLimits limits = GetRequestLimits();
+        const auto restore = qScopeGuard([limits] { SetRequestLimits(limits); });
+        if (bodyLimit > 0) {
+            UlvoRequestLimits smaller = limits;
+            smaller.BodyLimitBytes = bodyLimit;
+            SetRequestLimits(smaller);
+        }
+        QJsonArray marks;
+        for (int i = 0; i < rows; ++i)
+            marks.append(QJsonObject{{"date", i}, {"marked", true}});
+        QVERIFY(
+            m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"},
+                                 {"method", "SearchAvaiDate"},
+                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"marks", marks}}}}}}));
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(WidgetJson(kLayouts));
+        window.ChangeLayout(5);
+        window.GetMonthLoader()->SlotLoadMonth();
+        QStringList texts;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QList<UlvoMsgWidget*> boxes = m_pHost->m_pMain->findChildren<UlvoMsgWidget*>();
+                boxes += window.findChildren<UlvoMsgWidget*>();
+                texts.clear();
+                for (UlvoMsgWidget* box : boxes)
+                    texts << box->GetTextLabel()->text();
+                return !texts.isEmpty();
+            },
+            20000));
+        qDeleteAll(m_pHost->m_pMain->findChildren<UlvoMsgWidget*>() + window.findChildren<UlvoMsgWidget*>());
+        QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.RecordingPicker", "SearchAvaiDate").size(), 1);
+        QVERIFY2(texts.size() == 1 && texts.first().contains(GetText(3419)), qPrintable(texts.join('|')));
+        QVERIFY(!texts.first().contains(GetText(3499)));
     }
 
     void LayoutChangeRetargetsTheCells()
