@@ -85,6 +85,8 @@ private slots:
     void layoutOfManyChannelsReadsWhatItsCellsShow();
     void groupMembersLogBounded();
     void groupMarkedForGpuOnceAList_data();
+    void membersShareTheirProfiles_data();
+    void membersShareTheirProfiles();
     void groupMarkedForGpuOnceAList();
 
 private:
@@ -330,6 +332,53 @@ void TestLayoutChannelReads::groupMarkedForGpuOnceAList()
     QCOMPARE(first == records->constData(), !gpu);
     for (const ChannelInfo& member : *records)
         QVERIFY(!member.blHwAcc);
+}
+
+void TestLayoutChannelReads::membersShareTheirProfiles_data()
+{
+    QTest::addColumn<QString>("profiles"); // "none", "one model", or "one other"
+    QTest::addColumn<int>("maps");
+    QTest::newRow("members listing no profiles share one map") << QStringLiteral("none") << 1;
+    QTest::newRow("members of one model share one map") << QStringLiteral("one model") << 1;
+    QTest::newRow("a member of other profiles has its own") << QStringLiteral("one other") << 3;
+}
+
+// A group's members read into records share the map of their stream profiles with the member
+// before them when they list the same ones, rather than a map each: the records of a site's
+// cameras held one map of four profiles per member.
+void TestLayoutChannelReads::membersShareTheirProfiles()
+{
+    QFETCH(QString, profiles);
+    QFETCH(int, maps);
+    constexpr int kMembers = 40;
+    const QJsonArray model{QJsonObject{{"type", 0}, {"resolution", "1920x1080"}, {"fps", 30}},
+                           QJsonObject{{"type", 1}, {"resolution", "640x360"}, {"fps", 15}}};
+    QJsonArray members;
+    for (int m = 1; m <= kMembers; ++m) {
+        QJsonObject member = Member(m);
+        if (profiles == QLatin1String("one model"))
+            member["stm_info"] = model;
+        else if (profiles == QLatin1String("one other") && m == kMembers / 2)
+            member["stm_info"] = model;
+        members.append(member);
+    }
+    Json::Value list;
+    Parse(QJsonDocument(members).toJson(QJsonDocument::Compact).toStdString(), list, false);
+    QVector<ChannelInfo> read;
+    const ChannelServerLookup servers = [](int) { return ChannelServerAddress{QStringLiteral("127.0.0.1"), 5000}; };
+    QVERIFY(ReadGroupMemberRecords(list, servers, &read));
+    QCOMPARE(read.size(), kMembers);
+    int distinct = 1;
+    for (int m = 1; m < kMembers; ++m)
+        if (!read[m].StmInfo.profiles.isSharedWith(read[m - 1].StmInfo.profiles))
+            ++distinct;
+    QCOMPARE(distinct, maps);
+    const int other = profiles == QLatin1String("one other") ? kMembers / 2 - 1 : -1;
+    for (int m = 0; m < kMembers; ++m) {
+        const bool listed = profiles == QLatin1String("one model") || m == other;
+        QCOMPARE(read[m].StmInfo.profiles.value(1).resolution, listed ? QSize(1920, 1080) : QSize(0, 0));
+        QCOMPARE(read[m].StmInfo.profiles.value(2).frameRate, listed ? 15 : 0);
+    }
 }
 
 QObject* NewTestLayoutChannelReads()
