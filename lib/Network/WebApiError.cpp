@@ -58,8 +58,10 @@ int GetErrorTextId(int code)
 
 int GetReplyErrorTextId(const Json::Value& reply)
 {
-    // The refusal is the client's own, not the server's: its error code says nothing of it.
-    if (IsRefusedForRows(reply))
+    // The refusal is the client's own, not the server's: its error code says nothing of it. A
+    // body ended at its limit of bytes is refused for its length as much as a list counted past
+    // its bound: only the lists of a reply grow that far.
+    if (IsRefusedLongReply(reply))
         return kListTooLongTextId;
     return GetErrorTextId(GetErrorCode(reply));
 }
@@ -77,7 +79,7 @@ QString GetErrorMsgFromCode(const Json::Value& reply)
 {
     const Json::Value& error = reply["error"];
     const int code = GetJsonIntInRange(error, "code", -1);
-    QString message = GetText(IsRefusedForRows(reply) ? kListTooLongTextId : GetErrorTextId(code));
+    QString message = GetText(IsRefusedLongReply(reply) ? kListTooLongTextId : GetErrorTextId(code));
     if (error.type() == Json::objectValue && error.isMember("errors")) {
         const Json::Value& errors = error["errors"];
         if (errors.type() == Json::objectValue || errors.type() == Json::nullValue) {

@@ -13,7 +13,8 @@ int GetErrorCode(const Json::Value& reply);
 // The UI text id of an error code; 3499 (system error) for codes without an entry.
 int GetErrorTextId(int code);
 // The UI text id of a failed reply: 3419 ("The list from the server is too long.") for one
-// refused for a list past its bound (RefusedReplyOfRows), else that of its error code.
+// refused for its length, a list past its bound or a body past its limit of bytes
+// (IsRefusedLongReply), else that of its error code.
 int GetReplyErrorTextId(const Json::Value& reply);
 
 QString GetErrorMsg(const Json::Value& reply);

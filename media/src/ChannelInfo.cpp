@@ -41,8 +41,13 @@ bool ChannelInfo::CanUseGpuDecoder(bool ignoreAnalytics) const
 void ChannelInfo::SetGpuDecoding(bool value)
 {
     if (ItemType == ITEM_GROUP) {
-        for (ChannelInfo& sub : GroupCamList)
-            sub.blHwAcc = sub.CanUseGpuDecoder(false);
+        // Only a member whose mark changes is written: a list marked already, which may be shared
+        // with the layout's records, is read, not copied.
+        for (int i = 0; i < GroupCamList.size(); ++i) {
+            const bool gpu = GroupCamList.at(i).CanUseGpuDecoder(false);
+            if (GroupCamList.at(i).blHwAcc != gpu)
+                GroupCamList[i].blHwAcc = gpu;
+        }
     }
     blHwAcc = value;
 }

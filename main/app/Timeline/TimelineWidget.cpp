@@ -79,6 +79,8 @@ TimelineWidget::TimelineWidget(const Json::Value& launchParam)
         m_PlayClock.anchorWallMs = -1;
     }
     m_SeekState.syncMode = true;
+    // A cell of a camera group shows that it is no camera: the group's members are not read.
+    m_Layout.SetReadsGroupMembers(false);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 
@@ -305,7 +307,8 @@ void TimelineWidget::ChangeLayout(int layoutId)
         m_nParkedLayoutId = layoutId;
         return;
     }
-    const Json::Value layout = GetLayoutJson(layoutId);
+    // Read in the list, not copied: a layout of camera groups carries every member.
+    const Json::Value& layout = LayoutIn(m_LayoutList, layoutId);
     const bool showInfo = m_Layout.GetLayoutConf().blShowInfo;
     const bool fixedRatio = m_Layout.GetLayoutConf().blFixedRatio;
     m_nCurrentLayoutId = layout.isNull() ? 0 : layoutId;

@@ -3,6 +3,8 @@
 #include "main/misc/View/LiveviewView.h"
 #include "platform/D3d9Device.h"
 
+#include <utility>
+
 SequenceView::SequenceView(QWidget* parent, bool created) : QObject(nullptr)
 {
     m_pInner = new LiveviewView(parent, created, true);
@@ -68,7 +70,8 @@ void SequenceView::SetCamStatus(int status, int camId)
     if (camId != 0) {
         ids << camId;
     } else {
-        for (const ChannelInfo& camera : m_Channel.GroupCamList)
+        // Read without a copy: the members are shared with the layout's records.
+        for (const ChannelInfo& camera : std::as_const(m_Channel.GroupCamList))
             ids << camera.CamId;
     }
     const ChannelInfo* current = CurrentCamera();

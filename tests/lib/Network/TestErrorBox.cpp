@@ -42,7 +42,7 @@ void TestErrorBox::ShowsTextOfErrorCode_data()
     QTest::newRow("list refused for its rows")
         << QByteArray(R"({"success":false,"error":{"code":100,"refusedRows":10001}})") << 3419;
     QTest::newRow("body refused for its bytes")
-        << QByteArray(R"({"success":false,"error":{"code":100,"refusedBytes":1048576}})") << 3499;
+        << QByteArray(R"({"success":false,"error":{"code":100,"refusedBytes":1048576}})") << 3419;
 }
 
 void TestErrorBox::ShowsTextOfErrorCode()

@@ -114,6 +114,8 @@ void TestErrorTexts::ErrorMessage_data()
     QTest::newRow("errinfo that is no object") << QByteArray(R"({"errinfo":"x"})") << GetText(3499);
     QTest::newRow("list refused for its rows")
         << QByteArray(R"({"success":false,"error":{"code":100,"refusedRows":10001}})") << GetText(3419);
+    QTest::newRow("body refused for its bytes")
+        << QByteArray(R"({"success":false,"error":{"code":100,"refusedBytes":1048576}})") << GetText(3419);
 }
 
 void TestErrorTexts::ErrorMessage()

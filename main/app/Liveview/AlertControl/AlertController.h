@@ -47,6 +47,9 @@ public:
 
     // Whose alerts are wanted: the layout on screen and the e-maps it shows.
     void SetLayout(const Json::Value& layout);
+    // The layout as kept: the channels of cameras, e-maps, doors and POS devices, each with what
+    // the sources read of it (a camera group's members are none of it).
+    const Json::Value& GetKeptLayout() const { return m_layout; }
     bool IsEmapReady() const { return m_blEmapReady; }
     QList<SrcItemInfo> GetSourceItems(int type) const;
     QList<PosDeviceInfo> GetPosInfos() const;

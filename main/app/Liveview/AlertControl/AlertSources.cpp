@@ -65,6 +65,34 @@ const Json::Value& EmapOf(const QHash<int, Json::Value>& emaps, int emapId)
     return it == emaps.cend() ? none : it.value();
 }
 
+// What the alert sources read of a layout: the channels of cameras, e-maps, doors and POS
+// devices with the keys read of them. A layout of camera groups, whose members no alert
+// source reads, costs a walk of its channels rather than a copy of every member.
+Json::Value AlertSourceChannels(const Json::Value& layout)
+{
+    if (!layout.isObject())
+        return Json::Value();
+    Json::Value kept(Json::objectValue);
+    const Json::Value& channels = layout["Channels"];
+    if (!channels.isArray())
+        return kept;
+    Json::Value& list = kept["Channels"];
+    list = Json::Value(Json::arrayValue);
+    static const char* const keys[] = {"itemType", "id",   "idOnHost", "hbId",
+                                       "itemId",   "name", "camName",  "enableInstPlay"};
+    for (const Json::Value& channel : channels) {
+        const int itemType = GetJsonIntInRange(channel, "itemType", -1);
+        if (itemType != 0 && itemType != 1 && itemType != 2 && itemType != 5)
+            continue;
+        Json::Value entry(Json::objectValue);
+        for (const char* key : keys)
+            if (channel.isMember(key))
+                entry[key] = channel[key];
+        list.append(std::move(entry));
+    }
+    return kept;
+}
+
 QString JoinItemIds(const QList<SrcItemInfo>& items)
 {
     QStringList ids;
@@ -76,7 +104,7 @@ QString JoinItemIds(const QList<SrcItemInfo>& items)
 
 void AlertController::SetLayout(const Json::Value& layout)
 {
-    m_layout = layout;
+    m_layout = AlertSourceChannels(layout);
     if (!m_blEmapReady)
         SlotUpdateEmap();
 }

@@ -26,6 +26,7 @@
 #include <QSet>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -330,10 +331,10 @@ void LiveviewWidget::FetchCamAlertSetting()
             entry["id"] = GetJsonIntInRange(channel, "idOnHost", 0);
         entry["itemType"] = channel["itemType"];
         entry["location"] = channel["location"];
-        list.append(entry);
+        list.append(std::move(entry));
     }
     Json::Value params(Json::objectValue);
-    params["camList"] = list;
+    params["camList"] = std::move(list);
     SendWebApi(SETTING_API, QStringLiteral("GetCamSetting"), 1, 0, params, m_pCamAlertCallback);
 }
 
@@ -383,7 +384,7 @@ void LiveviewWidget::ApplyAnalyticsSetting(int camId, const Json::Value& setting
 
 void LiveviewWidget::ReapplyCurrentLayout()
 {
-    const Json::Value layout = GetLayoutJson(m_nSelectedLayoutId);
+    const Json::Value& layout = GetLayoutJson(m_nSelectedLayoutId);
     if (layout.isNull() || GetJsonIntInRange(layout, "type", -1) == 0)
         return;
     // Output states triggered since the layout was shown live only in the cells: a cell that

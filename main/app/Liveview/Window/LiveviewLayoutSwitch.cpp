@@ -60,19 +60,22 @@ bool LiveviewWidget::IsLayoutInList(int id) const
     return id >= 0 && FindLayoutIndex(id) >= 0;
 }
 
-Json::Value LiveviewWidget::GetLayoutJson(int id) const
+const Json::Value& LiveviewWidget::GetLayoutJson(int id) const
 {
-    Json::Value layout;
-    if (id >= 0 && IsLayoutInList(id)) {
-        layout = m_LayoutList[Json::ArrayIndex(FindLayoutIndex(id))];
-    } else if (id == EMPTY_LAYOUT_ID) {
-        layout = Json::Value(Json::objectValue);
-        layout["Channels"] = Json::Value(Json::arrayValue);
-        layout["appType"] = 0;
-        layout["customPosList"] = Json::Value(Json::arrayValue);
-        layout["type"] = 1;
+    static const Json::Value none;
+    if (id == EMPTY_LAYOUT_ID) {
+        static const Json::Value empty = [] {
+            Json::Value layout(Json::objectValue);
+            layout["Channels"] = Json::Value(Json::arrayValue);
+            layout["appType"] = 0;
+            layout["customPosList"] = Json::Value(Json::arrayValue);
+            layout["type"] = 1;
+            return layout;
+        }();
+        return empty;
     }
-    return layout;
+    const int index = id >= 0 ? FindLayoutIndex(id) : -1;
+    return index >= 0 ? m_LayoutList[Json::ArrayIndex(index)] : none;
 }
 
 bool LiveviewWidget::IsSequenceSelected() const
@@ -91,8 +94,9 @@ void LiveviewWidget::DoChangeLayout(int id, bool fromSequence)
         m_nSelectedLayoutId = id;
     m_SeqTimer.stop();
     ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG2, "ChangeLayout: LayoutId=[%d]", id);
-    const Json::Value shown = GetLayoutJson(id);
-    const Json::Value selected = GetLayoutJson(m_nSelectedLayoutId);
+    // Read in the list, not copied: nothing below replaces the list or runs the event loop.
+    const Json::Value& shown = GetLayoutJson(id);
+    const Json::Value& selected = GetLayoutJson(m_nSelectedLayoutId);
 
     StopCamStatusSubscription();
     ResetViewsForLayoutChange();
@@ -141,7 +145,8 @@ void LiveviewWidget::DoChangeLayout(int id, bool fromSequence)
     DoFocusView(focus, true);
     UpdateLayoutControls(id, isSequence);
     const bool noLayout = id < 0 && id != EMPTY_LAYOUT_ID;
-    const Json::Value alertLayout = isSequence || index < 0 ? Json::Value() : shown;
+    static const Json::Value nothing;
+    const Json::Value& alertLayout = isSequence || index < 0 ? nothing : shown;
     if (!noLayout)
         m_pAlertPanel->SetLayout(alertLayout);
     const LiveviewShellHooks& hooks = GetLiveviewShellHooks();

@@ -76,7 +76,10 @@ public:
     int GetDefaultLayoutId() const;
     int FindLayoutIndex(int id) const;
     bool IsLayoutInList(int id) const;
-    Json::Value GetLayoutJson(int id) const;
+    // The layout of the id in the window's list (the empty layout's record for EMPTY_LAYOUT_ID,
+    // null for any other): a reference, valid until the list is replaced, for a copy of a layout
+    // of camera groups with their members is a tenth of a second of the GUI thread.
+    const Json::Value& GetLayoutJson(int id) const;
     void RequestLayoutCheck(int id);
     void ReloadLayoutList(bool comboOnly);
     bool HasManualRecordingView();

@@ -7,6 +7,7 @@
 #include "media/common_lib/src/ImgProcess/FisheyeUtil.h"
 #include "media/common_lib/src/Utilities.h"
 #include "media/src/ChannelInfo.h"
+#include "media/src/StmInfo.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -72,6 +73,19 @@ void ReadLists(ChannelInfo& c, const Json::Value& object)
         c.blDigitalOut = false;
         c.DigitalOutMap.clear();
     }
+}
+
+// Whether two channels list the same stream profiles.
+bool SameProfiles(const StmInfo& a, const StmInfo& b)
+{
+    if (a.profiles.size() != b.profiles.size())
+        return false;
+    for (auto i = a.profiles.cbegin(), j = b.profiles.cbegin(); i != a.profiles.cend(); ++i, ++j) {
+        if (i.key() != j.key() || i->frameRate != j->frameRate || i->type != j->type ||
+            i->resolution != j->resolution || i->camPath != j->camPath)
+            return false;
+    }
+    return true;
 }
 
 void ReadChannel(ChannelInfo& c, const Json::Value& o, const ChannelServerLookup& servers, QString& camPath)
@@ -173,6 +187,10 @@ bool ReadGroupMemberRecords(const Json::Value& members, const ChannelServerLooku
         ChannelInfo member;
         ReadChannelRecord(member, members[i], servers, i < Json::ArrayIndex(kLoggedGroupMembers));
         member.strItemName = member.strName;
+        // Members of one model list the same profiles (a group's members mostly list none): they
+        // share one map of them rather than a map each, a third of a member's memory.
+        if (!out->isEmpty() && SameProfiles(member.StmInfo, out->constLast().StmInfo))
+            member.StmInfo.profiles = out->constLast().StmInfo.profiles;
         out->append(std::move(member));
     }
     if (members.size() > Json::ArrayIndex(kLoggedGroupMembers))

@@ -1,4 +1,5 @@
 #include "main/misc/View/Layout/HwDecoderAssignment.h"
+#include "main/misc/View/Channels/GroupMemberRecords.h"
 
 namespace {
 struct StreamLoad
@@ -44,6 +45,11 @@ int AssignHwDecoders(QMap<int, ChannelInfo>& channels, const HwDecoderBudget& bu
                                              : budget.maxDecoderNum >= count && budget.lowestResolution <= area;
         if (!fits)
             break;
+        // A group whose members are the layout list's records takes them as marked once a list,
+        // rather than a copy of them at each showing of its layout.
+        if (channel.ItemType == ChannelInfo::ITEM_GROUP)
+            if (const GroupMemberTable::Members marked = GroupMemberTable::MarkedForGpu(channel.GroupCamList))
+                channel.GroupCamList = *marked;
         SetHwAcc(channel, true);
         curLoad += load;
         ++count;

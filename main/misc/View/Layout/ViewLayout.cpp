@@ -106,13 +106,13 @@ std::vector<Json::ArrayIndex> ChannelsKept(const Json::Value& list)
     return kept;
 }
 
-void ReadChannels(LayoutConf& conf, const Json::Value& list, int interval)
+void ReadChannels(LayoutConf& conf, const Json::Value& list, int interval, bool readGroupMembers)
 {
     for (Json::ArrayIndex i : ChannelsKept(list)) {
         const Json::Value& object = list[i];
         ChannelInfo channel;
         FillChannelInfoByJson(channel, object);
-        if (channel.ItemType == ChannelInfo::ITEM_GROUP) {
+        if (channel.ItemType == ChannelInfo::ITEM_GROUP && readGroupMembers) {
             // Read with the layout list, off the GUI thread, when the list came from its fetcher.
             if (const GroupMemberTable::Members members = GroupMemberTable::Find(object))
                 channel.GroupCamList = *members;
@@ -145,7 +145,7 @@ void AssignGpuDecoders(LayoutConf& conf, bool allowHwWithAnalytics)
 
 ViewLayout::ViewLayout() : QObject(nullptr) {}
 
-LayoutConf ViewLayout::CreateLayoutConf(const Json::Value& layout, bool allowHwWithAnalytics)
+LayoutConf ViewLayout::CreateLayoutConf(const Json::Value& layout, bool allowHwWithAnalytics, bool readGroupMembers)
 {
     LayoutConf conf;
     const int interval = GetJsonIntInRange(layout, "interval", 10);
@@ -166,7 +166,7 @@ LayoutConf ViewLayout::CreateLayoutConf(const Json::Value& layout, bool allowHwW
     JsonTryConvert(DebugLogger::GENERAL, "layout cells", [&] { conf.posList = PosListText(cells); });
 
     if (IsValidLayoutType(conf.type))
-        ReadChannels(conf, layout["Channels"], interval);
+        ReadChannels(conf, layout["Channels"], interval, readGroupMembers);
     AssignGpuDecoders(conf, allowHwWithAnalytics);
     for (int location = 0; location < MAX_LOCATIONS; ++location) {
         if (!conf.channels.contains(location))
@@ -179,7 +179,7 @@ LayoutConf ViewLayout::CreateLayoutConf(const Json::Value& layout, bool allowHwW
 
 void ViewLayout::LoadLayout(const Json::Value& layout, bool allowHwWithAnalytics)
 {
-    ApplyLayoutConf(CreateLayoutConf(layout, allowHwWithAnalytics));
+    ApplyLayoutConf(CreateLayoutConf(layout, allowHwWithAnalytics, m_blReadsGroupMembers));
 }
 
 void ViewLayout::ApplyLayoutConf(const LayoutConf& conf)

@@ -24,9 +24,14 @@ public:
     ViewLayout();
 
     // A layout record as a value; the current layout is left alone. The live view
-    // passes false (analytics keep a channel off the GPU), the timeline true.
-    static LayoutConf CreateLayoutConf(const Json::Value& layout, bool allowHwWithAnalytics);
+    // passes false (analytics keep a channel off the GPU), the timeline true. Without
+    // readGroupMembers a camera group's channel is read without its members.
+    static LayoutConf CreateLayoutConf(const Json::Value& layout, bool allowHwWithAnalytics,
+                                       bool readGroupMembers = true);
     void LoadLayout(const Json::Value& layout, bool allowHwWithAnalytics);
+    // Whether LoadLayout reads the members of the camera groups: the live view shows them in
+    // turn, the timeline, whose cells show no group, needs none of them. On by default.
+    void SetReadsGroupMembers(bool on) { m_blReadsGroupMembers = on; }
     // Makes the record current; one-screen mode survives while type and cells stay.
     void ApplyLayoutConf(const LayoutConf& conf);
     // Records the video sizes of the record's camera channels.
@@ -61,6 +66,7 @@ private:
     QSize m_VideoSizes[MAX_LOCATIONS];
     QString m_strPosList;
     bool m_blOneScreen = false;
+    bool m_blReadsGroupMembers = true;
     int m_nViewCount = 1;
     int m_nColumns = 1;
     int m_nRows = 1;

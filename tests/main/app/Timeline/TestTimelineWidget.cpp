@@ -11,6 +11,8 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
+#include "lib/Network/UlvoReplyListCounter.h"
+#include "lib/Network/UlvoRequestLimits.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "main/app/Timeline/Scale/TimelineDayLoader.h"
@@ -18,9 +20,11 @@
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
 #include "main/app/Timeline/TimelineWidget.h"
+#include "main/misc/View/Channels/ChannelRecordReader.h"
 #include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -152,6 +156,88 @@ private slots:
         const QJsonArray calls = m_Server.Requests("ULVO.Tarnwatch.Layout", "CheckLayoutValid");
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls.first().toObject().value("params").toObject().value("layoutId").toVariant().toInt(), 6);
+    }
+
+    void GroupCellsReadNoMember_data()
+    {
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<int>("members");
+        QTest::newRow("two groups of thirty cameras") << 2 << 30;
+        QTest::newRow("a group of one camera") << 1 << 1;
+    }
+    // A layout of camera groups costs the timeline its channels only: a group's cell says that
+    // it is no camera, and none of its members is read on the GUI thread.
+    void GroupCellsReadNoMember()
+    {
+        QFETCH(int, groups);
+        QFETCH(int, members);
+        QJsonArray channels;
+        for (int g = 0; g < groups; ++g) {
+            QJsonArray list;
+            for (int m = 1; m <= members; ++m)
+                list.append(QJsonObject{{"itemType", 0}, {"id", g * members + m}, {"hbId", 0}, {"videoType", 3}});
+            channels.append(QJsonObject{{"location", g}, {"id", 50 + g}, {"itemType", 3}, {"grpCamList", list}});
+        }
+        channels.append(QJsonObject{{"location", groups}, {"id", 10}, {"itemType", 0}, {"name", "Gate"}});
+        const QJsonArray layouts{QJsonObject{{"id", 7}, {"type", 4}, {"Channels", channels}}};
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(WidgetJson(QJsonDocument(layouts).toJson(QJsonDocument::Compact).constData()));
+        ResetChannelRecordReads();
+        window.ChangeLayout(7);
+        QCOMPARE(window.GetCurrentLayoutId(), 7);
+        QCOMPARE(GetChannelRecordReads().guiThread, qint64(groups + 1));
+        QCOMPARE(window.GetController(groups)->GetChannel().id, 10);
+        for (int g = 0; g < groups; ++g)
+            QCOMPARE(window.GetView(g)->GetItemType(), 3);
+    }
+
+    void ListRefusedForItsLengthSaysSo_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<qint64>("bodyLimit"); // bytes a reply may hold; 0 for the client's own
+        QTest::newRow("a list past its bound") << int(kDefaultReplyListBound) + 1 << qint64(0);
+        QTest::newRow("a body past the bytes a reply may hold") << 2000 << qint64(16 * 1024);
+    }
+    // The month's marks refused for their length say so in the timeline's box, which shows a
+    // failed reply as the error text gives it and knows nothing of the bounds: a list counted
+    // past its bound or a body ended at its limit of bytes, not "The operation failed.".
+    void ListRefusedForItsLengthSaysSo()
+    {
+        QFETCH(int, rows);
+        QFETCH(qint64, bodyLimit);
+        const UlvoRequestLimits limits = GetRequestLimits();
+        const auto restore = qScopeGuard([limits] { SetRequestLimits(limits); });
+        if (bodyLimit > 0) {
+            UlvoRequestLimits smaller = limits;
+            smaller.BodyLimitBytes = bodyLimit;
+            SetRequestLimits(smaller);
+        }
+        QJsonArray marks;
+        for (int i = 0; i < rows; ++i)
+            marks.append(QJsonObject{{"date", i}, {"marked", true}});
+        QVERIFY(
+            m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"},
+                                 {"method", "SearchAvaiDate"},
+                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"marks", marks}}}}}}));
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(WidgetJson(kLayouts));
+        window.ChangeLayout(5);
+        window.GetMonthLoader()->SlotLoadMonth();
+        QStringList texts;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QList<UlvoMsgWidget*> boxes = m_pHost->m_pMain->findChildren<UlvoMsgWidget*>();
+                boxes += window.findChildren<UlvoMsgWidget*>();
+                texts.clear();
+                for (UlvoMsgWidget* box : boxes)
+                    texts << box->GetTextLabel()->text();
+                return !texts.isEmpty();
+            },
+            20000));
+        qDeleteAll(m_pHost->m_pMain->findChildren<UlvoMsgWidget*>() + window.findChildren<UlvoMsgWidget*>());
+        QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.RecordingPicker", "SearchAvaiDate").size(), 1);
+        QVERIFY2(texts.size() == 1 && texts.first().contains(GetText(3419)), qPrintable(texts.join('|')));
+        QVERIFY(!texts.first().contains(GetText(3499)));
     }
 
     void LayoutChangeRetargetsTheCells()

@@ -12,6 +12,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/Channels/ChannelRecordReader.h"
 #include "main/misc/View/Channels/GroupMemberRecords.h"
+#include "main/misc/View/Layout/HwDecoderAssignment.h"
 #include "main/misc/View/Layout/ViewLayout.h"
 
 #include <QJsonArray>
@@ -19,6 +20,9 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <utility>
+#include <vector>
 
 namespace {
 const char* const kLayoutApi = "ULVO.Tarnwatch.Layout";
@@ -80,6 +84,10 @@ private slots:
     void layoutOfManyChannelsReadsWhatItsCellsShow_data();
     void layoutOfManyChannelsReadsWhatItsCellsShow();
     void groupMembersLogBounded();
+    void groupMarkedForGpuOnceAList_data();
+    void membersShareTheirProfiles_data();
+    void membersShareTheirProfiles();
+    void groupMarkedForGpuOnceAList();
 
 private:
     bool ServeLayouts(const QJsonArray& layouts);
@@ -269,6 +277,108 @@ void TestLayoutChannelReads::groupMembersLogBounded()
     const QString text = log.Text();
     QCOMPARE(text.count(QStringLiteral("======= [HbId:")), kLoggedGroupMembers);
     QCOMPARE(text.count(QStringLiteral("Camera group: 500 members read")), 1);
+}
+
+void TestLayoutChannelReads::groupMarkedForGpuOnceAList_data()
+{
+    QTest::addColumn<int>("videoType");
+    QTest::addColumn<bool>("gpu");
+    QTest::newRow("members that decode on the GPU, marked once a list") << 3 << true;
+    QTest::newRow("members that cannot, read as they are") << 6 << false;
+}
+
+// A group marked for GPU decoding at two showings of its layout takes its members as marked
+// once for the list, rather than a copy of them at each showing; a group of which no member
+// changes keeps the records themselves. The records stay as read.
+void TestLayoutChannelReads::groupMarkedForGpuOnceAList()
+{
+    QFETCH(int, videoType);
+    QFETCH(bool, gpu);
+    constexpr int kMembers = 40;
+    QJsonArray members;
+    for (int m = 1; m <= kMembers; ++m) {
+        QJsonObject member = Member(m);
+        member["videoType"] = videoType;
+        members.append(member);
+    }
+    const QJsonArray layouts{QJsonObject{
+        {"id", 1},
+        {"type", 1},
+        {"name", "Group"},
+        {"isDefault", true},
+        {"camGrpId", -1},
+        {"Channels",
+         QJsonArray{QJsonObject{{"itemType", 3}, {"id", 7}, {"hbId", 0}, {"location", 0}, {"grpCamList", members}}}}}};
+    QVERIFY(ServeLayouts(layouts));
+    QVERIFY(FetchLiveLayouts());
+    const Json::Value& layout = GlobalStore::GetLayoutInfo()->GetLayout(0)[0u];
+    const GroupMemberTable::Members records = GroupMemberTable::Find(layout["Channels"][0u]);
+    QVERIFY(records);
+    const HwDecoderBudget budget{true, 0, 0, qint64(1) << 40, 0, 0};
+    std::vector<LayoutConf> showings;
+    for (int shown = 0; shown < 2; ++shown) {
+        LayoutConf conf = ViewLayout::CreateLayoutConf(layout, false);
+        QCOMPARE(conf.channels[0].GroupCamList.constData(), records->constData());
+        QCOMPARE(AssignHwDecoders(conf.channels, budget, false), 1);
+        const ChannelInfo& group = conf.channels[0];
+        QVERIFY(group.blHwAcc);
+        QCOMPARE(group.GroupCamList.size(), kMembers);
+        for (const ChannelInfo& member : group.GroupCamList)
+            QCOMPARE(member.blHwAcc, gpu);
+        showings.push_back(std::move(conf));
+    }
+    const ChannelInfo* first = showings[0].channels[0].GroupCamList.constData();
+    QCOMPARE(showings[1].channels[0].GroupCamList.constData(), first);
+    QCOMPARE(first == records->constData(), !gpu);
+    for (const ChannelInfo& member : *records)
+        QVERIFY(!member.blHwAcc);
+}
+
+void TestLayoutChannelReads::membersShareTheirProfiles_data()
+{
+    QTest::addColumn<QString>("profiles"); // "none", "one model", or "one other"
+    QTest::addColumn<int>("maps");
+    QTest::newRow("members listing no profiles share one map") << QStringLiteral("none") << 1;
+    QTest::newRow("members of one model share one map") << QStringLiteral("one model") << 1;
+    QTest::newRow("a member of other profiles has its own") << QStringLiteral("one other") << 3;
+}
+
+// A group's members read into records share the map of their stream profiles with the member
+// before them when they list the same ones, rather than a map each: the records of a site's
+// cameras held one map of four profiles per member.
+void TestLayoutChannelReads::membersShareTheirProfiles()
+{
+    QFETCH(QString, profiles);
+    QFETCH(int, maps);
+    constexpr int kMembers = 40;
+    const QJsonArray model{QJsonObject{{"type", 0}, {"resolution", "1920x1080"}, {"fps", 30}},
+                           QJsonObject{{"type", 1}, {"resolution", "640x360"}, {"fps", 15}}};
+    QJsonArray members;
+    for (int m = 1; m <= kMembers; ++m) {
+        QJsonObject member = Member(m);
+        if (profiles == QLatin1String("one model"))
+            member["stm_info"] = model;
+        else if (profiles == QLatin1String("one other") && m == kMembers / 2)
+            member["stm_info"] = model;
+        members.append(member);
+    }
+    Json::Value list;
+    Parse(QJsonDocument(members).toJson(QJsonDocument::Compact).toStdString(), list, false);
+    QVector<ChannelInfo> read;
+    const ChannelServerLookup servers = [](int) { return ChannelServerAddress{QStringLiteral("127.0.0.1"), 5000}; };
+    QVERIFY(ReadGroupMemberRecords(list, servers, &read));
+    QCOMPARE(read.size(), kMembers);
+    int distinct = 1;
+    for (int m = 1; m < kMembers; ++m)
+        if (!read[m].StmInfo.profiles.isSharedWith(read[m - 1].StmInfo.profiles))
+            ++distinct;
+    QCOMPARE(distinct, maps);
+    const int other = profiles == QLatin1String("one other") ? kMembers / 2 - 1 : -1;
+    for (int m = 0; m < kMembers; ++m) {
+        const bool listed = profiles == QLatin1String("one model") || m == other;
+        QCOMPARE(read[m].StmInfo.profiles.value(1).resolution, listed ? QSize(1920, 1080) : QSize(0, 0));
+        QCOMPARE(read[m].StmInfo.profiles.value(2).frameRate, listed ? 15 : 0);
+    }
 }
 
 QObject* NewTestLayoutChannelReads()

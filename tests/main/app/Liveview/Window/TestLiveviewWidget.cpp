@@ -42,6 +42,7 @@
 #include "main/misc/PlayerController/MultiStreamController.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
+#include "main/misc/View/Channels/GroupMemberRecords.h"
 #include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/ManualRecord/ManualRecordConfirmWindow.h"
@@ -160,6 +161,8 @@ private slots:
     void layoutListRefusedSaysSo_data();
     void layoutListRefusedSaysSo();
     void layoutListRefusalForgottenAtLogout();
+    void groupLayoutShownWithoutCopies_data();
+    void groupLayoutShownWithoutCopies();
     void launchLayoutCheck_data();
     void launchLayoutCheck();
     void twoByTwoLayoutPlays();
@@ -635,6 +638,94 @@ void TestLiveviewWidget::layoutListRefusedSaysSo()
     QCOMPARE(first->GetUnsupportHintType(), hint);
     QVERIFY(first->GetUnsupportHint()->isVisibleTo(first));
     QCOMPARE(first->GetUnsupportHint()->text(), UlvoUnsupportLabel::TypeText(hint));
+    store->Clear();
+}
+
+void TestLiveviewWidget::groupLayoutShownWithoutCopies_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("the shown layout read in the list") << QStringLiteral("layout");
+    QTest::newRow("group tiles share the members read with the list") << QStringLiteral("tiles");
+    QTest::newRow("alert panel keeps the camera channels only") << QStringLiteral("alerts");
+    QTest::newRow("every member subscribed") << QStringLiteral("statuses");
+}
+
+// A layout of camera groups shown from the store's list costs what its cells need: the window
+// reads the layout in its own list, the group tiles hold the members read with the list rather
+// than copies, the alert panel keeps the channels whose alerts it lists and none of the members,
+// and the status subscription still covers every member of every group.
+void TestLiveviewWidget::groupLayoutShownWithoutCopies()
+{
+    QFETCH(QString, what);
+    constexpr int kGroups = 2;
+    constexpr int kMembers = 20;
+    QJsonArray channels;
+    for (int g = 0; g < kGroups; ++g) {
+        QJsonArray members;
+        for (int m = 1; m <= kMembers; ++m) {
+            const int cam = g * kMembers + m;
+            members.append(QJsonObject{{"itemType", 0},
+                                       {"id", cam},
+                                       {"idOnHost", cam},
+                                       {"hbId", 0},
+                                       {"name", QStringLiteral("Cam %1").arg(cam)},
+                                       {"videoType", 3}});
+        }
+        channels.append(QJsonObject{
+            {"itemType", 3}, {"id", 50 + g}, {"hbId", 0}, {"location", g}, {"videoType", 3}, {"grpCamList", members}});
+    }
+    channels.append(QJsonObject{{"itemType", 0},
+                                {"id", 100},
+                                {"idOnHost", 100},
+                                {"hbId", 0},
+                                {"location", kGroups},
+                                {"videoType", 3},
+                                {"enableInstPlay", true},
+                                {"name", "Door"}});
+    const QJsonObject layout{{"id", 1},         {"type", 4},         {"appType", 0},        {"name", "Groups"},
+                             {"interval", 600}, {"isDefault", true}, {"Channels", channels}};
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Layout"},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"layout", QJsonArray{layout}}}}}}}));
+    UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo();
+    store->Clear();
+    QSignalSpy fetched(store, &UlvoLayoutInfo::SigLoadLayoutFinished);
+    store->FetchLayoutList({0}, FETCH_REASON_LOGIN, {}, 0);
+    QVERIFY(fetched.wait(20000));
+    auto window = NewWindow(Json::Value());
+    window->Activate();
+    window->ReloadLayoutList(false);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 1, 10000);
+    const Json::Value& list = window->GetLayoutList();
+    QCOMPARE(list.size(), 1u);
+    if (what == QLatin1String("layout")) {
+        const Json::Value& shown = window->GetLayoutJson(1);
+        QCOMPARE(&shown, &list[0u]);
+    } else if (what == QLatin1String("tiles")) {
+        for (int g = 0; g < kGroups; ++g) {
+            const GroupMemberTable::Members read = GroupMemberTable::Find(list[0u]["Channels"][Json::ArrayIndex(g)]);
+            QVERIFY(read);
+            QCOMPARE(read->size(), kMembers);
+            auto* tile = dynamic_cast<SequenceView*>(window->GetViews().at(g));
+            QVERIFY(tile);
+            QCOMPARE(tile->GetSequenceChannel().GroupCamList.constData(), read->constData());
+        }
+    } else if (what == QLatin1String("alerts")) {
+        const Json::Value& kept = window->GetAlertPanel()->GetController()->GetKeptLayout();
+        QCOMPARE(kept["Channels"].size(), 1u);
+        QCOMPARE(GetJsonIntInRange(kept["Channels"][0u], "idOnHost", 0), 100);
+        QVERIFY(!kept["Channels"][0u].isMember("grpCamList"));
+        const QList<SrcItemInfo> sources = window->GetAlertPanel()->GetController()->GetSourceItems(0);
+        QVERIFY(sources.isEmpty() || (sources.size() == 1 && sources.first().id == 100));
+    } else {
+        for (int cam = 1; cam <= kGroups * kMembers; ++cam)
+            QVERIFY2(CamStatusMgr::Instance()->RefCount(DeviceIdentifier(0, cam, 0)) > 0,
+                     qPrintable(QString::number(cam)));
+        QVERIFY(CamStatusMgr::Instance()->RefCount(DeviceIdentifier(0, 100, 0)) > 0);
+    }
+    window->Deactivate();
+    window.reset();
     store->Clear();
 }
 
