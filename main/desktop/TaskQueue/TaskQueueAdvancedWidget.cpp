@@ -497,5 +497,5 @@ void TaskQueueAdvancedWidget::SaveCallback(bool ok, const Json::Value& data)
         emit SigSettingChanged();
         return;
     }
-    UlvoMsgWidget::ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(data))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    UlvoMsgWidget::ShowMsgBox(this, GetText(GetReplyErrorTextId(data)), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }

@@ -214,7 +214,7 @@ void CMSFailoverServerWidget::ReplaceCallback(bool blSuccess, const Json::Value&
         return;
     // A refused replacement leaves both servers as they were; say so and drop the busy marks.
     ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "Failed to replace server");
-    ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(reply))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    ShowMsgBox(this, GetText(GetReplyErrorTextId(reply)), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     ReloadFailoverServers();
 }
 

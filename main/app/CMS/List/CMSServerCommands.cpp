@@ -290,7 +290,7 @@ void CMSServerWidget::FailoverCallback(bool blSuccess, const Json::Value& reply)
     emit SigWebapiBack();
     if (blSuccess)
         return;
-    ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(reply))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    ShowMsgBox(this, GetText(GetReplyErrorTextId(reply)), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     LoadServerList();
 }
 

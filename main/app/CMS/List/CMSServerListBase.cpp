@@ -444,7 +444,7 @@ void CMSServerListBase::CommandDone(bool blSuccess, const Json::Value& reply, co
     ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "%s", failure);
     // A refused command would otherwise leave its rows marked busy and say nothing: tell
     // the operator and show the servers as they really are.
-    ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(reply))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    ShowMsgBox(this, GetText(GetReplyErrorTextId(reply)), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     LoadList();
 }
 

@@ -225,7 +225,7 @@ void CMSMigrationWidget::EnumCallback(bool blSuccess, const Json::Value& data)
     m_nReqId = 0;
     emit SigUnmaskAll();
     if (!blSuccess) {
-        ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(data))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        ShowMsgBox(this, GetText(GetReplyErrorTextId(data)), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         SlotUpdateBtnStatus();
         return;
     }
@@ -317,5 +317,5 @@ void CMSMigrationWidget::CancelCallback(bool blSuccess, const Json::Value& data)
         return;
     }
     emit SigUnmaskAll();
-    ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(data))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    ShowMsgBox(this, GetText(GetReplyErrorTextId(data)), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }

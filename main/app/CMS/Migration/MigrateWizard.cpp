@@ -305,7 +305,7 @@ void MigrateWizard::MigrateCallback(bool blSuccess, const Json::Value& data)
     m_nReqId = 0;
     SlotUnmask();
     if (!blSuccess) {
-        ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(data))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        ShowMsgBox(this, GetText(GetReplyErrorTextId(data)), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
     emit SigMigrateDone();

@@ -238,7 +238,7 @@ void CMSPageMgr::SaveCallback(bool blSuccess, const Json::Value& data)
             else if (loginCode == kOtpEnforced)
                 message = TranslateTextKey("login_error_otp_enforced");
         } else {
-            message = GetText(GetErrorTextId(GetErrorCode(data)));
+            message = GetText(GetReplyErrorTextId(data));
             ShowMsgBox(parent(), message, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         }
     }

@@ -190,7 +190,7 @@ void CMSFailoverSettingWidget::LoadSettingCallback(bool blSuccess, const Json::V
     emit SigUnmaskAll();
     m_pPanel->ClearStatusAfter(0);
     if (!blSuccess) {
-        const QString reason = GetText(GetErrorTextId(GetErrorCode(data)));
+        const QString reason = GetText(GetReplyErrorTextId(data));
         m_load.SetFailed(PAGE_SETTINGS, reason);
         m_load.UpdateBar(m_pPanel->GetBottomBar(), BOTTOM_BAR_SAVE);
         ShowMsgBox(this, reason, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
@@ -292,7 +292,7 @@ void CMSFailoverSettingWidget::SaveSettingCallback(bool blSuccess, const Json::V
         m_pPanel->ShowStatusByCode(STATUS_APPLIED);
         return;
     }
-    ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(data))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    ShowMsgBox(this, GetText(GetReplyErrorTextId(data)), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     m_pPanel->ClearStatusAfter(0);
 }
 

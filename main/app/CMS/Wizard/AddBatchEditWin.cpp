@@ -43,7 +43,7 @@ std::string Utf8(const QString& text)
 
 void ShowErrorOf(QObject* parent, const Json::Value& reply)
 {
-    ShowMsgBox(parent, GetText(GetErrorTextId(GetErrorCode(reply))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    ShowMsgBox(parent, GetText(GetReplyErrorTextId(reply)), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }
 } // namespace
 

@@ -230,7 +230,7 @@ void CMSAddBatchWin::SlotAddOneDone(bool blSuccess, const Json::Value& jsonResp,
 {
     if (blSuccess)
         return;
-    ShowOk(this, GetText(GetErrorTextId(GetErrorCode(jsonResp))));
+    ShowOk(this, GetText(GetReplyErrorTextId(jsonResp)));
     m_blFailed = true;
 }
 

@@ -144,5 +144,5 @@ void EnableCMSWin::EnableCallback(bool blSuccess, const Json::Value& data, const
         return;
     }
     ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_DEBUG, "Failed to send enable webapi");
-    ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(data))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    ShowMsgBox(this, GetText(GetReplyErrorTextId(data)), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }

@@ -350,7 +350,7 @@ void AudioApp::SaveDone(bool success, const Json::Value& data, const Json::Value
         SlotClose();
         return;
     }
-    ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(data))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    ShowMsgBox(this, GetText(GetReplyErrorTextId(data)), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }
 
 void AudioApp::SlotCheckClose()

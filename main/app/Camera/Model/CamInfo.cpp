@@ -128,7 +128,7 @@ void CamInfo::LoadCallback(bool success, const Json::Value& data, const Json::Va
         }
     } else {
         CAM_LOG(LOG_ERROR, "Cam info web api failed");
-        error = GetText(GetErrorTextId(GetErrorCode(data)));
+        error = GetText(GetReplyErrorTextId(data));
     }
     emit SigCamInfoRefresh(success, error);
 }

@@ -532,7 +532,7 @@ void PtzAppPreset::SlotRegFinishProgressDone(bool blSuccess, const Json::Value& 
 
 void PtzAppPreset::ShowWebApiError(const Json::Value& data)
 {
-    ShowMessage(GetText(GetErrorTextId(GetErrorCode(data))));
+    ShowMessage(GetText(GetReplyErrorTextId(data)));
 }
 
 void PtzAppPreset::ShowMessage(const QString& text)

@@ -31,6 +31,7 @@ private slots:
     void forceAlwaysAsks();
     void newerRefreshAbortsTheOlder();
     void failedLoadKeepsTheCamera();
+    void replyRefusedForItsLengthSaysSo();
     void replyWithoutCameraFails_data();
     void replyWithoutCameraFails();
     void lastOfSeveralCamerasStays();
@@ -213,6 +214,24 @@ void TestCamInfo::failedLoadKeepsTheCamera()
     QCOMPARE(done.first().at(0).toBool(), false);
     QVERIFY(!done.first().at(1).toString().isEmpty());
     QCOMPARE(info.GetName(), QStringLiteral("Loading dock"));
+}
+
+// A reply the client refused for a list past its bound is told as the other windows tell it,
+// not as a failure of the server.
+void TestCamInfo::replyRefusedForItsLengthSaysSo()
+{
+    CamInfo info(nullptr, 0);
+    Json::Value camera = GoldenCamera();
+    Json::Value& endless = camera["presets"];
+    endless = Json::Value(Json::arrayValue);
+    for (int i = 0; i <= 20000; ++i)
+        endless.append(i);
+    QVERIFY(!Load(info, {camera}, 7));
+    QSignalSpy done(&info, &CamInfo::SigCamInfoRefresh);
+    info.Refresh(true);
+    QVERIFY(CameraTest::WaitFor([&] { return !done.isEmpty(); }));
+    QCOMPARE(done.first().at(0).toBool(), false);
+    QCOMPARE(done.first().at(1).toString(), TranslateTextKey("tq_common_common_list_too_long"));
 }
 
 void TestCamInfo::replyWithoutCameraFails_data()
