@@ -1,57 +1,56 @@
 // The client on the big site (the demo grown to 100,000 cameras and every list to the size the
 // product supports, tests/server/demo/big_site.py), as its test runs it (tests/main/desktop/
-// BigSiteRun.h), in the optimised tree under a stall meter: logged in through the login window,
-// every app of the module list opened and closed in turn while every push kind storms (and the
-// live view's alert management window, on the big site with its settings list at its largest),
-// each app's longest GUI gap beside the same app's on the normal demo site in the same run (the
-// reference) and their ratio, against the goal of no gap over 200 ms after login; then the
-// program (the tarnclient beside this benchmark's tree) ended by SIGTERM at moments of a session
-// on the big site, against the goal of 1 s.
-//   bench_big_site [--apps NAME,...] [--no-sigterm] [--no-reference] [--only-sigterm]
+// BigSiteRun.h), in the optimised tree: logged in through the login window, every app of the module
+// list opened and closed in turn while every push kind storms (and the e-map editor, the Log app's
+// filter pop-up and the live view's alert management window, on the big site with its settings
+// list at its largest), then the program (the tarnclient beside this benchmark's tree) ended by
+// SIGTERM at moments of a session on the big site, against the goal of 1 s with the logout sent.
+// The client draws through an X server of the benchmark's own (Xvfb), and each phase of an app's
+// run (the click to its window built, its first load shown, its use, its close) is measured twice:
+// by a meter inside the process (the longest turn of the GUI thread) and from outside it, as a
+// user feels it, by a probe process that pings the client's window through the window system every
+// 100 ms and times the answer, which the client gives from the same event loop as a click's. Each
+// app's figures stand beside the same app's on the normal demo site in the same run (the
+// reference) and their ratio, against the goal of no stop over 200 ms after login.
+//   bench_big_site [--cores LIST] [--apps NAME,...] [--no-probe] [--no-storm] [--no-sigterm]
+//                  [--no-reference] [--only-sigterm]
+// --cores pins the benchmark and all it starts (the demo server, the X server, the probe, the
+// SIGTERM rows' clients) to those cores ("13,14", "11-14"); --no-probe draws offscreen, unprobed.
 // A GUI thread stopped for 60 s is reported with its stack (gdb) and ends the run.
+#include "BenchDisplay.h"
 #include "BenchGuiRun.h"
 #include "BenchTestServer.h"
+#include "BigSiteProbeTable.h"
+#include "BigSiteUserSteps.h"
+#include "OutsidePingProbe.h"
 #include "tests/main/desktop/BigSiteRun.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/Network/DestructibleJson.h"
 #include "lib/Network/UlvoCustomCallback.h"
-#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoAppTypes.h"
-#include "gui/Button/UlvoButtons.h"
 #include "lib/Utils/ClientSettings.h"
-#include "main/app/Emap/List/EmapEditorWidget.h"
-#include "main/app/Emap/List/EmapListWidget.h"
-#include "gui/Grid/UlvoListView.h"
-#include "gui/Tree/UlvoSrcListWidget.h"
-#include "gui/Tree/UlvoSrcTreeWidget.h"
-#include "gui/Window/UlvoWindowHeader.h"
-#include "main/app/Emap/List/EmapListDelegate.h"
-#include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
-#include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
-#include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/desktop/FreedMemory/FreedMemory.h"
-#include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/UlvoApplication.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <sched.h>
+#include <utility>
 
 namespace {
 
@@ -64,6 +63,9 @@ constexpr double kSigtermGoalMs = 1000;
 constexpr double kHeldGoalMs = 1000;
 constexpr int kStormPushes = 900;
 constexpr int kStormPerSecond = 300;
+// As often as a window manager's ping, ten times a second: a stop of the GUI thread longer than
+// this is seen by at least one ping.
+constexpr int kPingIntervalMs = 100;
 
 class BenchSite : public BigSiteServer
 {
@@ -140,223 +142,214 @@ private:
     qint64 m_longestMs = 0;
 };
 
-// A click where the user's lands: the widget's middle, pressed and released.
-void ClickMiddle(QWidget* widget)
+// One site's run: every app opened and closed in turn in one logged-in window.
+struct SiteRun
 {
-    const QPointF centre = QRectF(widget->rect()).center();
-    QPointer<QWidget> guard(widget);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    if (guard)
-        QApplication::sendEvent(widget, &release);
+    bool loggedIn = false;
+    qint64 loginMs = 0;
+    qint64 loginGapMs = 0;
+    qint64 loginFrom = 0;
+    qint64 loginTo = 0;
+    qint64 sessionTo = 0;
+    QList<int> apps;
+    QMap<int, BigSiteAppFigures> figures;
+    // By type, the longest wait of a small request sent while the app opened, loaded and closed.
+    QMap<int, qint64> heldMs;
+    // By type, what a user does inside the open app beyond its first load (the Log app's filter).
+    QMap<int, BigSiteStepFigures> use;
+    BigSiteStepFigures emapEditor;
+    bool alertManagement = false;
+    BigSiteAppFigures alerts;
+};
+
+qint64 Now()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
 }
 
-// The e-map editor of the list's first map, opened by its Edit button in an open e-map app:
-// the longest GUI gap from the press (its handling, the editor's construction, included) until
-// its source tree is filled and the editor unmasked, and until it is closed again by its close
-// button (the click's handling included); -1 when the editor did not come or did not load.
-qint64 OpenEmapEditor(MainDialog* dialog, int ms)
+SiteRun OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, bool largestAlerts)
 {
-    BigSiteMeter meter;
-    QPointer<EmapListWidget> list;
-    meter.Run([&list, dialog] {
-        list = qobject_cast<EmapListWidget*>(dialog->GetWinMgr()->CreateApp(PW_EMAP, Json::Value()));
-    });
-    if (!list ||
-        !meter.Wait(
-            [&list] { return !list || (list->isVisible() && !list->IsMasked() && list->GetModel()->rowCount() > 0); },
-            ms))
-        return -1;
-    meter.Turn(1000);
-    list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
-    const int id = list->GetModel()->index(0, 0).data(EMAP_ROLE_ID).toInt();
-    meter.longestMs = 0;
-    meter.Run([&list] { ClickMiddle(list->GetEditButton()); });
-    QPointer<EmapEditorWidget> editor = list ? list->GetOpenEditor(id) : nullptr;
-    const bool loaded = editor && meter.Wait(
-                                      [&editor] {
-                                          return !editor || (editor->isVisible() && !editor->IsMasked() &&
-                                                             editor->GetSrcList()->GetTree()->GetPendingMask() == 0);
-                                      },
-                                      ms);
-    meter.Turn(2000);
-    qint64 gap = loaded && editor ? meter.longestMs : -1;
-    meter.longestMs = 0;
-    if (editor)
-        meter.Run([&editor] { ClickMiddle(editor->GetHeader()->GetCloseButton()); });
-    const bool closed = meter.Wait([&editor] { return !editor || !editor->isVisible(); }, ms);
-    meter.Turn(500);
-    if (gap >= 0)
-        gap = closed ? std::max(gap, meter.longestMs) : -1;
-    if (list)
-        meter.Run([&list] { ClickMiddle(list->GetHeader()->GetCloseButton()); });
-    meter.Wait([&list] { return !list || !list->isVisible(); }, ms);
-    return gap;
-}
-
-LiveviewAlertWidget* ShownAlertWindow()
-{
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* window = qobject_cast<LiveviewAlertWidget*>(widget))
-            if (window->isVisible())
-                return window;
-    return nullptr;
-}
-
-// The alert settings of a site at their largest: as many event rows as their reply may hold,
-// four events of each camera.
-QJsonObject LargestAlertSettings()
-{
-    QJsonArray entries;
-    const int events[] = {1, 2, 8, 16};
-    for (int i = 0; i < int(kSiteListBound); ++i) {
-        const int camera = 1 + i / 4;
-        entries.append(QJsonObject{{"camIdOnHost", camera},
-                                   {"eventId", events[i % 4]},
-                                   {"checked", i % 3 == 0},
-                                   {"camName", QStringLiteral("Camera %1").arg(camera)},
-                                   {"camStatus", camera % 7 == 0 ? 3 : 1},
-                                   {"hbId", 0},
-                                   {"deleted", false},
-                                   {"enabled", true},
-                                   {"detType", events[i % 4] == 16 ? 1 : 0},
-                                   {"devType", 1},
-                                   {"index", 0}});
-    }
-    return QJsonObject{{"api", "ULVO.Tarnwatch.Alert.Setting"},
-                       {"method", "GetCamSetting"},
-                       {"reply", QJsonObject{{"success", true}, {"data", entries}}}};
-}
-
-// The live view's alert management window, opened from the live view's button as the user opens
-// it and closed again by its close button, then the live view by its own; the handling of each
-// click (the window's construction, its teardown) is metered as a turn. On the big site its settings page lists as many event rows as its reply
-// may hold (the demo's own answer lists only the few cameras of the live view's layout).
-BigSiteAppFigures OpenAlertManagement(BigSiteServer& site, MainDialog* dialog, bool storm)
-{
-    if (storm && site.Control(QStringLiteral("fixture"), LargestAlertSettings()).isNull())
-        fprintf(stderr, "  the alert settings of 100,000 rows were not served\n");
-    BigSiteAppFigures figures;
-    BigSiteMeter meter;
-    DesktopWinMgr* winMgr = dialog->GetWinMgr();
-    meter.Run([winMgr] { winMgr->CreateApp(PW_LIVEVIEW, Json::Value(Json::objectValue)); });
-    QPointer<LiveviewWidget> live;
-    for (UlvoAppWindow* window : winMgr->GetAppWindows())
-        if (auto* found = qobject_cast<LiveviewWidget*>(window))
-            live = found;
-    if (!live || !meter.Wait([&live] { return !live || live->GetAlertManagementButton()->isEnabled(); }, kLoadMs) ||
-        !live)
-        return figures;
-    meter.Turn(2000);
-    if (storm)
-        BigSiteStorm(site, kStormPushes, kStormPerSecond);
-    meter.longestMs = 0;
-    QElapsedTimer opening;
-    opening.start();
-    meter.Run([&live] { ClickMiddle(live->GetAlertManagementButton()); });
-    QPointer<LiveviewAlertWidget> alerts;
-    figures.opened = true;
-    figures.loaded = meter.Wait(
-        [&alerts] {
-            if (!alerts)
-                alerts = ShownAlertWindow();
-            return alerts && !alerts->IsMasked() && alerts->GetSettingsPage()->GetModel()->rowCount() > 0;
-        },
-        kLoadMs);
-    figures.openMs = opening.elapsed();
-    meter.Turn(2000);
-    figures.openGapMs = meter.longestMs;
-    meter.longestMs = 0;
-    if (alerts)
-        meter.Run([&alerts] { ClickMiddle(alerts->GetHeader()->GetCloseButton()); });
-    figures.closed = meter.Wait([&alerts] { return !alerts || !alerts->isVisible(); }, kLoadMs);
-    if (live)
-        meter.Run([&live] { ClickMiddle(live->GetHeader()->GetCloseButton()); });
-    meter.Wait([&live] { return !live || !live->isVisible(); }, kLoadMs);
-    meter.Turn(500);
-    figures.closeGapMs = meter.longestMs;
-    return figures;
-}
-
-// Every app opened and closed in turn in one logged-in window; each app's figures by type, or
-// none when the login did not finish. The live view's alert management window's figures go
-// under kAlertManagement. probeMs: by type, the longest wait of a small request sent while the
-// app opened, loaded and closed.
-constexpr int kAlertManagement = -1;
-
-QMap<int, BigSiteAppFigures> OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, qint64* loginMs,
-                                          qint64* loginGapMs, qint64* emapEditorGapMs, QMap<int, qint64>* probeMs)
-{
-    QMap<int, BigSiteAppFigures> out;
+    SiteRun run;
     BigSiteMeter meter;
     BigSiteMeter::SetWatchdogLabel("bench_big_site, logging in");
     QElapsedTimer login;
     login.start();
+    run.loginFrom = Now();
     QPointer<MainDialog> dialog = BigSiteLogIn(site, kPassword, meter, kLoadMs);
-    *loginMs = login.elapsed();
-    *loginGapMs = meter.longestMs;
+    run.loginTo = Now();
+    run.loginMs = login.elapsed();
+    run.loginGapMs = meter.longestMs;
+    run.loggedIn = !dialog.isNull();
     if (!dialog)
-        return out;
+        return run;
     for (int type : apps) {
         BigSiteMeter::SetWatchdogLabel(QByteArray("bench_big_site, opening ") + AppTypeToString(type).c_str());
         if (storm)
             BigSiteStorm(site, kStormPushes, kStormPerSecond);
+        std::function<void(QWidget*)> use;
+        if (type == PW_LOG)
+            use = [&run](QWidget* window) { run.use[PW_LOG] = OpenLogFilter(window, kLoadMs); };
         {
             const SmallRequestProbe probe;
-            out[type] = BigSiteOpenAndClose(site, dialog, type, kLoadMs);
-            (*probeMs)[type] = probe.LongestMs();
+            run.figures[type] = BigSiteOpenAndClose(site, dialog, type, kLoadMs, use);
+            run.heldMs[type] = probe.LongestMs();
         }
+        run.apps << type;
+        const BigSiteAppFigures& f = run.figures[type];
         fprintf(stderr, "  %s: %lld ms to its first load, GUI gap %lld ms, a small request waited %lld ms\n",
-                AppTypeToString(type).c_str(), qlonglong(out[type].openMs),
-                qlonglong(std::max(out[type].openGapMs, out[type].closeGapMs)), qlonglong((*probeMs)[type]));
+                AppTypeToString(type).c_str(), qlonglong(f.openMs), qlonglong(std::max(f.openGapMs, f.closeGapMs)),
+                qlonglong(run.heldMs[type]));
         if (type == PW_EMAP) {
             BigSiteMeter::SetWatchdogLabel("bench_big_site, opening the e-map editor");
             if (storm)
                 BigSiteStorm(site, kStormPushes, kStormPerSecond);
-            *emapEditorGapMs = OpenEmapEditor(dialog, kLoadMs);
-            fprintf(stderr, "  the e-map editor: GUI gap %lld ms\n", qlonglong(*emapEditorGapMs));
+            run.emapEditor = OpenEmapEditor(dialog, kLoadMs);
+            fprintf(stderr, "  the e-map editor: GUI gap %lld ms\n",
+                    qlonglong(std::max(run.emapEditor.openGapMs, run.emapEditor.closeGapMs)));
         }
     }
     if (apps.contains(PW_LIVEVIEW)) {
         BigSiteMeter::SetWatchdogLabel("bench_big_site, opening the live view's alert management");
-        out[kAlertManagement] = OpenAlertManagement(site, dialog, storm);
+        run.alerts = OpenAlertManagement(site, dialog, largestAlerts, kLoadMs, [&site, storm] {
+            if (storm)
+                BigSiteStorm(site, kStormPushes, kStormPerSecond);
+        });
+        run.alertManagement = true;
         fprintf(stderr, "  alert management: %lld ms to its first load, GUI gap %lld ms\n",
-                qlonglong(out[kAlertManagement].openMs),
-                qlonglong(std::max(out[kAlertManagement].openGapMs, out[kAlertManagement].closeGapMs)));
+                qlonglong(run.alerts.openMs), qlonglong(std::max(run.alerts.openGapMs, run.alerts.closeGapMs)));
     }
+    run.sessionTo = Now();
     if (dialog->IsUserLoggedIn())
         dialog->SlotUserLogout();
     delete dialog.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return out;
+    return run;
+}
+
+BigSiteProbeRow AppRow(const QString& what, const BigSiteAppFigures& f, const BigSiteStepFigures* use)
+{
+    BigSiteProbeRow row;
+    row.what = what;
+    row.ended = f.loaded && f.closed;
+    row.phases[0] = {f.buildGapMs, f.clickedAt, f.builtAt};
+    row.phases[1] = {f.loaded ? f.loadGapMs : -1, f.builtAt, f.loadedAt};
+    qint64 useGap = f.useGapMs;
+    if (use) {
+        useGap = use->Ended() ? std::max({useGap, use->openGapMs, use->closeGapMs}) : -1;
+        row.ended = row.ended && use->Ended();
+    }
+    row.phases[2] = {useGap, f.loadedAt, f.usedAt};
+    row.phases[3] = {f.closed ? f.closeGapMs : -1, f.usedAt, f.closedAt};
+    return row;
+}
+
+// A window opened inside an open app: its opening and its data shown as one phase.
+BigSiteProbeRow StepRow(const QString& what, const BigSiteStepFigures& f)
+{
+    BigSiteProbeRow row;
+    row.what = what;
+    row.ended = f.Ended();
+    row.phases[1] = {f.openGapMs, f.clickedAt, f.loadedAt};
+    row.phases[3] = {f.closeGapMs, f.loadedAt, f.closedAt};
+    return row;
+}
+
+QList<BigSiteProbeRow> ProbeRows(const SiteRun& run)
+{
+    QList<BigSiteProbeRow> rows;
+    for (int type : run.apps) {
+        const QString name = QString::fromStdString(AppTypeToString(type));
+        const auto use = run.use.find(type);
+        rows << AppRow(name, run.figures[type], use != run.use.end() ? &use.value() : nullptr);
+        if (type == PW_EMAP)
+            rows << StepRow(QStringLiteral("e-map editor (Edit of the first map)"), run.emapEditor);
+    }
+    if (run.alertManagement)
+        rows << AppRow(QStringLiteral("live view alert management"), run.alerts, nullptr);
+    return rows;
+}
+
+// Pins this process, and so every thread and process it starts (the demo server, the X server,
+// the probe, the clients of the SIGTERM rows), to the given cores ("13,14", "11-14").
+bool PinToCores(const QString& list)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (const QString& part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList ends = part.split(QLatin1Char('-'));
+        bool firstOk = false, lastOk = true;
+        const int first = ends.value(0).toInt(&firstOk);
+        const int last = ends.size() > 1 ? ends.value(1).toInt(&lastOk) : first;
+        if (!firstOk || !lastOk || first < 0 || last < first || last >= CPU_SETSIZE)
+            return false;
+        for (int core = first; core <= last; ++core)
+            CPU_SET(core, &set);
+    }
+    return sched_setaffinity(0, sizeof set, &set) == 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QStringList names;
+    bool sigterm = true;
+    bool reference = true;
+    bool appRows = true;
+    bool outsideProbe = true;
+    bool storm = true;
+    QString cores;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--apps") && i + 1 < argc)
+            names = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (arg == QLatin1String("--cores") && i + 1 < argc)
+            cores = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == QLatin1String("--no-sigterm"))
+            sigterm = false;
+        else if (arg == QLatin1String("--no-reference"))
+            reference = false;
+        else if (arg == QLatin1String("--no-probe"))
+            outsideProbe = false;
+        else if (arg == QLatin1String("--no-storm"))
+            storm = false;
+        else if (arg == QLatin1String("--only-sigterm"))
+            appRows = reference = false;
+    }
+    if (!cores.isEmpty() && !PinToCores(cores)) {
+        fprintf(stderr, "--cores %s: not a list of this machine's cores\n", qPrintable(cores));
+        return 2;
+    }
+    // The probe and the X server it pings through sit beside this executable's folder.
+    const QString benchDir = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
+    const QString probeProgram = benchDir + QStringLiteral("/bench_window_ping_probe");
+    BenchDisplay display;
+    if (outsideProbe) {
+        QString why;
+        if (display.Start(probeProgram, &why)) {
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        } else {
+            fprintf(stderr, "no outside probe: %s\n", qPrintable(why));
+            outsideProbe = false;
+        }
+    }
     QTemporaryDir scratch;
     PrepareGuiBenchRun(scratch);
     // The allocator as the client's own start sets it.
     KeepLargeBlocksOutOfTheArenas();
     FreeSmallBlocksAsTheyGo();
     UlvoApplication app(argc, argv);
-    QStringList names;
-    bool sigterm = true;
-    bool reference = true;
-    bool appRows = true;
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--apps") && i + 1 < argc)
-            names = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        else if (arg == QLatin1String("--no-sigterm"))
-            sigterm = false;
-        else if (arg == QLatin1String("--no-reference"))
-            reference = false;
-        else if (arg == QLatin1String("--only-sigterm"))
-            appRows = reference = false;
+    OutsidePingProbe probe;
+    if (outsideProbe) {
+        QString why;
+        if (probe.Start(probeProgram, kPingIntervalMs, &why))
+            probe.FollowShownWindow();
+        else
+            fprintf(stderr, "no outside probe: %s\n", qPrintable(why));
     }
+    const OutsidePingProbe* probed = probe.IsRunning() ? &probe : nullptr;
     QList<int> apps;
     for (int type : BigSiteApps())
         if (names.isEmpty() || names.contains(QString::fromStdString(AppTypeToString(type)), Qt::CaseInsensitive))
@@ -372,9 +365,7 @@ int main(int argc, char** argv)
     GlobalStore::ConnectSignals();
     BigSiteMeter::InstallWatchdog(kFrozenMs);
 
-    QMap<int, BigSiteAppFigures> normal;
-    QMap<int, qint64> normalProbeMs;
-    qint64 normalLoginMs = 0, normalLoginGapMs = 0, normalEditorGapMs = -1;
+    SiteRun normal;
     if (reference) {
         BenchSite site({});
         if (!site.Start() || !BigSiteRestoreWindows(site, {})) {
@@ -382,24 +373,42 @@ int main(int argc, char** argv)
             return 1;
         }
         fprintf(stderr, "the normal demo site:\n");
-        normal = OpenEveryApp(site, apps, false, &normalLoginMs, &normalLoginGapMs, &normalEditorGapMs, &normalProbeMs);
+        normal = OpenEveryApp(site, apps, false, false);
     }
     BenchSite big({"--demo-big-site"});
     if (!big.Start() || !BigSiteRestoreWindows(big, {})) {
         fprintf(stderr, "the big site did not start\n");
         return 1;
     }
-    qint64 loginMs = 0, loginGapMs = 0, editorGapMs = -1;
-    QMap<int, BigSiteAppFigures> figures;
-    QMap<int, qint64> probeMs;
+    SiteRun run;
     if (appRows) {
-        fprintf(stderr, "the big site, every push kind storming:\n");
-        figures = OpenEveryApp(big, apps, true, &loginMs, &loginGapMs, &editorGapMs, &probeMs);
+        fprintf(stderr, storm ? "the big site, every push kind storming:\n" : "the big site, no storm:\n");
+        run = OpenEveryApp(big, apps, storm, true);
     }
+    probe.Finish();
 
-    printf("big site: 100,000 cameras, every list at its largest; each app opened and closed while %d pushes of every "
-           "kind storm at %d a second\n",
-           kStormPushes, kStormPerSecond);
+    if (storm)
+        printf("big site: 100,000 cameras, every list at its largest; each app opened and closed while %d pushes of "
+               "every kind storm at %d a second\n",
+               kStormPushes, kStormPerSecond);
+    else
+        printf("big site: 100,000 cameras, every list at its largest; each app opened and closed, no storm\n");
+    if (!cores.isEmpty())
+        printf("on cores %s (the client, the demo server%s)\n", qPrintable(cores),
+               probed ? ", the X server and the probe" : "");
+    if (appRows) {
+        printf("\neach phase's longest stop of the GUI thread by the in-process meter%s; the phases: the click to "
+               "the window built, to its first load shown, what it asked for next and what the user does in it, "
+               "its close\n\n",
+               probed ? QStringLiteral(" and the longest answer to the outside probe's pings (the window system's "
+                                       "_NET_WM_PING every %1 ms, as a click waits) sent in it")
+                            .arg(kPingIntervalMs)
+                            .toLatin1()
+                            .constData()
+                      : "");
+        PrintBigSiteProbeTable(ProbeRows(run), ProbeRows(normal), probed, kGapGoalMs);
+        printf("\n");
+    }
     printf("| what | big site | normal demo (reference) | ratio | goal | met |\n|---|---|---|---|---|---|\n");
     // A case that did not end (a load that never came, a window that never closed) meets no goal,
     // whatever it measured until then.
@@ -408,60 +417,60 @@ int main(int argc, char** argv)
                theirs > 0 ? ours / theirs : 0.0, goal, ended && ours <= goal ? "yes" : "no");
     };
     if (appRows) {
-        printf("| login: time to the desktop | %lld ms | %lld ms | %.1fx | - | - |\n", qlonglong(loginMs),
-               qlonglong(normalLoginMs), normalLoginMs > 0 ? double(loginMs) / normalLoginMs : 0.0);
+        printf("| login: time to the desktop | %lld ms | %lld ms | %.1fx | - | - |\n", qlonglong(run.loginMs),
+               qlonglong(normal.loginMs), normal.loginMs > 0 ? double(run.loginMs) / normal.loginMs : 0.0);
         // The login's own stops of the GUI thread (building the desktop, the stores' first loads).
-        row(QStringLiteral("login: longest GUI gap"), double(loginGapMs), double(normalLoginGapMs), kGapGoalMs);
-        if (figures.isEmpty())
+        row(QStringLiteral("login: longest GUI gap"), double(run.loginGapMs), double(normal.loginGapMs), kGapGoalMs);
+        if (probed)
+            row(QStringLiteral("login: longest answer to the outside probe"),
+                probe.Figures(run.loginFrom, run.loginTo, kGapGoalMs).longestMs,
+                probe.Figures(normal.loginFrom, normal.loginTo, kGapGoalMs).longestMs, kGapGoalMs, run.loggedIn);
+        if (!run.loggedIn)
             printf("| login | did not finish within %d s | | | | no |\n", kLoadMs / 1000);
-        double worst = 0;
-        double normalWorst = 0;
-        bool everyEnded = true;
-        QList<int> rows = apps;
-        if (apps.contains(PW_LIVEVIEW))
-            rows << kAlertManagement;
-        for (int type : rows) {
-            if (!figures.contains(type))
-                continue;
-            const BigSiteAppFigures& f = figures[type];
-            const double gap = double(std::max(f.openGapMs, f.closeGapMs));
-            const BigSiteAppFigures r = normal.value(type);
-            worst = std::max(worst, gap);
-            normalWorst = std::max(normalWorst, double(std::max(r.openGapMs, r.closeGapMs)));
-            const QString name = type == kAlertManagement ? QStringLiteral("live view alert management")
-                                                          : QString::fromStdString(AppTypeToString(type));
-            QString what = QStringLiteral("%1: longest GUI gap").arg(name);
-            if (!f.loaded)
-                what += QStringLiteral(" (its first load did not come)");
-            else if (!f.closed)
-                what += QStringLiteral(" (it did not close)");
-            const bool ended = f.loaded && f.closed;
-            everyEnded = everyEnded && ended;
-            row(what, gap, double(std::max(r.openGapMs, r.closeGapMs)), kGapGoalMs, ended);
+        const auto worstGap = [](const SiteRun& site) {
+            double worst = 0;
+            bool ended = site.loggedIn;
+            for (const BigSiteProbeRow& r : ProbeRows(site))
+                for (const BigSitePhase& phase : r.phases) {
+                    worst = std::max(worst, double(phase.meterMs));
+                    ended = ended && r.ended;
+                }
+            return std::make_pair(worst, ended);
+        };
+        const auto ours = worstGap(run);
+        if (run.loggedIn)
+            row(QStringLiteral("every app: longest GUI gap after login"), ours.first, worstGap(normal).first,
+                kGapGoalMs, ours.second);
+        if (probed && run.loggedIn) {
+            // Every ping after the login, the moments between the apps (the storms' starts) included.
+            const OutsidePingProbe::Span span = probe.Figures(run.loginTo, run.sessionTo, kGapGoalMs);
+            row(QStringLiteral("every app: longest answer to the outside probe after login (%1 of %2 pings over "
+                               "%3 ms)")
+                    .arg(span.overGoal)
+                    .arg(span.pings)
+                    .arg(kGapGoalMs),
+                span.longestMs, probe.Figures(normal.loginTo, normal.sessionTo, kGapGoalMs).longestMs, kGapGoalMs,
+                ours.second);
         }
-        if (figures.contains(PW_EMAP)) {
-            if (editorGapMs < 0)
-                printf("| e-map editor | did not open or load | | | | no |\n");
-            else
-                row(QStringLiteral("e-map editor (Edit of the first map): longest GUI gap"), double(editorGapMs),
-                    double(normalEditorGapMs), kGapGoalMs);
-            worst = std::max(worst, double(editorGapMs));
-            normalWorst = std::max(normalWorst, double(normalEditorGapMs));
-            everyEnded = everyEnded && editorGapMs >= 0;
-        }
-        if (!figures.isEmpty())
-            row(QStringLiteral("every app: longest GUI gap after login"), worst, normalWorst, kGapGoalMs, everyEnded);
         // The User app's reply lists every camera in each privilege profile: the longest read of all.
-        if (figures.contains(PW_USER))
+        if (run.figures.contains(PW_USER))
             row(QStringLiteral("User: longest wait of a small request sent while it loads"),
-                double(probeMs.value(PW_USER)), double(normalProbeMs.value(PW_USER)), kHeldGoalMs,
-                figures[PW_USER].loaded && figures[PW_USER].closed);
-        if (!probeMs.isEmpty()) {
+                double(run.heldMs.value(PW_USER)), double(normal.heldMs.value(PW_USER)), kHeldGoalMs,
+                run.figures[PW_USER].loaded && run.figures[PW_USER].closed);
+        if (!run.heldMs.isEmpty()) {
             const auto longest = [](const QMap<int, qint64>& waits) {
                 return waits.isEmpty() ? 0.0 : double(*std::max_element(waits.cbegin(), waits.cend()));
             };
-            row(QStringLiteral("every app: longest wait of a small request sent while it loads"), longest(probeMs),
-                longest(normalProbeMs), kHeldGoalMs, everyEnded);
+            const auto longestType = [](const QMap<int, qint64>& waits) {
+                int type = 0;
+                for (auto it = waits.cbegin(); it != waits.cend(); ++it)
+                    if (!type || it.value() > waits.value(type))
+                        type = it.key();
+                return QString::fromStdString(AppTypeToString(type));
+            };
+            row(QStringLiteral("every app: longest wait of a small request sent while it loads"), longest(run.heldMs),
+                longest(normal.heldMs), kHeldGoalMs, ours.second);
+            printf("| (the longest: while %s loaded) | | | | | |\n", qPrintable(longestType(run.heldMs)));
         }
     }
 
@@ -488,17 +497,24 @@ int main(int argc, char** argv)
         for (const auto& moment : moments) {
             big.Control(QStringLiteral("reset"), QJsonObject());
             BigSiteRestoreWindows(big, moment.everyApp ? apps : QList<int>());
-            const BigSiteSigterm run = BigSiteSigtermRun(
+            // Drawn through the benchmark's X server when it has one, as on a desktop.
+            const BigSiteSigterm ended = BigSiteSigtermRun(
                 big, client, QStringLiteral(ULVO_SOURCE_DIR), kPassword, QString::fromLatin1(moment.api),
-                QString::fromLatin1(moment.method), moment.afterMs, kLoadMs, kSigtermMs);
-            if (!run.reached)
-                printf("| SIGTERM, %s | not reached | | | %.0f ms | no |\n", moment.what, kSigtermGoalMs);
-            else if (!run.ended)
-                printf("| SIGTERM, %s | not ended within %d s | | | %.0f ms | no |\n", moment.what, kSigtermMs / 1000,
+                QString::fromLatin1(moment.method), moment.afterMs, kLoadMs, kSigtermMs,
+                display.Name().isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+            // The session is logged out on the server as at a close by the user's hand.
+            const bool loggedOut = big.CountRequests(QStringLiteral("ULVO.API.Auth"), QStringLiteral("Logout")) > 0;
+            const QString what = QStringLiteral("SIGTERM, %1%2")
+                                     .arg(QString::fromLatin1(moment.what),
+                                          !ended.reached || loggedOut ? QString() : QStringLiteral(" (no logout)"));
+            if (!ended.reached)
+                printf("| %s | not reached | | | %.0f ms | no |\n", qPrintable(what), kSigtermGoalMs);
+            else if (!ended.ended)
+                printf("| %s | not ended within %d s | | | %.0f ms | no |\n", qPrintable(what), kSigtermMs / 1000,
                        kSigtermGoalMs);
             else
-                printf("| SIGTERM, %s | %lld ms | | | %.0f ms | %s |\n", moment.what, qlonglong(run.endedMs),
-                       kSigtermGoalMs, run.endedMs <= kSigtermGoalMs ? "yes" : "no");
+                printf("| %s | %lld ms | | | %.0f ms | %s |\n", qPrintable(what), qlonglong(ended.endedMs),
+                       kSigtermGoalMs, ended.endedMs <= kSigtermGoalMs && loggedOut ? "yes" : "no");
         }
     }
     return 0;

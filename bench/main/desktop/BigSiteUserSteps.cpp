@@ -1,0 +1,218 @@
+#include "BigSiteUserSteps.h"
+
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Field/UlvoFilterButtons.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Tree/UlvoSrcListWidget.h"
+#include "gui/Tree/UlvoSrcTreeWidget.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "lib/Network/UlvoReplyListCounter.h"
+#include "lib/Tools/UlvoAppTypes.h"
+#include "main/app/Emap/List/EmapEditorWidget.h"
+#include "main/app/Emap/List/EmapListDelegate.h"
+#include "main/app/Emap/List/EmapListWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
+#include "main/app/Log/LogFilter.h"
+#include "main/app/Log/LogListWidget.h"
+#include "main/app/Log/LogWidget.h"
+#include "main/desktop/MainDialog.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTimeLine>
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+qint64 Now()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
+}
+
+LiveviewAlertWidget* ShownAlertWindow()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* window = qobject_cast<LiveviewAlertWidget*>(widget))
+            if (window->isVisible())
+                return window;
+    return nullptr;
+}
+
+// The alert settings of a site at their largest: as many event rows as their reply may hold,
+// four events of each camera.
+QJsonObject LargestAlertSettings()
+{
+    QJsonArray entries;
+    const int events[] = {1, 2, 8, 16};
+    for (int i = 0; i < int(kSiteListBound); ++i) {
+        const int camera = 1 + i / 4;
+        entries.append(QJsonObject{{"camIdOnHost", camera},
+                                   {"eventId", events[i % 4]},
+                                   {"checked", i % 3 == 0},
+                                   {"camName", QStringLiteral("Camera %1").arg(camera)},
+                                   {"camStatus", camera % 7 == 0 ? 3 : 1},
+                                   {"hbId", 0},
+                                   {"deleted", false},
+                                   {"enabled", true},
+                                   {"detType", events[i % 4] == 16 ? 1 : 0},
+                                   {"devType", 1},
+                                   {"index", 0}});
+    }
+    return QJsonObject{{"api", "ULVO.Tarnwatch.Alert.Setting"},
+                       {"method", "GetCamSetting"},
+                       {"reply", QJsonObject{{"success", true}, {"data", entries}}}};
+}
+
+} // namespace
+
+void ClickMiddle(QWidget* widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QPointer<QWidget> guard(widget);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    if (guard)
+        QApplication::sendEvent(widget, &release);
+}
+
+BigSiteStepFigures OpenEmapEditor(MainDialog* dialog, int ms)
+{
+    BigSiteStepFigures figures;
+    BigSiteMeter meter;
+    QPointer<EmapListWidget> list;
+    meter.Run([&list, dialog] {
+        list = qobject_cast<EmapListWidget*>(dialog->GetWinMgr()->CreateApp(PW_EMAP, Json::Value()));
+    });
+    if (!list ||
+        !meter.Wait(
+            [&list] { return !list || (list->isVisible() && !list->IsMasked() && list->GetModel()->rowCount() > 0); },
+            ms))
+        return figures;
+    meter.Turn(1000);
+    list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
+    const int id = list->GetModel()->index(0, 0).data(EMAP_ROLE_ID).toInt();
+    meter.longestMs = 0;
+    figures.clickedAt = Now();
+    meter.Run([&list] { ClickMiddle(list->GetEditButton()); });
+    QPointer<EmapEditorWidget> editor = list ? list->GetOpenEditor(id) : nullptr;
+    const bool loaded = editor && meter.Wait(
+                                      [&editor] {
+                                          return !editor || (editor->isVisible() && !editor->IsMasked() &&
+                                                             editor->GetSrcList()->GetTree()->GetPendingMask() == 0);
+                                      },
+                                      ms);
+    meter.Turn(2000);
+    figures.loadedAt = Now();
+    const qint64 openGap = std::exchange(meter.longestMs, 0);
+    if (editor)
+        meter.Run([&editor] { ClickMiddle(editor->GetHeader()->GetCloseButton()); });
+    const bool closed = meter.Wait([&editor] { return !editor || !editor->isVisible(); }, ms);
+    meter.Turn(500);
+    figures.closedAt = Now();
+    if (loaded && closed) {
+        figures.openGapMs = openGap;
+        figures.closeGapMs = meter.longestMs;
+    }
+    if (list)
+        meter.Run([&list] { ClickMiddle(list->GetHeader()->GetCloseButton()); });
+    meter.Wait([&list] { return !list || !list->isVisible(); }, ms);
+    return figures;
+}
+
+BigSiteAppFigures OpenAlertManagement(BigSiteServer& site, MainDialog* dialog, bool largest, int ms,
+                                      const std::function<void()>& beforeClick)
+{
+    if (largest && site.Control(QStringLiteral("fixture"), LargestAlertSettings()).isNull())
+        fprintf(stderr, "  the alert settings of 100,000 rows were not served\n");
+    BigSiteAppFigures figures;
+    BigSiteMeter meter;
+    DesktopWinMgr* winMgr = dialog->GetWinMgr();
+    meter.Run([winMgr] { winMgr->CreateApp(PW_LIVEVIEW, Json::Value(Json::objectValue)); });
+    QPointer<LiveviewWidget> live;
+    for (UlvoAppWindow* window : winMgr->GetAppWindows())
+        if (auto* found = qobject_cast<LiveviewWidget*>(window))
+            live = found;
+    if (!live || !meter.Wait([&live] { return !live || live->GetAlertManagementButton()->isEnabled(); }, ms) || !live)
+        return figures;
+    meter.Turn(2000);
+    if (beforeClick)
+        beforeClick();
+    meter.longestMs = 0;
+    QElapsedTimer opening;
+    opening.start();
+    figures.clickedAt = Now();
+    meter.Run([&live] { ClickMiddle(live->GetAlertManagementButton()); });
+    figures.builtAt = Now();
+    figures.buildGapMs = std::exchange(meter.longestMs, 0);
+    QPointer<LiveviewAlertWidget> alerts;
+    figures.opened = true;
+    figures.loaded = meter.Wait(
+        [&alerts] {
+            if (!alerts)
+                alerts = ShownAlertWindow();
+            return alerts && !alerts->IsMasked() && alerts->GetSettingsPage()->GetModel()->rowCount() > 0;
+        },
+        ms);
+    figures.openMs = opening.elapsed();
+    figures.loadedAt = Now();
+    figures.loadGapMs = std::exchange(meter.longestMs, 0);
+    meter.Turn(2000);
+    figures.usedAt = Now();
+    figures.useGapMs = std::exchange(meter.longestMs, 0);
+    figures.openGapMs = std::max({figures.buildGapMs, figures.loadGapMs, figures.useGapMs});
+    if (alerts)
+        meter.Run([&alerts] { ClickMiddle(alerts->GetHeader()->GetCloseButton()); });
+    figures.closed = meter.Wait([&alerts] { return !alerts || !alerts->isVisible(); }, ms);
+    if (live)
+        meter.Run([&live] { ClickMiddle(live->GetHeader()->GetCloseButton()); });
+    meter.Wait([&live] { return !live || !live->isVisible(); }, ms);
+    meter.Turn(500);
+    figures.closeGapMs = meter.longestMs;
+    figures.closedAt = Now();
+    return figures;
+}
+
+BigSiteStepFigures OpenLogFilter(QWidget* logWindow, int ms)
+{
+    BigSiteStepFigures figures;
+    auto* log = qobject_cast<LogWidget*>(logWindow);
+    QPointer<LogListWidget> list = log ? log->GetList() : nullptr;
+    QPointer<LogFilter> filter = list ? list->GetFilter() : nullptr;
+    if (!filter || !list->GetFilterButton())
+        return figures;
+    const auto settled = [&filter] {
+        return !filter || !filter->GetTimeLine() || filter->GetTimeLine()->state() != QTimeLine::Running;
+    };
+    BigSiteMeter meter;
+    figures.clickedAt = Now();
+    meter.Run([&list] { ClickMiddle(list->GetFilterButton()); });
+    const bool shown = meter.Wait([&] { return !filter || (filter->isVisible() && settled()); }, ms) && filter;
+    meter.Turn(1000);
+    figures.loadedAt = Now();
+    const qint64 openGap = std::exchange(meter.longestMs, 0);
+    if (filter && filter->GetCancelButton())
+        meter.Run([&filter] { ClickMiddle(filter->GetCancelButton()); });
+    const bool hidden = meter.Wait([&] { return !filter || (!filter->isVisible() && settled()); }, ms);
+    meter.Turn(500);
+    figures.closedAt = Now();
+    if (shown && hidden) {
+        figures.openGapMs = openGap;
+        figures.closeGapMs = meter.longestMs;
+    }
+    return figures;
+}
