@@ -142,6 +142,13 @@ private:
     qint64 m_longestMs = 0;
 };
 
+qint64 Now()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
+}
+
 // One site's run: every app opened and closed in turn in one logged-in window.
 struct SiteRun
 {
@@ -160,14 +167,11 @@ struct SiteRun
     BigSiteStepFigures emapEditor;
     bool alertManagement = false;
     BigSiteAppFigures alerts;
+    BigSiteStepFigures alertsLiveView;
+    // What the run did when, for naming the moment of a long answer to the outside probe.
+    QList<QPair<qint64, QString>> marks;
+    void Mark(const QString& what) { marks.append({Now(), what}); }
 };
-
-qint64 Now()
-{
-    QElapsedTimer clock;
-    clock.start();
-    return clock.msecsSinceReference();
-}
 
 SiteRun OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, bool largestAlerts)
 {
@@ -184,10 +188,14 @@ SiteRun OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, bo
     run.loggedIn = !dialog.isNull();
     if (!dialog)
         return run;
+    run.Mark(QStringLiteral("the desktop up"));
     for (int type : apps) {
+        const QString name = QString::fromStdString(AppTypeToString(type));
         BigSiteMeter::SetWatchdogLabel(QByteArray("bench_big_site, opening ") + AppTypeToString(type).c_str());
+        run.Mark(name + QStringLiteral(": starting the storm"));
         if (storm)
             BigSiteStorm(site, kStormPushes, kStormPerSecond);
+        run.Mark(name + QStringLiteral(": the storm started"));
         std::function<void(QWidget*)> use;
         if (type == PW_LOG)
             use = [&run](QWidget* window) { run.use[PW_LOG] = OpenLogFilter(window, kLoadMs); };
@@ -198,6 +206,11 @@ SiteRun OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, bo
         }
         run.apps << type;
         const BigSiteAppFigures& f = run.figures[type];
+        run.marks << qMakePair(f.clickedAt, name + QStringLiteral(": the click"))
+                  << qMakePair(f.builtAt, name + QStringLiteral(": built"))
+                  << qMakePair(f.loadedAt, name + QStringLiteral(": loaded"))
+                  << qMakePair(f.usedAt, name + QStringLiteral(": used, the close clicked"))
+                  << qMakePair(f.closedAt, name + QStringLiteral(": closed"));
         fprintf(stderr, "  %s: %lld ms to its first load, GUI gap %lld ms, a small request waited %lld ms\n",
                 AppTypeToString(type).c_str(), qlonglong(f.openMs), qlonglong(std::max(f.openGapMs, f.closeGapMs)),
                 qlonglong(run.heldMs[type]));
@@ -205,17 +218,31 @@ SiteRun OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, bo
             BigSiteMeter::SetWatchdogLabel("bench_big_site, opening the e-map editor");
             if (storm)
                 BigSiteStorm(site, kStormPushes, kStormPerSecond);
+            run.Mark(QStringLiteral("e-map list opened again for its editor"));
             run.emapEditor = OpenEmapEditor(dialog, kLoadMs);
+            run.marks << qMakePair(run.emapEditor.clickedAt, QStringLiteral("e-map editor: the click"))
+                      << qMakePair(run.emapEditor.loadedAt, QStringLiteral("e-map editor: loaded"))
+                      << qMakePair(run.emapEditor.closedAt, QStringLiteral("e-map editor: closed"));
+            run.Mark(QStringLiteral("e-map list closed after its editor"));
             fprintf(stderr, "  the e-map editor: GUI gap %lld ms\n",
                     qlonglong(std::max(run.emapEditor.openGapMs, run.emapEditor.closeGapMs)));
         }
     }
     if (apps.contains(PW_LIVEVIEW)) {
         BigSiteMeter::SetWatchdogLabel("bench_big_site, opening the live view's alert management");
-        run.alerts = OpenAlertManagement(site, dialog, largestAlerts, kLoadMs, [&site, storm] {
-            if (storm)
-                BigSiteStorm(site, kStormPushes, kStormPerSecond);
-        });
+        run.Mark(QStringLiteral("live view opened for its alert management"));
+        run.alerts = OpenAlertManagement(
+            site, dialog, largestAlerts, kLoadMs,
+            [&site, storm] {
+                if (storm)
+                    BigSiteStorm(site, kStormPushes, kStormPerSecond);
+            },
+            &run.alertsLiveView);
+        run.marks << qMakePair(run.alerts.clickedAt, QStringLiteral("alert management: the click"))
+                  << qMakePair(run.alerts.loadedAt, QStringLiteral("alert management: loaded"))
+                  << qMakePair(run.alerts.usedAt, QStringLiteral("alert management: the close clicked"))
+                  << qMakePair(run.alerts.closedAt, QStringLiteral("alert management: closed, the live view's close"))
+                  << qMakePair(run.alertsLiveView.closedAt, QStringLiteral("live view: closed"));
         run.alertManagement = true;
         fprintf(stderr, "  alert management: %lld ms to its first load, GUI gap %lld ms\n",
                 qlonglong(run.alerts.openMs), qlonglong(std::max(run.alerts.openGapMs, run.alerts.closeGapMs)));
@@ -266,8 +293,10 @@ QList<BigSiteProbeRow> ProbeRows(const SiteRun& run)
         if (type == PW_EMAP)
             rows << StepRow(QStringLiteral("e-map editor (Edit of the first map)"), run.emapEditor);
     }
-    if (run.alertManagement)
+    if (run.alertManagement) {
+        rows << StepRow(QStringLiteral("live view again, for its alert management"), run.alertsLiveView);
         rows << AppRow(QStringLiteral("live view alert management"), run.alerts, nullptr);
+    }
     return rows;
 }
 
@@ -452,6 +481,21 @@ int main(int argc, char** argv)
                 span.longestMs, probe.Figures(normal.loginTo, normal.sessionTo, kGapGoalMs).longestMs, kGapGoalMs,
                 ours.second);
         }
+        if (probed && run.loggedIn) {
+            // Where the longest answers fell: the last step the run had begun when each ping was sent.
+            std::sort(run.marks.begin(), run.marks.end());
+            for (const auto& [sent, ms] : probe.Longest(run.loginTo, run.sessionTo, 5)) {
+                QString after = QStringLiteral("the login");
+                qint64 since = sent - run.loginTo;
+                for (const auto& [at, what] : run.marks)
+                    if (at <= sent) {
+                        after = what;
+                        since = sent - at;
+                    }
+                printf("| (a ping answered after %.0f ms, sent %lld ms after \"%s\") | | | | | |\n", ms,
+                       qlonglong(since), qPrintable(after));
+            }
+        }
         // The User app's reply lists every camera in each privilege profile: the longest read of all.
         if (run.figures.contains(PW_USER))
             row(QStringLiteral("User: longest wait of a small request sent while it loads"),
@@ -482,6 +526,8 @@ int main(int argc, char** argv)
             printf("| SIGTERM | tarnclient not built in this tree | | | | |\n");
             return 0;
         }
+        // loggedIn: the login has ended by then, and so the session is logged out at the end; the
+        // camera list is asked while the login is still under way.
         const struct
         {
             const char* what;
@@ -489,11 +535,12 @@ int main(int argc, char** argv)
             const char* method;
             bool everyApp;
             int afterMs;
-        } moments[] = {{"camera list asked", "ULVO.Tarnwatch.Camera", "List", false, 0},
-                       {"desktop document asked", "ULVO.Tarnwatch.PersonalSettings.Image", "Load", false, 0},
-                       {"desktop up, storming", "ULVO.Tarnwatch.TaskQueue", "List", false, 3000},
-                       {"every app opening", "ULVO.Tarnwatch.System", "GetFirmwareInfo", true, 0},
-                       {"every app open, storming", "ULVO.Tarnwatch.Log", "", true, 5000}};
+            bool loggedIn;
+        } moments[] = {{"camera list asked (the login under way)", "ULVO.Tarnwatch.Camera", "List", false, 0, false},
+                       {"desktop document asked", "ULVO.Tarnwatch.PersonalSettings.Image", "Load", false, 0, true},
+                       {"desktop up, storming", "ULVO.Tarnwatch.TaskQueue", "List", false, 3000, true},
+                       {"every app opening", "ULVO.Tarnwatch.System", "GetFirmwareInfo", true, 0, true},
+                       {"every app open, storming", "ULVO.Tarnwatch.Log", "", true, 5000, true}};
         for (const auto& moment : moments) {
             big.Control(QStringLiteral("reset"), QJsonObject());
             BigSiteRestoreWindows(big, moment.everyApp ? apps : QList<int>());
@@ -503,7 +550,8 @@ int main(int argc, char** argv)
                 QString::fromLatin1(moment.method), moment.afterMs, kLoadMs, kSigtermMs,
                 display.Name().isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
             // The session is logged out on the server as at a close by the user's hand.
-            const bool loggedOut = big.CountRequests(QStringLiteral("ULVO.API.Auth"), QStringLiteral("Logout")) > 0;
+            const bool loggedOut =
+                !moment.loggedIn || big.CountRequests(QStringLiteral("ULVO.API.Auth"), QStringLiteral("Logout")) > 0;
             const QString what = QStringLiteral("SIGTERM, %1%2")
                                      .arg(QString::fromLatin1(moment.what),
                                           !ended.reached || loggedOut ? QString() : QStringLiteral(" (no logout)"));

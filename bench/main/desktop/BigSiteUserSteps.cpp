@@ -135,13 +135,15 @@ BigSiteStepFigures OpenEmapEditor(MainDialog* dialog, int ms)
 }
 
 BigSiteAppFigures OpenAlertManagement(BigSiteServer& site, MainDialog* dialog, bool largest, int ms,
-                                      const std::function<void()>& beforeClick)
+                                      const std::function<void()>& beforeClick, BigSiteStepFigures* liveView)
 {
+    *liveView = BigSiteStepFigures();
     if (largest && site.Control(QStringLiteral("fixture"), LargestAlertSettings()).isNull())
         fprintf(stderr, "  the alert settings of 100,000 rows were not served\n");
     BigSiteAppFigures figures;
     BigSiteMeter meter;
     DesktopWinMgr* winMgr = dialog->GetWinMgr();
+    liveView->clickedAt = Now();
     meter.Run([winMgr] { winMgr->CreateApp(PW_LIVEVIEW, Json::Value(Json::objectValue)); });
     QPointer<LiveviewWidget> live;
     for (UlvoAppWindow* window : winMgr->GetAppWindows())
@@ -150,6 +152,8 @@ BigSiteAppFigures OpenAlertManagement(BigSiteServer& site, MainDialog* dialog, b
     if (!live || !meter.Wait([&live] { return !live || live->GetAlertManagementButton()->isEnabled(); }, ms) || !live)
         return figures;
     meter.Turn(2000);
+    liveView->loadedAt = Now();
+    const qint64 liveOpenGap = std::exchange(meter.longestMs, 0);
     if (beforeClick)
         beforeClick();
     meter.longestMs = 0;
@@ -178,12 +182,18 @@ BigSiteAppFigures OpenAlertManagement(BigSiteServer& site, MainDialog* dialog, b
     if (alerts)
         meter.Run([&alerts] { ClickMiddle(alerts->GetHeader()->GetCloseButton()); });
     figures.closed = meter.Wait([&alerts] { return !alerts || !alerts->isVisible(); }, ms);
+    meter.Turn(500);
+    figures.closeGapMs = std::exchange(meter.longestMs, 0);
+    figures.closedAt = Now();
     if (live)
         meter.Run([&live] { ClickMiddle(live->GetHeader()->GetCloseButton()); });
-    meter.Wait([&live] { return !live || !live->isVisible(); }, ms);
+    const bool liveClosed = meter.Wait([&live] { return !live || !live->isVisible(); }, ms);
     meter.Turn(500);
-    figures.closeGapMs = meter.longestMs;
-    figures.closedAt = Now();
+    liveView->closedAt = Now();
+    if (liveClosed) {
+        liveView->openGapMs = liveOpenGap;
+        liveView->closeGapMs = meter.longestMs;
+    }
     return figures;
 }
 

@@ -32,9 +32,10 @@ BigSiteStepFigures OpenEmapEditor(MainDialog* dialog, int ms);
 
 // The live view's alert management window, opened from the live view's button and closed by its
 // close button, then the live view by its own. On the big site (`largest`) its settings page
-// lists as many event rows as its reply may hold.
+// lists as many event rows as its reply may hold. *liveView: the live view's own opening until
+// the button can be pressed, and its close.
 BigSiteAppFigures OpenAlertManagement(BigSiteServer& site, MainDialog* dialog, bool largest, int ms,
-                                      const std::function<void()>& beforeClick);
+                                      const std::function<void()>& beforeClick, BigSiteStepFigures* liveView);
 
 // The Log app's filter pop-up (`logWindow` the Log app's window), opened by its filter button
 // until it is shown with its entries, and closed by its Cancel button.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QWidget>
 #include <QWindow>
 
@@ -89,10 +90,9 @@ void OutsidePingProbe::Finish()
     if (!IsRunning())
         return;
     // Every ping sent so far is answered once the loop has turned a while.
-    QElapsedTimer turned;
-    turned.start();
-    while (turned.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QEventLoop loop;
+    QTimer::singleShot(500, &loop, &QEventLoop::quit);
+    loop.exec();
     m_process.write("quit\n");
     m_process.closeWriteChannel();
     m_process.waitForFinished(3000);
@@ -111,6 +111,16 @@ OutsidePingProbe::Span OutsidePingProbe::Figures(qint64 fromMs, qint64 toMs, dou
             ++span.overGoal;
     }
     return span;
+}
+
+QList<QPair<qint64, double>> OutsidePingProbe::Longest(qint64 fromMs, qint64 toMs, int count) const
+{
+    QList<QPair<qint64, double>> longest;
+    for (const Pong& pong : m_pongs)
+        if (pong.sentMs >= double(fromMs) && pong.sentMs < double(toMs))
+            longest.append({qint64(pong.sentMs), pong.roundTripMs});
+    std::sort(longest.begin(), longest.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    return longest.mid(0, count);
 }
 
 qint64 OutsidePingProbe::Now()

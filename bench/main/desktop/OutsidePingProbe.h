@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QTimer>
@@ -40,6 +41,9 @@ public:
     // The pings sent in [fromMs, toMs) (QElapsedTimer's clock, see Now): their longest round trip
     // and how many took longer than goalMs.
     Span Figures(qint64 fromMs, qint64 toMs, double goalMs) const;
+    // The `count` longest answers to pings sent in [fromMs, toMs): when each ping was sent and
+    // how long its answer took, longest first.
+    QList<QPair<qint64, double>> Longest(qint64 fromMs, qint64 toMs, int count) const;
     static qint64 Now();
 
 private:

@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -147,12 +148,18 @@ bool BigSiteMeter::Wait(const std::function<bool()>& done, int ms)
         if (g_watchdog)
             g_watchdog->Arm(false);
     });
+    // Each turn waits for an event, at most until the next tick, which checks done() again. A turn
+    // given a time (processEvents with a maximum) never waits: the loop then spun the GUI thread at
+    // full speed beside the client it measures, on a machine of two cores half of it.
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.start(5);
     while (!done()) {
         if (total.elapsed() > ms)
             return false;
         QElapsedTimer turn;
         turn.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (g_watchdog)
             g_watchdog->Beat();
