@@ -50,6 +50,7 @@
 #include <cstdio>
 #include <functional>
 #include <sched.h>
+#include <ctime>
 #include <utility>
 
 namespace {
@@ -142,6 +143,14 @@ private:
     qint64 m_longestMs = 0;
 };
 
+// The CPU time of the calling thread (the GUI thread: the client's, with the meter's own turns).
+qint64 GuiThreadCpuMs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return qint64(used.tv_sec) * 1000 + used.tv_nsec / 1000000;
+}
+
 qint64 Now()
 {
     QElapsedTimer clock;
@@ -162,6 +171,8 @@ struct SiteRun
     QMap<int, BigSiteAppFigures> figures;
     // By type, the longest wait of a small request sent while the app opened, loaded and closed.
     QMap<int, qint64> heldMs;
+    // By type, the CPU time the GUI thread spent from the app's opening to its close.
+    QMap<int, qint64> cpuMs;
     // By type, what a user does inside the open app beyond its first load (the Log app's filter).
     QMap<int, BigSiteStepFigures> use;
     BigSiteStepFigures emapEditor;
@@ -201,7 +212,9 @@ SiteRun OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, bo
             use = [&run](QWidget* window) { run.use[PW_LOG] = OpenLogFilter(window, kLoadMs); };
         {
             const SmallRequestProbe probe;
+            const qint64 cpuBefore = GuiThreadCpuMs();
             run.figures[type] = BigSiteOpenAndClose(site, dialog, type, kLoadMs, use);
+            run.cpuMs[type] = GuiThreadCpuMs() - cpuBefore;
             run.heldMs[type] = probe.LongestMs();
         }
         run.apps << type;
@@ -290,6 +303,7 @@ QList<BigSiteProbeRow> ProbeRows(const SiteRun& run)
         const QString name = QString::fromStdString(AppTypeToString(type));
         const auto use = run.use.find(type);
         rows << AppRow(name, run.figures[type], use != run.use.end() ? &use.value() : nullptr);
+        rows.last().cpuMs = run.cpuMs.value(type, -1);
         if (type == PW_EMAP)
             rows << StepRow(QStringLiteral("e-map editor (Edit of the first map)"), run.emapEditor);
     }

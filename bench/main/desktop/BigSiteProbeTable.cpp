@@ -48,10 +48,10 @@ BigSiteProbeTotals PrintBigSiteProbeTable(const QList<BigSiteProbeRow>& big, con
 {
     BigSiteProbeTotals totals;
     const char* unit = probe ? "meter / probe, ms" : "meter, ms";
-    printf("| app | opening (%s) | data shown | use | close | longest | pings over %.0f ms | normal demo (reference) | "
-           "ratio | goal | met |\n",
+    printf("| app | opening (%s) | data shown | use | close | longest | pings over %.0f ms | GUI thread's CPU | normal "
+           "demo (reference) | ratio | goal | met |\n",
            unit, goalMs);
-    printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const BigSiteProbeRow& row : big) {
         QStringList texts;
         const RowFigures ours = Figures(row, probe, goalMs, &texts);
@@ -71,10 +71,11 @@ BigSiteProbeTotals PrintBigSiteProbeTable(const QList<BigSiteProbeRow>& big, con
         const QString longestText =
             probe ? QStringLiteral("%1 / %2").arg(ours.meter, 0, 'f', 0).arg(ours.probe, 0, 'f', 0)
                   : QString::number(ours.meter, 'f', 0);
-        printf("| %s%s | %s | %s | %s | %s | %s | %s | %.0f ms | %.1fx | %.0f ms | %s |\n", qPrintable(row.what),
+        printf("| %s%s | %s | %s | %s | %s | %s | %s | %s | %.0f ms | %.1fx | %.0f ms | %s |\n", qPrintable(row.what),
                row.ended ? "" : " (did not end)", qPrintable(texts.value(0)), qPrintable(texts.value(1)),
                qPrintable(texts.value(2)), qPrintable(texts.value(3)), qPrintable(longestText),
-               probe ? qPrintable(QStringLiteral("%1 of %2").arg(ours.overGoal).arg(ours.pings)) : "-", reference,
+               probe ? qPrintable(QStringLiteral("%1 of %2").arg(ours.overGoal).arg(ours.pings)) : "-",
+               row.cpuMs >= 0 ? qPrintable(QStringLiteral("%1 ms").arg(row.cpuMs)) : "-", reference,
                reference > 0 ? longest / reference : 0.0, goalMs, met ? "yes" : "no");
     }
     return totals;

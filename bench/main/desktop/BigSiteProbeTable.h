@@ -22,6 +22,8 @@ struct BigSiteProbeRow
     // and from == to.
     BigSitePhase phases[4];
     bool ended = true;
+    // The GUI thread's CPU time from the opening to the close; -1 when not taken.
+    qint64 cpuMs = -1;
 };
 
 struct BigSiteProbeTotals
