@@ -24,16 +24,19 @@
 #include "BigSiteUserSteps.h"
 #include "OutsidePingProbe.h"
 #include "tests/main/desktop/BigSiteRun.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/Network/DestructibleJson.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/desktop/FreedMemory/FreedMemory.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/UlvoApplication.h"
+#include "resources/gui/UlvoGuiResources.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -384,6 +387,12 @@ int main(int argc, char** argv)
     KeepLargeBlocksOutOfTheArenas();
     FreeSmallBlocksAsTheyGo();
     UlvoApplication app(argc, argv);
+    // The client's look as the program gives it: its pictures, its style sheet and its cursors.
+    // Without them every window drew in Qt's plain style, with no picture and no spinner turning
+    // in a loading box, and so cost less to paint than the user's.
+    InitGuiResources();
+    app.setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+    CreateCursorSet();
     OutsidePingProbe probe;
     if (outsideProbe) {
         QString why;
