@@ -184,6 +184,8 @@ struct SiteRun
     BigSiteStepFigures alertsLiveView;
     // What the run did when, for naming the moment of a long answer to the outside probe.
     QList<QPair<qint64, QString>> marks;
+    // When the benchmark itself held the GUI thread (the largest alert settings written out).
+    QList<QPair<qint64, qint64>> benchOwn;
     void Mark(const QString& what) { marks.append({Now(), what}); }
 };
 
@@ -247,6 +249,7 @@ SiteRun OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, bo
     if (apps.contains(PW_LIVEVIEW)) {
         BigSiteMeter::SetWatchdogLabel("bench_big_site, opening the live view's alert management");
         run.Mark(QStringLiteral("live view opened for its alert management"));
+        const qint64 fixtureFrom = Now();
         run.alerts = OpenAlertManagement(
             site, dialog, largestAlerts, kLoadMs,
             [&site, storm] {
@@ -254,6 +257,10 @@ SiteRun OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, bo
                     BigSiteStorm(site, kStormPushes, kStormPerSecond);
             },
             &run.alertsLiveView);
+        // Its fixture of 100,000 alert settings is built and written out by the benchmark before
+        // the live view opens.
+        if (largestAlerts && run.alertsLiveView.clickedAt > fixtureFrom)
+            run.benchOwn.append({fixtureFrom, run.alertsLiveView.clickedAt});
         run.marks << qMakePair(run.alerts.clickedAt, QStringLiteral("alert management: the click"))
                   << qMakePair(run.alerts.loadedAt, QStringLiteral("alert management: loaded"))
                   << qMakePair(run.alerts.usedAt, QStringLiteral("alert management: the close clicked"))
@@ -438,6 +445,9 @@ int main(int argc, char** argv)
         run = OpenEveryApp(big, apps, storm, true);
     }
     probe.Finish();
+    for (const SiteRun* site : {&normal, &run})
+        for (const auto& [from, to] : site->benchOwn)
+            probe.LeaveOut(from, to);
 
     if (storm)
         printf("big site: 100,000 cameras, every list at its largest; each app opened and closed while %d pushes of "

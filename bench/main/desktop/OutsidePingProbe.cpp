@@ -103,7 +103,7 @@ OutsidePingProbe::Span OutsidePingProbe::Figures(qint64 fromMs, qint64 toMs, dou
 {
     Span span;
     for (const Pong& pong : m_pongs) {
-        if (pong.sentMs < double(fromMs) || pong.sentMs >= double(toMs))
+        if (pong.sentMs < double(fromMs) || pong.sentMs >= double(toMs) || IsLeftOut(pong.sentMs))
             continue;
         ++span.pings;
         span.longestMs = std::max(span.longestMs, pong.roundTripMs);
@@ -117,10 +117,18 @@ QList<QPair<qint64, double>> OutsidePingProbe::Longest(qint64 fromMs, qint64 toM
 {
     QList<QPair<qint64, double>> longest;
     for (const Pong& pong : m_pongs)
-        if (pong.sentMs >= double(fromMs) && pong.sentMs < double(toMs))
+        if (pong.sentMs >= double(fromMs) && pong.sentMs < double(toMs) && !IsLeftOut(pong.sentMs))
             longest.append({qint64(pong.sentMs), pong.roundTripMs});
     std::sort(longest.begin(), longest.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     return longest.mid(0, count);
+}
+
+bool OutsidePingProbe::IsLeftOut(double sentMs) const
+{
+    for (const auto& [from, to] : m_leftOut)
+        if (sentMs >= double(from) && sentMs < double(to))
+            return true;
+    return false;
 }
 
 qint64 OutsidePingProbe::Now()

@@ -41,6 +41,9 @@ public:
     // The pings sent in [fromMs, toMs) (QElapsedTimer's clock, see Now): their longest round trip
     // and how many took longer than goalMs.
     Span Figures(qint64 fromMs, qint64 toMs, double goalMs) const;
+    // Pings sent in these spans are left out of the figures from now on: the benchmark's own
+    // work on the GUI thread (a fixture of 100,000 rows written out), not the client's.
+    void LeaveOut(qint64 fromMs, qint64 toMs) { m_leftOut.append({fromMs, toMs}); }
     // The `count` longest answers to pings sent in [fromMs, toMs): when each ping was sent and
     // how long its answer took, longest first.
     QList<QPair<qint64, double>> Longest(qint64 fromMs, qint64 toMs, int count) const;
@@ -56,5 +59,7 @@ private:
     QTimer m_follow;
     QByteArray m_partial;
     QList<Pong> m_pongs;
+    QList<QPair<qint64, qint64>> m_leftOut;
+    bool IsLeftOut(double sentMs) const;
     quintptr m_watched = 0;
 };
