@@ -58,8 +58,20 @@ run analytics_preview bench_analytics_preview --rounds 7 --seconds 3
 run big_replies bench_big_replies 100000
 run globalstore bench_globalstore
 # Every app opened and closed in turn on the big site (100,000 cameras, every list at its largest)
-# while every push kind storms, beside the normal demo; then SIGTERM at moments of a session.
-run big_site bench_big_site
+# while every push kind storms, beside the normal demo, metered inside the client and pinged from
+# outside through its X server; then SIGTERM at moments of a session. On two cores and on four, the
+# client and the demo side by side (the last cores, kept for measurements), BENCH_BIG_SITE_ROUNDS
+# times each (1 by default; the row takes the worst).
+big_site_rounds=${BENCH_BIG_SITE_ROUNDS:-1}
+last=$(($(nproc) - 1))
+for round in $(seq 1 "$big_site_rounds"); do
+  if [ "$last" -ge 1 ]; then
+    run "big_site_2cores_$round" bench_big_site --cores "$((last - 1)),$last"
+  fi
+  if [ "$last" -ge 3 ]; then
+    run "big_site_4cores_$round" bench_big_site --cores "$((last - 3))-$last"
+  fi
+done
 # One open of the CMS window swings by a third on a loaded machine: it runs in rounds, each
 # beside its own plain fetch, parse and fill, and its row takes the median of their ratios.
 cms_rounds=${BENCH_CMS_ROUNDS:-7}
@@ -340,31 +352,56 @@ row("store_storm.py, the client with Live View under 10,000 camUpdate pushes at 
 ended = number(client_storm, r"SIGTERM to the end of the process: ([\d.]+) s")
 row("store_storm.py: SIGTERM two seconds after the storm to the end of the process", ended, None, "s", None,
     "within 1 s", None if ended is None else ended <= 1)
-big_site = text("big_site")
-gap = number(big_site, r"\| every app: longest GUI gap after login \| ([\d.]+) ms")
-normal_gap = number(big_site, r"\| every app: longest GUI gap after login \| [\d.]+ ms \| ([\d.]+) ms")
-row("`bench_big_site`, every app opened and closed in turn on the big site while every push kind storms: longest GUI "
-    "gap after login (reference: the longest on the normal demo)", gap, normal_gap, "ms",
-    gap / normal_gap if gap is not None and normal_gap else None, "at most 200 ms",
-    # The benchmark's own verdict: an app whose load never came or that never closed is no met goal.
-    None if gap is None else gap <= 200 and re.search(r"\| every app: longest GUI gap after login \|[^\n]*\| yes \|",
-                                                      big_site) is not None)
-# The longest wait of a small request sent every 200 ms while an app opened, loaded and closed:
-# one held behind another app's reply (the User app's lists every camera in each profile).
-for label in ("User", "every app"):
-    found = re.search(r"\| " + label + r": longest wait of a small request sent while it loads \| ([\d.]+) ms \| "
-                      r"([\d.]+) ms \| [^|]+\| [^|]+\| (\w+) \|", big_site or "")
-    held_ms = float(found.group(1)) if found else None
-    normal_ms = float(found.group(2)) if found else None
-    row("`bench_big_site`, %s: the longest a small request sent while it loads waited for its answer (reference: "
-        "the same on the normal demo)" % label, held_ms, normal_ms, "ms",
-        held_ms / normal_ms if held_ms is not None and normal_ms else None, "at most 1 s",
-        None if found is None else found.group(3) == "yes")
-waits = [float(w) for w in re.findall(r"\| SIGTERM, [^|]+\| ([\d.]+) ms", big_site or "")]
-held = re.search(r"\| SIGTERM, [^|]+\| not ", big_site or "")
-row("`bench_big_site`: SIGTERM at moments of a session on the big site to the end of the process (the longest)",
-    max(waits) / 1000 if waits else None, None, "s", None, "within 1 s",
-    None if not waits and not held else (not held and max(waits) <= 1000))
+# bench_big_site on two cores and on four, each in one or more rounds: each row takes the worst
+# round, and is met only when every round met it.
+import glob
+
+
+def worst(values):
+    values = [v for v in values if v is not None]
+    return max(values) if values else None
+
+
+def every(verdicts):
+    verdicts = list(verdicts)
+    return None if not verdicts or None in verdicts else all(verdicts)
+
+
+for cores in ("2cores", "4cores"):
+    rounds = [text(os.path.basename(path)[:-4])
+              for path in sorted(glob.glob(os.path.join(logs, "big_site_%s_*.log" % cores)))]
+    rounds = [r for r in rounds if r]
+    where = "on %s cores, %d round%s" % (cores[0], len(rounds), "" if len(rounds) == 1 else "s")
+    for label, key in (("longest GUI gap after login by the meter inside the client",
+                        r"every app: longest GUI gap after login"),
+                       ("longest answer to the outside probe's window pings after login",
+                        r"every app: longest answer to the outside probe after login[^|]*")):
+        ours = worst(number(r, r"\| " + key + r" \| ([\d.]+) ms") for r in rounds)
+        theirs = worst(number(r, r"\| " + key + r" \| [\d.]+ ms \| ([\d.]+) ms") for r in rounds)
+        row("`bench_big_site` %s, every app opened and closed in turn on the big site while every push kind "
+            "storms: %s (reference: the same on the normal demo)" % (where, label), ours, theirs, "ms",
+            ours / theirs if ours is not None and theirs else None, "at most 200 ms",
+            # The benchmark's own verdict: an app whose load never came or that never closed is no met goal.
+            every(None if number(r, r"\| " + key + r" \| ([\d.]+) ms") is None else
+                  re.search(r"\| " + key + r" \|[^\n]*\| yes \|", r) is not None for r in rounds))
+    # The longest wait of a small request sent every 200 ms while an app opened, loaded and closed:
+    # one held behind another app's reply (the User app's lists every camera in each profile).
+    for label in ("User", "every app"):
+        found = [re.search(r"\| " + label + r": longest wait of a small request sent while it loads \| ([\d.]+) ms \| "
+                           r"([\d.]+) ms \| [^|]+\| [^|]+\| (\w+) \|", r) for r in rounds]
+        held_ms = worst(float(f.group(1)) for f in found if f)
+        normal_ms = worst(float(f.group(2)) for f in found if f)
+        row("`bench_big_site` %s, %s: the longest a small request sent while it loads waited for its answer "
+            "(reference: the same on the normal demo)" % (where, label), held_ms, normal_ms, "ms",
+            held_ms / normal_ms if held_ms is not None and normal_ms else None, "at most 1 s",
+            every(f.group(3) == "yes" if f else None for f in found))
+    waits = [float(w) for r in rounds for w in re.findall(r"\| SIGTERM, [^|]+\| ([\d.]+) ms", r)]
+    held = any(re.search(r"\| SIGTERM, [^|]+\| not ", r) for r in rounds)
+    unmet = any(re.search(r"\| SIGTERM, [^|]+\|[^\n]*\| no \|", r) for r in rounds)
+    row("`bench_big_site` %s: SIGTERM at moments of a session on the big site to the end of the process, the "
+        "logout sent (the longest)" % where,
+        max(waits) / 1000 if waits else None, None, "s", None, "within 1 s",
+        None if not waits and not held else (not held and not unmet and max(waits) <= 1000))
 soak = text("soak")
 # The floor between window cycles (RSS with no management window open), over the seven floors
 # after the first cycle in twenty minutes: the first opening of the windows is a one-time

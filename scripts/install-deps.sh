@@ -20,6 +20,8 @@ packages=(
   fonts-dejavu-core fonts-roboto-unhinted
   # test server, headless display (and clicks in it for the screenshots), fuzzing
   python3 python3-aiohttp python3-cryptography xvfb xauth xdotool clang libclang-rt-14-dev
+  # the window ping probe of bench_big_site (a plain XCB client)
+  libxcb1-dev
   # a small window manager for the screenshots, so window frames and placement show as on a desktop
   openbox x11-utils
   # RTSP test cameras (GStreamer's RTSP server), zone data for time tests, curl for the download benchmark

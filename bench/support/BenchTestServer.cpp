@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +11,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QThread>
+#include <QTimer>
 
 BenchTestServer::BenchTestServer(const QStringList& extraArgs, const QStringList& launcher)
     : m_args(extraArgs), m_launcher(launcher)
@@ -59,10 +61,14 @@ bool BenchTestServer::Control(const QString& name, const QJsonValue& body, QJson
     const QByteArray bytes = body.isArray() ? QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact)
                                             : QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
     QNetworkReply* reply = manager.post(request, bytes);
-    QElapsedTimer waited;
-    waited.start();
-    while (!reply->isFinished() && waited.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Waits for the answer in an event loop that sleeps between events: a loop of processEvents
+    // with a maximum time never sleeps, and spun beside the client a benchmark measures.
+    if (!reply->isFinished()) {
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
     if (ok && answer)
         *answer = QJsonDocument::fromJson(reply->readAll()).object();

@@ -40,6 +40,7 @@ UlvoLoadingWidget::UlvoLoadingWidget(QWidget* parent) : QWidget(parent)
     setLayout(layout);
     UlvoDropShadowEffect::ApplyEffect(this, 0, true);
     setStyleSheet(QString::fromLatin1(kBoxStyle));
+    FixShadowShape(true);
     // Sized by its layout: sized before it had one, the box kept the bounds of its unplaced
     // children and cut its text to a few letters.
     SetText(::GetText(kLoadingTextId));
@@ -69,6 +70,16 @@ void UlvoLoadingWidget::SetBackgroundStyle(int style)
         setStyleSheet(QString::fromLatin1(kBoxStyle));
     else if (style == 1)
         setStyleSheet(QStringLiteral("QWidget#LoadWidgetBg{background-color: transparent; border: 0px;}"));
+    // Without its box, the outline is the spinner's frame and the text.
+    if (style == 0 || style == 1)
+        FixShadowShape(style == 0);
+}
+
+void UlvoLoadingWidget::FixShadowShape(bool fixed)
+{
+    // The light box is opaque inside its border: the spinner's frames never change its shadow.
+    if (auto* effect = qobject_cast<UlvoDropShadowEffect*>(graphicsEffect()))
+        effect->SetFixedShape(fixed);
 }
 
 void UlvoLoadingWidget::paintEvent(QPaintEvent*)

@@ -27,6 +27,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void FixShadowShape(bool fixed);
+
     QLabel* m_pText;
     UlvoMovieWidget* m_pMovie;
 };

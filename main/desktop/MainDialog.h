@@ -78,7 +78,8 @@ public:
     int GetExitCode() const { return m_exitCode; }
     // The process was asked to end (SIGTERM, SIGINT, SIGHUP): closes the window as the
     // operator would, logging out and keeping the settings, without asking about running
-    // downloads. True when the window closed (the event loop then ends with the exit code).
+    // downloads, within the time a signalled end is given from the signal's arrival. True
+    // when the window closed (the event loop then ends with the exit code).
     bool CloseOnTerminationSignal();
 
     // Any thread.
@@ -224,8 +225,10 @@ private:
     bool m_maskHiding = false;
     bool m_loggedIn = false;
     bool m_closingOnSignal = false;
-    // A close asked for by a signal ends within this: the settings and the logout share it.
+    // A close asked for by a signal waits for the settings' store until the first and for the
+    // logout to leave until the second (within its bounds), both counted from the signal.
     QDeadlineTimer m_signalCloseDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    QDeadlineTimer m_signalLogoutDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
     // The logout request of the last logout (0: none sent).
     int m_logoutRequest = 0;
     bool m_appFullScreenKept = false;

@@ -28,6 +28,7 @@
 #include "main/desktop/ApplicationMenu/UlvoSystemTrayIcon.h"
 #include "main/desktop/Login/Window/LoginWindow.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
+#include "main/desktop/TerminationSignals.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -50,13 +51,18 @@ constexpr int kRestartDelayMs = 3000;
 constexpr int kSettingsWaitMs = 10000;
 // How long a closing program waits for its logout to reach the server.
 constexpr int kLogoutSendWaitMs = 4000;
-// A program asked by a signal to end must be gone within five seconds, whatever the
-// server does: the settings' store is waited for within this much of it.
-constexpr int kSignalCloseBudgetMs = 2500;
-// The logout of a program asked by a signal to end is given this long to leave, and its
-// answer is not waited for past it: a request the program's end cuts off before it is
-// written never reaches the server, and a server busy with a big site's lists answers a
-// logout in half a second.
+// A program asked by a signal to end must be gone within a second of the signal, whatever the
+// server does and however long the GUI thread took to get to it; the system takes a few
+// hundred milliseconds of that to take back a big site's memory. The settings' store is
+// waited for until this long after the signal: the save goes out at the start of the close,
+// and the server keeps what it read whether its answer comes back or not.
+constexpr int kSignalCloseBudgetMs = 450;
+// The logout of a program asked by a signal to end is given until this long after the signal
+// to leave, at least kLogoutLeaveMinMs and at most kLogoutLeaveMs, and its answer is not waited
+// for past it: a request the program's end cuts off before it is written never reaches the
+// server, and a server busy with a big site's lists answers a logout in half a second.
+constexpr int kSignalLogoutByMs = 650;
+constexpr int kLogoutLeaveMinMs = 50;
 constexpr int kLogoutLeaveMs = 300;
 // Long enough for the session's players to have stopped and their windows to be deleted.
 constexpr int kReleaseMemoryAfterLogoutMs = 5000;
@@ -282,7 +288,8 @@ bool MainDialog::CloseOnTerminationSignal()
 {
     // Nobody is there to answer a question: the close goes through without one.
     m_closingOnSignal = true;
-    m_signalCloseDeadline = QDeadlineTimer(kSignalCloseBudgetMs);
+    m_signalCloseDeadline = QDeadlineTimer(TerminationTimeLeft(kSignalCloseBudgetMs));
+    m_signalLogoutDeadline = QDeadlineTimer(TerminationTimeLeft(kSignalLogoutByMs));
     if (close())
         return true;
     m_closingOnSignal = false;
@@ -303,7 +310,11 @@ void MainDialog::closeEvent(QCloseEvent* event)
     }
     // The program ends next, and with it the network thread: the session's logout must
     // reach the server first (bounded, should the server not answer).
-    WaitForRequestEnd(std::exchange(m_logoutRequest, 0), m_closingOnSignal ? kLogoutLeaveMs : kLogoutSendWaitMs);
+    // The logout's time to leave counts from the signal too.
+    WaitForRequestEnd(std::exchange(m_logoutRequest, 0),
+                      m_closingOnSignal ? int(qBound<qint64>(kLogoutLeaveMinMs, m_signalLogoutDeadline.remainingTime(),
+                                                             kLogoutLeaveMs))
+                                        : kLogoutSendWaitMs);
     SaveWindowGeometryAndState();
     event->accept();
     // The exit code reaches the start-up as the result of the event loop.

@@ -1,16 +1,24 @@
 #include "main/desktop/TerminationSignals.h"
+#include <QElapsedTimer>
 #include <QSocketNotifier>
+#include <atomic>
 #include <csignal>
+#include <ctime>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 int signalPipe[2] = {-1, -1};
+std::atomic<qint64> lastSignalMs{0};
+static_assert(std::atomic<qint64>::is_always_lock_free, "stored from a signal handler");
 
-// Only async-signal-safe work here: one byte into the pipe.
+// Only async-signal-safe work here: the time and one byte into the pipe.
 void HandleSignal(int)
 {
+    timespec now{};
+    if (::clock_gettime(CLOCK_MONOTONIC, &now) == 0)
+        lastSignalMs.store(qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
 }
@@ -34,4 +42,15 @@ void QuitOnTerminationSignals(QObject* context, std::function<void()> onSignal)
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+}
+
+qint64 TerminationTimeLeft(qint64 budgetMs)
+{
+    const qint64 signalled = lastSignalMs.load();
+    if (signalled <= 0)
+        return budgetMs;
+    // The clock the handler read.
+    QElapsedTimer clock;
+    clock.start();
+    return qBound<qint64>(0, budgetMs - (clock.msecsSinceReference() - signalled), budgetMs);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QtGlobal>
 #include <functional>
 
 class QObject;
@@ -10,3 +11,8 @@ class QObject;
 // Call once, on the GUI thread, after the application object exists; `context`
 // owns the watcher.
 void QuitOnTerminationSignals(QObject* context, std::function<void()> onSignal);
+
+// What is left of `budgetMs` since the last of these signals came (0 once it is spent; all of it
+// before any signal): the time an ending is given counts from the signal's arrival, however long
+// the GUI thread took to get to the call. Any thread.
+qint64 TerminationTimeLeft(qint64 budgetMs);

@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -36,17 +35,7 @@
 
 #include <algorithm>
 #include <memory>
-
-void ClickMiddle(QWidget* widget)
-{
-    const QPointF centre = QRectF(widget->rect()).center();
-    QPointer<QWidget> guard(widget);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    if (guard)
-        QApplication::sendEvent(widget, &release);
-}
+#include <utility>
 
 namespace {
 qint64 ResidentMb()
@@ -82,16 +71,6 @@ private:
     qint64 m_last = 0;
     QTimer m_timer;
 };
-
-template <typename Window>
-Window* ShownWindow()
-{
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* window = qobject_cast<Window*>(widget))
-            if (window->isVisible())
-                return window;
-    return nullptr;
-}
 
 void CloseApp(BigSiteMeter& meter, QPointer<UlvoAppWindow> app, int ms)
 {
@@ -142,22 +121,24 @@ ProfileEditorFigures MeasureProfileEditor(MainDialog* dialog, int ms)
     QElapsedTimer clock;
     clock.start();
     auto probe = std::make_unique<TickProbe>();
+    figures.clickedAt = BigSiteStepNow();
     meter.Run([list] { ClickMiddle(list->GetEditButton()); });
     QPointer<ProfileEditor> editor;
     const bool opened = meter.Wait(
         [&editor] {
             if (!editor)
-                editor = ShownWindow<ProfileEditor>();
+                editor = BigSiteShownWindow<ProfileEditor>();
             return editor && !editor->IsLoadingForms() && !editor->IsMasked();
         },
         ms);
     figures.openMs = clock.elapsed();
     meter.Turn(1000);
-    figures.openGapMs = std::max(meter.longestMs, probe->longestMs);
+    figures.loadedAt = BigSiteStepNow();
     if (!opened || !editor) {
         CloseApp(meter, app.data(), ms);
         return figures;
     }
+    figures.openGapMs = std::max(meter.longestMs, probe->longestMs);
     // One right of the last camera changed, as a click on its box does, then Save clicked.
     PrivilegeEditForm* cameras = editor->GetForms().value(GetPrivilegeSections().indexOf(SECTION_CAMERA));
     meter.longestMs = 0;
@@ -184,16 +165,20 @@ ProfileEditorFigures MeasureProfileEditor(MainDialog* dialog, int ms)
         figures.saveMs = clock.elapsed();
         meter.Turn(1000);
     }
+    figures.savedAt = BigSiteStepNow();
     // The click on Save runs the request's local event loop, which the meter counts as one turn:
     // the tick probe tells what the thread was held.
-    figures.saveGapMs = probe->longestMs;
+    if (saved)
+        figures.saveGapMs = probe->longestMs;
     meter.longestMs = 0;
     probe = std::make_unique<TickProbe>();
     if (editor)
         meter.Run([&editor] { ClickMiddle(editor->GetHeader()->GetCloseButton()); });
     const bool closed = meter.Wait([&editor] { return !editor || !editor->isVisible(); }, ms);
     meter.Turn(500);
-    figures.closeGapMs = std::max(meter.longestMs, probe->longestMs);
+    figures.closedAt = BigSiteStepNow();
+    if (closed)
+        figures.closeGapMs = std::max(meter.longestMs, probe->longestMs);
     probe.reset();
     CloseApp(meter, app.data(), ms);
     figures.ended = saved && closed;
@@ -222,6 +207,7 @@ EmapEditorFigures MeasureEmapEditor(MainDialog* dialog, int ms)
     meter.longestMs = 0;
     QElapsedTimer clock;
     clock.start();
+    figures.step.clickedAt = BigSiteStepNow();
     meter.Run([&list] { ClickMiddle(list->GetEditButton()); });
     QPointer<EmapEditorWidget> editor = list ? list->GetOpenEditor(id) : nullptr;
     const int bits[5] = {UlvoSrcTreeWidget::LOAD_CAMERAS, UlvoSrcTreeWidget::LOAD_EMAPS, UlvoSrcTreeWidget::LOAD_DOORS,
@@ -245,16 +231,19 @@ EmapEditorFigures MeasureEmapEditor(MainDialog* dialog, int ms)
     figures.filledMs = clock.elapsed();
     meter.Turn(2000);
     note();
-    qint64 gap = meter.longestMs;
-    meter.longestMs = 0;
+    figures.step.loadedAt = BigSiteStepNow();
+    const qint64 openGap = std::exchange(meter.longestMs, 0);
     if (editor)
         meter.Run([&editor] { ClickMiddle(editor->GetHeader()->GetCloseButton()); });
     const bool closed = meter.Wait([&editor] { return !editor || !editor->isVisible(); }, ms);
     meter.Turn(1000);
     note();
+    figures.step.closedAt = BigSiteStepNow();
     figures.rssAfterMb = ResidentMb();
-    figures.gapMs = std::max(gap, meter.longestMs);
-    figures.ended = loaded && closed;
+    if (loaded && closed) {
+        figures.step.openGapMs = openGap;
+        figures.step.closeGapMs = meter.longestMs;
+    }
     CloseApp(meter, list.data(), ms);
     return figures;
 }

@@ -2,14 +2,13 @@
 // The editors of the big site that open over a list of the site's size, as a user opens them
 // from their app: the User app's profile editor over a profile that lists every camera (opened,
 // one right changed and saved, closed) and the e-map editor of the first map (opened until its
-// device tree is filled, closed), each by clicks on their buttons under the stall meter.
+// device tree is filled, closed), each by clicks on their buttons under the stall meter, each
+// phase's moments on the monotonic clock for the outside probe.
+#include "BigSiteUserSteps.h"
+
 #include <QtGlobal>
 
 class MainDialog;
-class QWidget;
-
-// A click where the user's lands: the widget's middle, pressed and released.
-void ClickMiddle(QWidget* widget);
 
 struct ProfileEditorFigures
 {
@@ -19,9 +18,18 @@ struct ProfileEditorFigures
     // until the save was answered and the lists reloaded.
     qint64 openMs = 0;
     qint64 saveMs = 0;
-    qint64 openGapMs = 0;
-    qint64 saveGapMs = 0;
-    qint64 closeGapMs = 0;
+    // The longest the GUI thread was held in each phase (-1: the phase did not come): from the
+    // Edit click until the editor loaded, from the right's change and the Save click until the
+    // reload, from the close click until it closed.
+    qint64 openGapMs = -1;
+    qint64 saveGapMs = -1;
+    qint64 closeGapMs = -1;
+    // The moments between the phases (QElapsedTimer::msecsSinceReference): the Edit click, the
+    // editor loaded, the save answered and reloaded, the editor closed.
+    qint64 clickedAt = 0;
+    qint64 loadedAt = 0;
+    qint64 savedAt = 0;
+    qint64 closedAt = 0;
 };
 
 // In an open User app of the dialog; -1 figures when it did not come.
@@ -29,11 +37,11 @@ ProfileEditorFigures MeasureProfileEditor(MainDialog* dialog, int ms);
 
 struct EmapEditorFigures
 {
-    bool ended = false;
-    // From the Edit click until the source tree is filled and the editor unmasked; the longest
-    // gap until then and through the close.
+    // From the Edit click until the source tree is filled and the editor unmasked (and what it
+    // asked for next), and its close by its close button.
+    BigSiteStepFigures step;
+    // From the Edit click until the source tree is filled and the editor unmasked.
     qint64 filledMs = 0;
-    qint64 gapMs = 0;
     // Each of the tree's loads, from the click until it came in (in the order of its bits:
     // cameras, e-maps, doors, I/O modules, POS devices).
     qint64 loadMs[5] = {-1, -1, -1, -1, -1};

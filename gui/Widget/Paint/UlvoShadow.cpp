@@ -6,13 +6,45 @@
 
 #include <QMap>
 #include <QPainter>
+#include <QPixmap>
+#include <QTransform>
 #include <QTimerEvent>
+
+// Qt's own blur, which Qt Widgets exports for Qt's other modules: the one its drop-shadow
+// effect blurs with, so that a shadow drawn from its own image looks as the plain effect's.
+// NOLINTNEXTLINE(readability-identifier-naming): Qt's name
+void qt_blurImage(QPainter* p, QImage& blurImage, qreal radius, bool quality, bool alphaOnly, int transposed);
 
 namespace {
 // One toggle count for every shadow: blinks never overlap in practice, the desktop
 // blinks one window at a time.
 int g_nBlinkToggles = 0;
+
+// The shadow a drop-shadow effect draws under a source's picture (padded to the effect's
+// bounds), made as Qt's drop-shadow filter makes it: the picture's alpha moved by the offset,
+// blurred, and filled with the colour.
+QImage DropShadowImage(const QPixmap& source, const QPointF& offset, qreal radius, const QColor& colour)
+{
+    QImage moved(source.size(), QImage::Format_ARGB32_Premultiplied);
+    moved.setDevicePixelRatio(source.devicePixelRatioF());
+    moved.fill(0);
+    QPainter painter(&moved);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(offset, source);
+    painter.end();
+    QImage blurred(moved.size(), QImage::Format_ARGB32_Premultiplied);
+    blurred.setDevicePixelRatio(source.devicePixelRatioF());
+    blurred.fill(0);
+    painter.begin(&blurred);
+    qt_blurImage(&painter, moved, radius, false, true, 0);
+    painter.end();
+    painter.begin(&blurred);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(blurred.rect(), colour);
+    painter.end();
+    return blurred;
 }
+} // namespace
 
 UlvoShadow::UlvoShadow(QWidget* target) : QWidget(target ? target->parentWidget() : nullptr), m_pTarget(target)
 {
@@ -268,6 +300,54 @@ UlvoDropShadowEffect::UlvoDropShadowEffect(const DropShadowParams& params)
     setBlurRadius(params.blurRadius);
     setOffset(params.offset);
     setColor(params.colour);
+    // A shadow made for other values is made again.
+    const auto forget = [this] { m_shadow = QImage(); };
+    connect(this, &QGraphicsDropShadowEffect::blurRadiusChanged, this, forget);
+    connect(this, &QGraphicsDropShadowEffect::offsetChanged, this, forget);
+    connect(this, &QGraphicsDropShadowEffect::colorChanged, this, forget);
+}
+
+void UlvoDropShadowEffect::SetFixedShape(bool fixed)
+{
+    m_blFixedShape = fixed;
+    m_shadow = QImage();
+    update();
+}
+
+void UlvoDropShadowEffect::draw(QPainter* painter)
+{
+    const QTransform transform = painter->worldTransform();
+    // Drawn scaled or turned (a widget rendered into a scaled picture), the shadow is the plain
+    // effect's.
+    if (!m_blFixedShape || transform.type() > QTransform::TxTranslate || (blurRadius() <= 0 && offset().isNull())) {
+        m_shadow = QImage();
+        QGraphicsDropShadowEffect::draw(painter);
+        return;
+    }
+    const QRectF source = sourceBoundingRect(Qt::LogicalCoordinates);
+    const QPointF sourceAt = transform.map(source.topLeft());
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (m_shadow.isNull() || m_shadowSourceSize != source.size() || !qFuzzyCompare(m_shadowPixelRatio, ratio)) {
+        QPoint at;
+        const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &at, PadToEffectiveBoundingRect);
+        if (pixmap.isNull())
+            return;
+        m_shadow = DropShadowImage(pixmap, offset(), blurRadius(), color());
+        m_shadowSourceSize = source.size();
+        m_shadowPixelRatio = ratio;
+        m_shadowShift = QPointF(at) - sourceAt;
+        painter->save();
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(QPointF(at), m_shadow);
+        painter->drawPixmap(at, pixmap);
+        painter->restore();
+        return;
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(sourceAt + m_shadowShift, m_shadow);
+    painter->restore();
+    drawSource(painter);
 }
 
 bool UlvoDropShadowEffect::GetPreset(int preset, DropShadowParams* out)

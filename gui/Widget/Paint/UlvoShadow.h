@@ -108,6 +108,26 @@ public:
     // a shadow widget (button shadow for presets 1 and 2, panel shadow for the others).
     static void ApplyEffect(QWidget* widget, int preset, bool fallback);
     static bool GetPreset(int preset, DropShadowParams* out);
+    // For a widget whose outline stays as long as its size does (a box opaque inside its
+    // border): its shadow is made once for each size and drawn from that image, and the widget
+    // itself is drawn directly, so that a repaint inside it (a spinner's next frame) does not
+    // render the whole widget offscreen and blur it again. Off by default: a widget whose
+    // outline its children draw needs the shadow of each repaint. Each call makes the shadow
+    // afresh at the next paint.
+    void SetFixedShape(bool fixed);
+    bool IsFixedShape() const { return m_blFixedShape; }
+
+protected:
+    void draw(QPainter* painter) override;
+
+private:
+    bool m_blFixedShape = false;
+    // The shadow alone, as the plain effect draws it under its source, for a source of this
+    // logical size drawn at this pixel ratio, and where it lies from the source's corner.
+    QImage m_shadow;
+    QSizeF m_shadowSourceSize;
+    qreal m_shadowPixelRatio = 0;
+    QPointF m_shadowShift;
 };
 
 void SetDropShadowEffect(QWidget* widget, const DropShadowParams& params);

@@ -13,7 +13,14 @@ UlvoMovieWidget::UlvoMovieWidget(const QString& path, QWidget* parent) : QWidget
     if (!m_pMovie->isValid()) {
         delete m_pMovie;
         m_pMovie = nullptr;
+        return;
     }
+    // Painted again when the movie shows its next frame, and once more when it stops (to clear
+    // the last frame). A repaint asked for at every paint, as this widget did, kept the GUI
+    // thread painting the widget and everything it lies over (a loading box's drop shadow
+    // rendered and blurred again each time) as fast as it could, for as long as the movie ran.
+    connect(m_pMovie, &QMovie::frameChanged, this, [this] { update(); });
+    connect(m_pMovie, &QMovie::stateChanged, this, [this] { update(); });
 }
 
 void UlvoMovieWidget::Start()
@@ -45,8 +52,6 @@ void UlvoMovieWidget::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawPixmap(QRect(QPoint((width() - logical.width()) / 2, (height() - logical.height()) / 2), logical),
                        frame);
-    // Keep painting while the movie runs.
-    update();
 }
 
 UlvoInfoIcon::UlvoInfoIcon(QWidget* parent) : QWidget(parent)

@@ -238,13 +238,17 @@ void LogFilter::FillDevTable() const
     if (source.hbId == -1 && source.type != kGroupSourceType)
         if (UlvoSrcList* sources = GlobalStore::GetSrcList())
             source = sources->GetAllServers();
-    // Column 0's role 258 holds the device kind here, not a server id.
+    // Column 0's role 258 holds the device kind here, not a server id. The lists are read as
+    // they are shared with the store: a walk of the copy's own lists would first copy each of
+    // its 100,000 records on a big site.
+    const RecServerSrc& devices = source;
     std::vector<FilterCamList::CamRow> rows;
-    for (const SrcItemInfo& camera : source.cameras)
+    rows.reserve(size_t(devices.cameras.size() + devices.ioModules.size() + devices.posDevices.size()));
+    for (const SrcItemInfo& camera : devices.cameras)
         rows.push_back({camera.id, DEVICE_CAMERA, camera.name, true});
-    for (const SrcItemInfo& module : source.ioModules)
+    for (const SrcItemInfo& module : devices.ioModules)
         rows.push_back({module.id, DEVICE_IOMODULE, module.name, true});
-    for (const PosDeviceInfo& pos : source.posDevices)
+    for (const PosDeviceInfo& pos : devices.posDevices)
         rows.push_back({pos.id, DEVICE_POS, pos.name, true});
     m_pDevices->SetCameras(rows);
     m_pDevices->Commit();

@@ -4,13 +4,19 @@
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Panel/UlvoPanel.h"
 #include "gui/Panel/UlvoScreenMask.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
 #include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
+#include <QGraphicsDropShadowEffect>
 #include <QLineEdit>
+#include <QMovie>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
@@ -55,6 +61,45 @@ QPoint ContentPos(UlvoPanel* panel)
 {
     return panel->GetContentWidget()->pos();
 }
+
+// Counts a widget's paints, and those into an offscreen picture rather than into its window:
+// a drop-shadow effect renders its widget so into a pixmap to blur it.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+    int offscreen = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            // Where the widget's painting goes: a painter begun on it now joins that painting.
+            auto* widget = static_cast<QWidget*>(watched);
+            QPainter probe(widget);
+            const QPaintEngine* engine = probe.paintEngine();
+            QBackingStore* store = widget->window()->backingStore();
+            if (engine && store && engine->paintDevice() != store->paintDevice())
+                ++offscreen;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A loading mask shown with its spinner over a shown window.
+struct ShownLoadingMask
+{
+    ShownLoadingMask()
+    {
+        parent.resize(400, 300);
+        parent.show();
+        mask.Show(true);
+    }
+    QWidget parent;
+    UlvoLoadingMask mask{&parent};
+};
 } // namespace
 
 class TestGuiPanel : public QObject
@@ -80,6 +125,10 @@ private slots:
     void loadingMaskMinimumAndNegativeOffset();
     void loadingSizeTracking();
     void transparentMaskBlocksOnly();
+    void spinnerPaintsOncePerFrame();
+    void spinnerFrameDoesNotRenderBoxOffscreen();
+    void loadingBoxShadowAsPlainEffect_data();
+    void loadingBoxShadowAsPlainEffect();
 
     void hintWidths_data();
     void hintWidths();
@@ -350,6 +399,88 @@ void TestGuiPanel::transparentMaskBlocksOnly()
     const QImage after = parent.grab().toImage();
     QCOMPARE(after.pixel(100, 100), before.pixel(100, 100));
     QCOMPARE(parent.childAt(100, 100), &mask);
+}
+
+void TestGuiPanel::spinnerPaintsOncePerFrame()
+{
+    ShownLoadingMask shown;
+    UlvoMovieWidget* spinner = shown.mask.GetLoadingWidget()->GetMovieWidget();
+    QVERIFY(spinner->GetMovie());
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.parent));
+    PaintCounter paints(spinner);
+    QSignalSpy frames(spinner->GetMovie(), &QMovie::frameChanged);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 6, 30000);
+    // Once for each frame shown, the frame that was shown first and the stop at most besides.
+    QVERIFY2(paints.paints <= frames.count() + 2,
+             qPrintable(QStringLiteral("%1 paints for %2 frames").arg(paints.paints).arg(frames.count())));
+    QVERIFY(paints.paints >= 3);
+}
+
+void TestGuiPanel::spinnerFrameDoesNotRenderBoxOffscreen()
+{
+    ShownLoadingMask shown;
+    UlvoLoadingWidget* box = shown.mask.GetLoadingWidget();
+    QVERIFY(qobject_cast<UlvoDropShadowEffect*>(box->graphicsEffect()));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.parent));
+    PaintCounter paints(box);
+    QSignalSpy frames(box->GetMovieWidget()->GetMovie(), &QMovie::frameChanged);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 6 && paints.paints >= 4, 30000);
+    // The box's shadow is made once for its size; its spinner's frames draw the box directly.
+    QVERIFY2(paints.offscreen <= 1, qPrintable(QStringLiteral("the box was rendered offscreen %1 times in %2 frames")
+                                                   .arg(paints.offscreen)
+                                                   .arg(frames.count())));
+}
+
+void TestGuiPanel::loadingBoxShadowAsPlainEffect_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the loading text") << QString();
+    QTest::newRow("a longer text after the first paint") << QStringLiteral("Loading the list of every camera...");
+}
+
+void TestGuiPanel::loadingBoxShadowAsPlainEffect()
+{
+    QFETCH(QString, text);
+    // The same box twice, the second with the plain effect of the same values.
+    ShownLoadingMask ours;
+    ShownLoadingMask plain;
+    DropShadowParams preset{};
+    QVERIFY(UlvoDropShadowEffect::GetPreset(0, &preset));
+    auto* effect = new QGraphicsDropShadowEffect;
+    effect->setBlurRadius(preset.blurRadius);
+    effect->setOffset(preset.offset);
+    effect->setColor(preset.colour);
+    plain.mask.GetLoadingWidget()->setGraphicsEffect(effect);
+    for (ShownLoadingMask* shown : {&ours, &plain})
+        shown->mask.GetLoadingWidget()->GetMovieWidget()->Stop();
+    // The first paint makes the shadow; a longer text then widens the box, whose shadow is made again.
+    ours.parent.grab();
+    if (!text.isEmpty()) {
+        for (ShownLoadingMask* shown : {&ours, &plain})
+            shown->mask.SetText(text);
+        ours.parent.grab();
+    }
+    const QRect box = ours.mask.GetLoadingWidget()->geometry();
+    QCOMPARE(plain.mask.GetLoadingWidget()->geometry(), box);
+    const QImage drawn = ours.parent.grab().toImage();
+    const QImage expected = plain.parent.grab().toImage();
+    // Around the box, as far as the shadow reaches (blur 4, two pixels down). The box itself is
+    // drawn directly, not from an offscreen copy: its rounded corners' edge pixels may round
+    // to one level apart.
+    int differing = 0;
+    QString first;
+    for (int y = box.top() - 6; y <= box.bottom() + 8; ++y)
+        for (int x = box.left() - 6; x <= box.right() + 6; ++x)
+            if (!box.contains(x, y) && drawn.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                first = QStringLiteral("(%1, %2): %3 instead of %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(drawn.pixel(x, y), 8, 16)
+                            .arg(expected.pixel(x, y), 8, 16);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, first %2").arg(differing).arg(first)));
+    // The shadow is there: under the box's middle it darkens the mask.
+    QVERIFY(qGray(drawn.pixel(box.center().x(), box.bottom() + 2)) <
+            qGray(drawn.pixel(box.center().x(), box.bottom() + 30)));
 }
 
 void TestGuiPanel::hintWidths_data()

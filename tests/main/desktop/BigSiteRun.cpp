@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -40,6 +41,7 @@
 #include <mutex>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -146,12 +148,18 @@ bool BigSiteMeter::Wait(const std::function<bool()>& done, int ms)
         if (g_watchdog)
             g_watchdog->Arm(false);
     });
+    // Each turn waits for an event, at most until the next tick, which checks done() again. A turn
+    // given a time (processEvents with a maximum) never waits: the loop then spun the GUI thread at
+    // full speed beside the client it measures, on a machine of two cores half of it.
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.start(5);
     while (!done()) {
         if (total.elapsed() > ms)
             return false;
         QElapsedTimer turn;
         turn.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (g_watchdog)
             g_watchdog->Beat();
@@ -267,27 +275,40 @@ BigSiteAppFigures BigSiteOpenAndClose(BigSiteServer& server, MainDialog* dialog,
     const int widgetsBefore = QApplication::allWidgets().size();
     BigSiteMeter meter;
     QPointer<UlvoBaseWindow> window;
+    const auto now = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock.msecsSinceReference();
+    };
+    // The meter's longest turn since the last phase ended.
+    const auto phaseGap = [&meter] { return std::exchange(meter.longestMs, 0); };
     {
         BigSiteLayoutPasses layouts;
         QElapsedTimer opening;
         opening.start();
+        figures.clickedAt = now();
         // The app's construction holds the GUI thread as any turn does.
         meter.Run([&window, dialog, type] { window = dialog->GetWinMgr()->CreateApp(type, Json::Value()); });
+        figures.builtAt = now();
+        figures.buildGapMs = phaseGap();
         figures.opened = !window.isNull();
         figures.loaded =
             meter.Wait([&window] { return !window || (window->isVisible() && !window->IsMasked()); }, ms) && window;
         figures.openMs = opening.elapsed();
+        figures.loadedAt = now();
+        figures.loadGapMs = phaseGap();
         // What its first load asked for next (a page's rows, a category's counts) comes too.
         meter.Turn(2000);
         figures.requests = server.CountRequests() - requestsBefore;
         figures.widgets = QApplication::allWidgets().size() - widgetsBefore;
         figures.layoutPasses = layouts.passes;
     }
-    figures.openGapMs = meter.longestMs;
-    meter.longestMs = 0;
+    figures.useGapMs = phaseGap();
+    figures.openGapMs = std::max({figures.buildGapMs, figures.loadGapMs, figures.useGapMs});
     figures.tooLongShown = BigSiteShownTexts(GetText(kListTooLongTextId));
     if (window && whileOpen)
         whileOpen(window);
+    figures.usedAt = now();
     if (window) {
         // A click where the user's lands: the button's middle, pressed and released.
         QWidget* close = window->GetHeader()->GetCloseButton();
@@ -304,6 +325,7 @@ BigSiteAppFigures BigSiteOpenAndClose(BigSiteServer& server, MainDialog* dialog,
     figures.closed = meter.Wait([&window] { return !window || !window->isVisible(); }, ms);
     meter.Turn(500);
     figures.closeGapMs = meter.longestMs;
+    figures.closedAt = now();
     return figures;
 }
 
@@ -324,7 +346,7 @@ bool BigSiteRestoreWindows(BigSiteServer& server, const QList<int>& types)
 
 BigSiteSigterm BigSiteSigtermRun(BigSiteServer& server, const QString& client, const QString& sourceDir,
                                  const char* password, const QString& api, const QString& method, int afterMs,
-                                 int loadMs, int endMs)
+                                 int loadMs, int endMs, const QString& platform)
 {
     BigSiteSigterm result;
     QTemporaryDir home;
@@ -336,7 +358,7 @@ BigSiteSigterm BigSiteSigtermRun(BigSiteServer& server, const QString& client, c
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     // Under the sanitizers: the program is cut at any moment of a storm, and what work in
     // flight then holds (a task-queue reply's, seen once) is not a leak of a session that

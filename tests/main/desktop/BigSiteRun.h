@@ -84,6 +84,18 @@ struct BigSiteAppFigures
     qint64 openMs = 0;
     qint64 openGapMs = 0;
     qint64 closeGapMs = 0;
+    // The phases of the run, each with the longest turn of the GUI thread in it: the app's
+    // construction (the click's handling), until its first load is shown, its use (what that load
+    // asked for next, and whileOpen), its close. The moments between them are on the monotonic
+    // clock (QElapsedTimer::msecsSinceReference), for a probe outside the process to match.
+    qint64 buildGapMs = 0;
+    qint64 loadGapMs = 0;
+    qint64 useGapMs = 0;
+    qint64 clickedAt = 0;
+    qint64 builtAt = 0;
+    qint64 loadedAt = 0;
+    qint64 usedAt = 0;
+    qint64 closedAt = 0;
 };
 
 // Opens the app in the logged-in window while a storm runs, waits (at most `ms`) for its first
@@ -111,7 +123,7 @@ struct BigSiteSigterm
 // The program (the client executable) logged in on the site with --auto-login (its password
 // sealed by the source tree's scripts/protect-password.py); once a request of api/method went out
 // (and `afterMs` later, a storm under way), SIGTERM, and the time until it ended (at most `endMs`;
-// then it is killed).
+// then it is killed). It draws on the given Qt platform (the X server of DISPLAY with "xcb").
 BigSiteSigterm BigSiteSigtermRun(BigSiteServer& server, const QString& client, const QString& sourceDir,
                                  const char* password, const QString& api, const QString& method, int afterMs,
-                                 int loadMs, int endMs);
+                                 int loadMs, int endMs, const QString& platform = QStringLiteral("offscreen"));

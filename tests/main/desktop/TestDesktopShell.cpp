@@ -41,6 +41,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <csignal>
 
@@ -507,6 +508,30 @@ private slots:
         }
         // The test run's own handler comes back.
         QCOMPARE(::sigaction(signalNumber, &before, nullptr), 0);
+    }
+
+    // The time a signalled end is given counts from the signal's arrival: a GUI thread held by
+    // other work when the signal came has that much less of it left once it gets to the call.
+    void TerminationTimeCountsFromTheSignal()
+    {
+        struct sigaction before = {};
+        QCOMPARE(::sigaction(SIGTERM, nullptr, &before), 0);
+        constexpr qint64 kBudgetMs = 100000;
+        constexpr qint64 kHeldMs = 300;
+        qint64 left = -1;
+        {
+            QObject context;
+            QuitOnTerminationSignals(&context, [&left] { left = TerminationTimeLeft(kBudgetMs); });
+            QCOMPARE(::raise(SIGTERM), 0);
+            // The GUI thread held by work of its own after the signal came.
+            QElapsedTimer held;
+            held.start();
+            while (held.elapsed() < kHeldMs)
+                QThread::msleep(10);
+            QTRY_VERIFY(left >= 0);
+        }
+        QCOMPARE(::sigaction(SIGTERM, &before, nullptr), 0);
+        QVERIFY2(left <= kBudgetMs - kHeldMs, qPrintable(QStringLiteral("%1 ms of %2 left").arg(left).arg(kBudgetMs)));
     }
 
     // The whole client in a process of its own, logged in to the test server, asked to end
