@@ -111,6 +111,34 @@ class TestIdsAndRights(DemoSessions, unittest.TestCase):
                         isCheckPriv=False)
         self.assertEqual(self.outputs(self.on_owner(cam, DO_API, "Enum")), [True, True])
 
+    def test_recording_server_describes_its_camera_and_streams_by_its_own_id(self):
+        # The POS display page asks the device's server for the paired camera's streams by the
+        # id that server gives it.
+        # A camera whose id there is another camera's site id: the answer is this camera's.
+        cam = self.mixed_camera()
+        asked = {"cameraIds": str(cam["camIdOnRecServer"]), "basic": True, "streamInfo": True}
+        inner = dict(asked, api="ULVO.Tarnwatch.Camera", method="GetInfo", version=8)
+        forwarded = call(self.base, "ULVO.Tarnwatch.CMS", "Redirect", 1, hbId=cam["ownerHbId"], webAPI=inner)
+        self.assertTrue(forwarded.get("success"), forwarded)
+        central = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, **dict(asked, cameraIds=str(cam["id"])))
+        rows = [  # the reply, the camera it describes, under which id
+            ("on its recording server", forwarded["data"]["cameras"], cam["camIdOnRecServer"]),
+            ("on the central server", central["cameras"], cam["id"]),
+        ]
+        for what, described, cam_id in rows:
+            with self.subTest(what):
+                self.assertEqual([(c["id"], c["name"]) for c in described], [(cam_id, cam["name"])])
+                detail = described[0]["detailInfo"]
+                self.assertEqual([(s["type"], s["resolution"], s["fps"]) for s in described[0]["stm_info"]],
+                                 [(0, detail["camResolution"], detail["camFps"]),
+                                  (1, detail["camLiveResolution"], detail["camLiveFps"]),
+                                  (2, detail["camMobileResolution"], detail["camMobileFps"])])
+                self.assertTrue(all(s["resolution"] for s in described[0]["stm_info"]))
+                self.assertIsInstance(described[0]["blThirdStream"], bool)
+        # A camera asked without its streams is described without them.
+        plain = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(cam["id"]))["cameras"][0]
+        self.assertNotIn("stm_info", plain)
+
     def test_limited_account_plays_back_what_it_may_by_the_ids_the_timeline_sends(self):
         guard, admin = self.log_in(*GUARD), self.log_in(*ADMIN)
         reception, entrance = self.camera("Reception"), self.camera("Main entrance")

@@ -167,6 +167,8 @@ void AddOnsContentWidget::SlotEnableBtnPressed()
         UlvoMsgWidget* box = AskQuestion(TranslateTextKey(
             stopped ? "tq_generic_setting_centralized_enable" : "tq_generic_setting_change_from_rec_to_others_alert"));
         if (box) {
+            // Stopping the package unpairs this recording server from its host.
+            box->SetConfirmsRisk(!stopped);
             if (stopped)
                 connect(box, &UlvoMsgWidget::SigYesClicked, this, &AddOnsContentWidget::SlotCheckSambaEnable);
             else

@@ -142,18 +142,24 @@ void HomeModeBindingDevWin::SlotUpdateBtnStatus()
     m_pUnbindAll->setEnabled(usable);
 }
 
+// An unbound phone stops switching home mode by its place until it is bound again from the
+// phone: Return keeps it bound.
 void HomeModeBindingDevWin::SlotConfirmUnbind()
 {
     if (UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("home_mode_unbind_hint"),
-                                                       MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true))
+                                                       MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)) {
+        box->SetConfirmsRisk();
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &HomeModeBindingDevWin::SlotUnbind);
+    }
 }
 
 void HomeModeBindingDevWin::SlotConfirmUnbindAll()
 {
     if (UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("home_mode_unbind_hint"),
-                                                       MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true))
+                                                       MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)) {
+        box->SetConfirmsRisk();
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &HomeModeBindingDevWin::SlotUnbindAll);
+    }
 }
 
 void HomeModeBindingDevWin::SlotUnbind()

@@ -1,6 +1,7 @@
 #include "main/app/System/SysStorageWidget.h"
 
 #include "gui/Button/UlvoBaseButton.h"
+#include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Grid/UlvoFitContentHeightTable.h"
 #include "gui/Panel/UlvoFieldSet.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -154,7 +155,9 @@ void SysStorageWidget::CreateVolumeCardStrip(QWidget* parent, QHBoxLayout* row)
     m_pCardLayout->setSizeConstraint(QLayout::SetMinimumSize);
     m_pCardStrip->setWidget(m_pCardRow);
     m_pCardStrip->setWidgetResizable(true);
-    auto makeHolder = [parent](UlvoBaseButton*& button, const char* name) {
+    // The buttons page through the cards as the lists' paging bars page: the bar's arrow of
+    // each state centred on a face the style sheet leaves clear.
+    auto makeHolder = [parent](UlvoBaseButton*& button, const char* name, const char* arrow) {
         auto* holder = new QWidget(parent);
         holder->setFixedSize(80, 208);
         auto* layout = new QHBoxLayout(holder);
@@ -164,11 +167,15 @@ void SysStorageWidget::CreateVolumeCardStrip(QWidget* parent, QHBoxLayout* row)
         button = new UlvoBaseButton(holder);
         button->setObjectName(QLatin1String(name));
         button->setFixedSize(40, 62);
+        const QString image =
+            QStringLiteral(":/gui/images/%x/PagingBar/") + QLatin1String(arrow) + QStringLiteral("_%1.png");
+        button->SetIconDelegate(
+            new UlvoButtonIconDelegate(image, Qt::AlignCenter, QStringLiteral("pressed"), QMap<int, QString>()));
         layout->addWidget(button);
         return holder;
     };
-    m_pPreviousHolder = makeHolder(m_pPrevious, "StoragePreviousBtn");
-    m_pNextHolder = makeHolder(m_pNext, "StorageNextBtn");
+    m_pPreviousHolder = makeHolder(m_pPrevious, "StoragePreviousBtn", "bt_previous");
+    m_pNextHolder = makeHolder(m_pNext, "StorageNextBtn", "bt_next");
     connect(m_pPrevious, &QPushButton::clicked, this, &SysStorageWidget::SlotPrevious);
     connect(m_pNext, &QPushButton::clicked, this, &SysStorageWidget::SlotNext);
     m_pPrevious->hide();

@@ -2,6 +2,7 @@
 
 #include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/PosPairedCamera.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
@@ -37,10 +38,8 @@ QString ListValue(int value, const QList<QPair<int, const char*>>& choices)
 
 int GetPosPairedCamIdOnServer(const QModelIndex& row)
 {
-    UlvoSrcList* sources = GlobalStore::GetSrcList();
-    const int hbId = row.data(POS_ROLE_HB_ID).toInt();
-    const int camId = row.data(POS_ROLE_PAIREDCAM_ID).toInt();
-    return sources ? sources->GetRecServerCamId(hbId, camId) : (hbId == 0 ? camId : 0);
+    return ::GetPosPairedCamIdOnServer(GlobalStore::GetSrcList(), row.data(POS_ROLE_HB_ID).toInt(),
+                                       row.data(POS_ROLE_PAIREDCAM_ID).toInt());
 }
 
 SrcItemInfo GetPosPairedCamera(const QModelIndex& row)

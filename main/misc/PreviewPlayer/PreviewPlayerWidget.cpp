@@ -3,6 +3,7 @@
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/PosPairedCamera.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/app/Transaction/Live/TransOsdMsgWidget.h"
@@ -420,8 +421,7 @@ void PreviewPlayerWidget::RefreshPosCamera()
     if (m_nType != TYPE_POS || !sources)
         return;
     const PosDeviceInfo device = sources->GetPosDeviceByRecServerId(m_nPosServerId, m_nPosDeviceId);
-    const int camId =
-        device.pairedCamEnable ? sources->GetCamIdByRecServerId(device.pairedCamHbId, device.pairedCamId) : 0;
+    const int camId = device.pairedCamEnable ? GetPosPairedCamId(sources, device) : 0;
     if (camId == m_nCamId)
         return;
     m_pTile->ClearMessage();

@@ -1,5 +1,6 @@
 #include "main/misc/View/CameraAppOpener.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/PosPairedCamera.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -42,10 +43,8 @@ CameraAppLocation LocateTileCamera(bool cmsHost, int itemType, int serverId, int
     if (!sources)
         return location;
     int camId = idOnHost;
-    if (itemType == kPosItemType) {
-        const PosDeviceInfo pos = sources->GetPosDevice(serverId, 0, idOnHost);
-        camId = sources->GetCamIdByRecServerId(pos.pairedCamHbId, pos.pairedCamId);
-    }
+    if (itemType == kPosItemType)
+        camId = GetPosPairedCamId(sources, sources->GetPosDevice(serverId, 0, idOnHost));
     location.camId = camId;
     location.entry = sources->GetCam(camId).vendor;
     return location;

@@ -1317,6 +1317,7 @@ QObject* NewTileButtonsTest();
 QObject* NewTileOwnButtonsTest();
 QObject* NewTileSnapshotTest();
 QObject* NewSettingsFileStartTest();
+QObject* NewRiskQuestionsTest();
 bool IsSettingsFileStartChild();
 
 namespace {
@@ -1368,6 +1369,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> coreTables(NewCoreTablesTest());
     std::unique_ptr<QObject> trayMenus(NewTrayMenusTest());
     std::unique_ptr<QObject> serverPictures(NewServerPicturesTest());
+    std::unique_ptr<QObject> riskQuestions(NewRiskQuestionsTest());
     // Last: it installs the program's own hooks for the rest of the run.
     std::unique_ptr<QObject> wiring(NewWiringTest());
     // After the wiring test: it logs in with the program's hooks installed as well.
@@ -1381,10 +1383,11 @@ int main(int argc, char** argv)
     return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv) +
            RunOwnFunctions(tileHooks.get(), argc, argv) + RunOwnFunctions(coreTables.get(), argc, argv) +
            RunOwnFunctions(trayMenus.get(), argc, argv) + RunOwnFunctions(serverPictures.get(), argc, argv) +
-           RunOwnFunctions(wiring.get(), argc, argv) + RunOwnFunctions(transactions.get(), argc, argv) +
-           RunOwnFunctions(cameraApps.get(), argc, argv) + RunOwnFunctions(openers.get(), argc, argv) +
-           RunOwnFunctions(tileButtons.get(), argc, argv) + RunOwnFunctions(tileOwnButtons.get(), argc, argv) +
-           RunOwnFunctions(tileSnapshot.get(), argc, argv) + RunOwnFunctions(settingsFileStart.get(), argc, argv);
+           RunOwnFunctions(riskQuestions.get(), argc, argv) + RunOwnFunctions(wiring.get(), argc, argv) +
+           RunOwnFunctions(transactions.get(), argc, argv) + RunOwnFunctions(cameraApps.get(), argc, argv) +
+           RunOwnFunctions(openers.get(), argc, argv) + RunOwnFunctions(tileButtons.get(), argc, argv) +
+           RunOwnFunctions(tileOwnButtons.get(), argc, argv) + RunOwnFunctions(tileSnapshot.get(), argc, argv) +
+           RunOwnFunctions(settingsFileStart.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"

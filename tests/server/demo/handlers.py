@@ -837,9 +837,12 @@ def _id_list(value):
 async def demo_camera_info(ctx):
     demo = _demo()
     seen = _rights(ctx)
+    server = _server_of(ctx)
+    cameras = demo.stores["cameras"]["cameras"]
     ids = {i for i in _id_list(ctx.params.get("cameraIds"))
-           if seen.full or seen.listed(next((c for c in demo.stores["cameras"]["cameras"] if c["id"] == i), {}))}
-    return {"success": True, "data": site.camera_info(demo.stores, demo.streams, ids)}
+           if seen.full or seen.listed(camera_ids.on_server(cameras, server, i) or {})}
+    return {"success": True, "data": site.camera_info(demo.stores, demo.streams, ids, server,
+                                                      bool(ctx.params.get("streamInfo")))}
 
 
 @registry.handler("demo_camera_save")

@@ -11,7 +11,7 @@ import random
 import sys
 import time
 
-from demo import camera_data, clips, receipts
+from demo import camera_data, camera_ids, clips, receipts
 
 CAMERA_COUNT = 36
 SERVER_COUNT = 3
@@ -678,16 +678,31 @@ def detailed(cam, caps):
     return camera_data.with_detail(model_module, caps, cam) if model_module and caps else cam
 
 
-def camera_info(stores, streams, ids):
-    """Camera descriptions by id on the logged-in server, deleted ones too; those that stream
-    tell their live video."""
+def camera_info(stores, streams, ids, server=0, stream_info=False):
+    """Camera descriptions, deleted ones too, as the server asked numbers its cameras: the
+    logged-in server every camera of the site by its site id, a recording server the cameras
+    it owns by its own ids, each described under that id. Those that stream tell their live
+    video; asked for their streams, each tells them as its editor's record holds them."""
     every = stores["cameras"]["cameras"] + stores["cameras"]["delcam"]
     caps = stores.get("camera_caps", {})
+    model_module = sys.modules.get("tarn_routes_camera_model")
     out = []
     for cam in every:
-        if cam["id"] not in ids:
+        if server == 0:
+            own = cam["id"]
+        elif cam.get("ownerHbId", 0) == server:
+            own = camera_ids.id_on_owner(cam)
+        else:
+            continue
+        if own not in ids:
             continue
         record = dict(detailed(cam, caps), mute=False, volume=50)
+        if server != 0:
+            # The recording server owns the camera and knows it by its own id alone.
+            record.update(id=own, ownerHbId=0, camIdOnRecServer=own)
+        if stream_info and model_module is not None and caps:
+            streams_of = camera_data.listed_details(model_module, caps, cam)
+            record.update({k: streams_of[k] for k in ("blThirdStream", "stm_info")})
         clip = streams.get((cam["ownerHbId"], channel_id(cam))) if "camIdOnRecServer" in cam else None
         if clip is not None:
             record["additional"] = {"video": {"liveResolution": "%dx%d" % (clip.width, clip.height),

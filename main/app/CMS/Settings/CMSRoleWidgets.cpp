@@ -227,18 +227,22 @@ void CMSAdvancedWidget::SlotSave()
     }
     const int committed = m_pModeGroup->GetCommittedId();
     const int mode = m_pModeGroup->checkedId();
-    const auto ask = [this](const char* key, bool confirmsRisk) {
+    // Every change of mode the server is asked first confirms a loss: leaving host mode removes
+    // the recording servers' data and settings kept here, leaving recording or failover server
+    // mode unpairs this server from its host, which alone can pair it again. Return keeps the
+    // mode.
+    const auto ask = [this](const char* key) {
         if (UlvoMsgWidget* box = RoleBox(this, TranslateTextKey(key), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO)) {
-            box->SetConfirmsRisk(confirmsRisk);
+            box->SetConfirmsRisk();
             connect(box, &UlvoMsgWidget::SigYesClicked, this, &CMSAdvancedWidget::CheckSamba);
         }
     };
     if (committed == mode) {
         CheckSamba();
     } else if (committed == 1) {
-        ask("tq_generic_setting_del_all_layout_confirm", true);
+        ask("tq_generic_setting_del_all_layout_confirm");
     } else if (committed == 2) {
-        ask("tq_generic_setting_change_from_rec_to_others_alert", false);
+        ask("tq_generic_setting_change_from_rec_to_others_alert");
     } else if (committed == 3 && CMSInfo::Instance()->IsFailedOver()) {
         auto* box = new SingleChkMsgBox(TranslateTextKey("tq_centralized_switch_server_mode"),
                                         TranslateTextKey("failover_confirm_stop_failover"),
@@ -248,7 +252,7 @@ void CMSAdvancedWidget::SlotSave()
         OpenDesktopWin(box, this);
         ShowOverScreenMask(box);
     } else if (committed == 3) {
-        ask("tq_generic_setting_change_from_failover_to_others_alert", false);
+        ask("tq_generic_setting_change_from_failover_to_others_alert");
     } else {
         CheckSamba();
     }

@@ -245,8 +245,9 @@ private slots:
     void SlotPageUIInited();
 
 private:
-    // Opens a Yes/No question over the editor; Yes reaches `yes` queued or direct.
-    void Ask(const char* textKey, const char* yes, const char* no, bool yesQueued);
+    // Opens a Yes/No question over the editor; Yes reaches `yes` queued or direct. A change
+    // that resets the camera's settings to their defaults asks with No as the default.
+    void Ask(const char* textKey, const char* yes, const char* no, bool yesQueued, bool resetsSettings = false);
     bool AsksForDeviceChange() const { return mode == MODE_EDIT && !blRefreshing; }
     void RevertCombo(int index);
     // A confirmed device change: the device page keeps what it shows, then the selection applies.

@@ -43,11 +43,12 @@ int StreamNoOfText(const QString& text)
 
 // ---- device identity -----------------------------------------------------------------
 
-void FullCameraEdit::Ask(const char* textKey, const char* yes, const char* no, bool yesQueued)
+void FullCameraEdit::Ask(const char* textKey, const char* yes, const char* no, bool yesQueued, bool resetsSettings)
 {
     UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey(textKey), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
     if (!box)
         return;
+    box->SetConfirmsRisk(resetsSettings);
     connect(box, SIGNAL(SigYesClicked()), this, yes, yesQueued ? Qt::QueuedConnection : Qt::AutoConnection);
     connect(box, SIGNAL(SigNoClicked()), this, no);
 }
@@ -80,7 +81,7 @@ void FullCameraEdit::SlotVendorChanged()
 void FullCameraEdit::SlotModelChanged()
 {
     if (AsksForDeviceChange())
-        Ask("camera_model_changed_alert", SLOT(SlotConfirmModelChange()), SLOT(SlotDenyModelChange()), true);
+        Ask("camera_model_changed_alert", SLOT(SlotConfirmModelChange()), SLOT(SlotDenyModelChange()), true, true);
     else
         SlotConfirmModelChange();
 }
@@ -121,7 +122,8 @@ void FullCameraEdit::SlotDenyModelChange()
 void FullCameraEdit::SlotFirmwareChanged()
 {
     if (AsksForDeviceChange())
-        Ask("camera_firmware_changed_alert", SLOT(SlotConfirmFirmwareChange()), SLOT(SlotRevertFirmwareChange()), true);
+        Ask("camera_firmware_changed_alert", SLOT(SlotConfirmFirmwareChange()), SLOT(SlotRevertFirmwareChange()), true,
+            true);
     else
         SlotConfirmFirmwareChange();
 }
@@ -231,7 +233,7 @@ void FullCameraEdit::SlotRevertVideoChange()
 void FullCameraEdit::SlotFovChanged()
 {
     if (mode == MODE_EDIT)
-        Ask("camera_alert_fov_change", SLOT(SlotApplyFovChange()), SLOT(SlotRevertFovChange()), false);
+        Ask("camera_alert_fov_change", SLOT(SlotApplyFovChange()), SLOT(SlotRevertFovChange()), false, true);
     else
         SlotApplyFovChange();
 }

@@ -4,6 +4,7 @@
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/PosPairedCamera.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/AudioMixer/AudioMixer.h"
@@ -332,8 +333,7 @@ void AlertCtrlAgent::PopupPreviews(const DeviceIdentifier& Item, int alertType)
         break;
     }
     case 4: {
-        const PosDeviceInfo pos = list->GetPosDeviceByRecServerId(Item.HbId, Item.ItemId);
-        const int camId = list->GetCamIdByRecServerId(Item.HbId, pos.pairedCamId);
+        const int camId = GetPosPairedCamId(list, list->GetPosDeviceByRecServerId(Item.HbId, Item.ItemId));
         RequestPreview(camId, list->GetCamName(camId), 0, 0, 0);
         break;
     }

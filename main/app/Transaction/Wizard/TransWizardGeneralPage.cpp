@@ -9,6 +9,7 @@
 #include "gui/Widget/UlvoTileWidgets.h"
 #include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/PosPairedCamera.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -427,8 +428,7 @@ int TransWizardGeneralPage::StoredCamIdOnServer(int hbId, int storedId)
 {
     if (storedId <= 0)
         return 0;
-    UlvoSrcList* sources = GlobalStore::GetSrcList();
-    const int onServer = hbId == 0 ? storedId : (sources ? sources->GetRecServerCamId(hbId, storedId) : 0);
+    const int onServer = GetPosPairedCamIdOnServer(GlobalStore::GetSrcList(), hbId, storedId);
     return onServer > 0 ? onServer : kGoneCamera;
 }
 

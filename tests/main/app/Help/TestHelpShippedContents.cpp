@@ -97,6 +97,8 @@ private slots:
     void everyTitleHasText();
     void appPageHeadedAsItsApp_data();
     void appPageHeadedAsItsApp();
+    void pageHeadedAsItsEntry_data();
+    void pageHeadedAsItsEntry();
     void helpButtonOpensPage_data();
     void helpButtonOpensPage();
 };
@@ -284,33 +286,102 @@ void TestHelpShippedContents::everyTitleHasText()
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(", "))));
 }
 
+namespace {
+// The heading and the window title a page file reads, and the title its search entry names.
+struct PageHeads
+{
+    QString title;
+    QString heading;
+    QString searchTitle;
+};
+
+PageHeads ReadPageHeads(const QString& page)
+{
+    QFile file(PagesRoot() + QStringLiteral("/enu/") + page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString html = QString::fromUtf8(file.readAll());
+    const QRegularExpression heading(QStringLiteral("<h1>([^<]*)</h1>"));
+    const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    return {title.match(html).captured(1), heading.match(html).captured(1), ReadHelpPage(html).title};
+}
+} // namespace
+
 void TestHelpShippedContents::appPageHeadedAsItsApp_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("appTitleKey");
     // An app's own page reads, in its window title and its heading, the name under which the
     // contents list it and its window is titled.
-    QTest::newRow("archiving") << "archiving.html"
-                               << "archive_stowhold";
-    QTest::newRow("transactions") << "transactions.html"
-                                  << "transactions_transactions";
-    QTest::newRow("home mode") << "home_mode.html"
-                               << "home_mode_home_mode";
+    struct App
+    {
+        const char* name;
+        const char* page;
+        const char* titleKey;
+    };
+    static const App apps[] = {
+        {"live view", "liveview_desc.html", "tq_common_common_liveview"},
+        {"timeline", "timeline_desc.html", "event_event_timeline"},
+        {"recording", "recording.html", "camera_recording"},
+        {"log", "log.html", "tq_common_common_log"},
+        {"camera", "ip_camera.html", "camera_ip_camera"},
+        {"e-map", "emap.html", "tq_common_common_emap"},
+        {"snapshot", "snapshot.html", "tq_common_common_snapshot"},
+        {"user", "user.html", "tq_common_common_user"},
+        {"video wall", "viewdeck.html", "tq_common_common_vd"},
+        {"I/O module", "iomodule.html", "tq_common_common_iomodule"},
+        {"action rule", "action_rule.html", "action_rule_action_rule"},
+        {"notification", "notification.html", "tq_common_notification"},
+        {"audio pattern", "audio_pattern.html", "audio_pattern_audio_pattern"},
+        {"door access", "axisacsctrler.html", "axis_access_controller_axis_access_controller"},
+        {"add-ons", "add_ons.html", "tq_common_advanced_tab_addons"},
+        {"central management", "cms.html", "tq_common_common_central_management"},
+        {"smart search", "smartsearch.html", "tq_common_common_smartsearch"},
+        {"client", "client.html", "tq_client_client_management"},
+        {"archiving", "archiving.html", "archive_stowhold"},
+        {"video analytics", "video_analytics.html", "video_analytics_video_analytics"},
+        {"home mode", "home_mode.html", "home_mode_home_mode"},
+        {"transactions", "transactions.html", "transactions_transactions"},
+        {"joystick", "joystick.html", "joystick_joystick_control"},
+    };
+    for (const App& app : apps)
+        QTest::newRow(app.name) << app.page << app.titleKey;
 }
 
 void TestHelpShippedContents::appPageHeadedAsItsApp()
 {
     QFETCH(QString, page);
     QFETCH(QString, appTitleKey);
-    QFile file(PagesRoot() + QStringLiteral("/enu/") + page);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
-    const QString name = TitleText(ReadHelpPage(html).title);
+    const PageHeads heads = ReadPageHeads(page);
+    const QString name = TitleText(heads.searchTitle);
     QCOMPARE(name, GetTextByKey(appTitleKey));
-    const QRegularExpression heading(QStringLiteral("<h1>([^<]*)</h1>"));
-    const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
-    QCOMPARE(heading.match(html).captured(1), name);
-    QCOMPARE(title.match(html).captured(1), name);
+    QCOMPARE(heads.heading, name);
+    QCOMPARE(heads.title, name);
+}
+
+// Every page the contents open in this client is headed and titled as its entry names it, and
+// its search entry names it so too: the tree, the window title after a click, the page and a
+// search hit read alike.
+void TestHelpShippedContents::pageHeadedAsItsEntry_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("titleKey");
+    ForEachShippedEntry([](const Json::Value& entry, int) {
+        if (!IsTocEntryShown(entry, false) && !IsTocEntryShown(entry, true))
+            return;
+        const QString page = Text(entry, "content");
+        QTest::newRow(qPrintable(page)) << page << Text(entry, "title");
+    });
+}
+
+void TestHelpShippedContents::pageHeadedAsItsEntry()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, titleKey);
+    const PageHeads heads = ReadPageHeads(page);
+    QCOMPARE(heads.searchTitle, titleKey);
+    QCOMPARE(heads.heading, TitleText(titleKey));
+    QCOMPARE(heads.title, TitleText(titleKey));
 }
 
 // The page ids the app windows' help buttons ask for, built as each window builds them, and

@@ -13,6 +13,7 @@ QObject* NewTestLiveviewPictures();
 QObject* NewTestPtzActionHelper();
 QObject* NewTestAlertController();
 QObject* NewTestAlertCtrlAgent();
+QObject* NewTestPosPairedCamera();
 QObject* NewTestAlertPanel();
 QObject* NewTestAlertPages();
 QObject* NewTestAlertHistory();
@@ -28,11 +29,12 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> texts(NewTestAppLiveview()), window(NewTestLiveviewWidget()),
         pictures(NewTestLiveviewPictures()), ptz(NewTestPtzActionHelper());
     std::unique_ptr<QObject> alertController(NewTestAlertController()), alertAgent(NewTestAlertCtrlAgent()),
-        alertPanel(NewTestAlertPanel());
+        posPaired(NewTestPosPairedCamera()), alertPanel(NewTestAlertPanel());
     std::unique_ptr<QObject> alertPages(NewTestAlertPages()), alertHistory(NewTestAlertHistory());
     return RunTestObjects(argc, argv,
                           {texts.get(), window.get(), pictures.get(), ptz.get(), alertController.get(),
-                           alertAgent.get(), alertPanel.get(), alertPages.get(), alertHistory.get()}) == 0
+                           alertAgent.get(), posPaired.get(), alertPanel.get(), alertPages.get(),
+                           alertHistory.get()}) == 0
                ? 0
                : 1;
 }

@@ -1,6 +1,8 @@
 #include "UlvoTestServer.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Button/UlvoBaseButton.h"
+#include "gui/Button/UlvoButtonIconDelegate.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "main/app/System/StorageCapacityWidget.h"
 #include "main/app/System/SysInfoWidget.h"
 #include "main/app/System/SysNetworkWidget.h"
@@ -10,11 +12,30 @@
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+namespace {
+// Five volumes on the server: cards three to a page, two pages.
+bool StoreFiveVolumes()
+{
+    QJsonArray volumes;
+    for (int n = 1; n <= 5; ++n)
+        volumes.append(QJsonObject{{"name", QStringLiteral("volume_%1").arg(n)},
+                                   {"status", n == 3 ? "crashed" : "normal"},
+                                   {"desc", ""},
+                                   {"used_size", "37"},
+                                   {"total_size", "100"}});
+    return !StoreTest::Server()
+                .Control(QStringLiteral("system-store"),
+                         QJsonObject{{"storage", QJsonObject{{"vol_info", volumes}}}, {"replace", true}})
+                .isNull();
+}
+} // namespace
 
 class TestSystemWindow : public QObject
 {
@@ -84,17 +105,7 @@ private slots:
     // its first card with nothing of the page before it left in view.
     void storageCardsStandTheirWidthApart()
     {
-        QJsonArray volumes;
-        for (int n = 1; n <= 5; ++n)
-            volumes.append(QJsonObject{{"name", QStringLiteral("volume_%1").arg(n)},
-                                       {"status", n == 3 ? "crashed" : "normal"},
-                                       {"desc", ""},
-                                       {"used_size", "37"},
-                                       {"total_size", "100"}});
-        QVERIFY(!StoreTest::Server()
-                     .Control(QStringLiteral("system-store"),
-                              QJsonObject{{"storage", QJsonObject{{"vol_info", volumes}}}, {"replace", true}})
-                     .isNull());
+        QVERIFY(StoreFiveVolumes());
         // Under the client's style sheet, as an operator sees it.
         TestAppStyleSheet style;
         SystemWidget window{Json::Value()};
@@ -129,6 +140,59 @@ private slots:
         tab->GetPreviousButton()->click();
         QCOMPARE(inView(cards[0]).x(), 0);
         QVERIFY(!strip.intersects(inView(cards[3])));
+    }
+
+    // The storage strip's page buttons show the paging bar's arrows on a clear face, each in
+    // the state of its button: the arrow's own colour where the arrow lies, the tab's background
+    // where a plain button would draw its white face.
+    void storagePageButtonsShowTheirArrows_data()
+    {
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<bool>("secondPage");
+        QTest::addColumn<QString>("arrow");
+        QTest::newRow("previous on the first page") << false << false << "bt_previous_disabled";
+        QTest::newRow("next on the first page") << true << false << "bt_next_normal";
+        QTest::newRow("previous on the second page") << false << true << "bt_previous_normal";
+        QTest::newRow("next on the second page") << true << true << "bt_next_disabled";
+    }
+
+    void storagePageButtonsShowTheirArrows()
+    {
+        QFETCH(bool, next);
+        QFETCH(bool, secondPage);
+        QFETCH(QString, arrow);
+        QVERIFY(StoreFiveVolumes());
+        TestAppStyleSheet style;
+        SystemWidget window{Json::Value()};
+        window.resize(1100, 570);
+        window.show();
+        QTRY_VERIFY(window.GetStorageTab()->IsBuilt());
+        window.GetTabs()->setCurrentIndex(SystemWidget::TAB_STORAGE);
+        SysStorageWidget* tab = window.GetStorageTab();
+        QTRY_COMPARE(tab->GetCards().size(), 5);
+        QTRY_VERIFY(tab->GetNextButton()->isVisible());
+        if (secondPage)
+            tab->GetNextButton()->click();
+        UlvoBaseButton* button = next ? tab->GetNextButton() : tab->GetPreviousButton();
+        QVERIFY(button->GetIconDelegate());
+        const QString path = QStringLiteral(":/gui/images/%x/PagingBar/") + arrow + QStringLiteral(".png");
+        QCOMPARE(button->GetIconDelegate()->StatePath(button), path);
+        // The arrow's centre, the image's middle, is opaque: drawn centred, it is the button's.
+        const QImage image(ScalePath(path, 1));
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), QSize(24, 24));
+        const QColor arrowColour = image.pixelColor(12, 12);
+        QCOMPARE(arrowColour.alpha(), 255);
+        // Sampled on the window as it shows the tab: where a plain button draws its frame and
+        // its grey face, the holder's ground beside the button shows through.
+        QWidget* holder = button->parentWidget();
+        const QImage shown = window.grab().toImage();
+        const auto at = [&](const QPoint& inHolder) { return shown.pixelColor(holder->mapTo(&window, inHolder)); };
+        const QPoint corner = button->geometry().topLeft();
+        QCOMPARE(at(corner + QPoint(20, 31)).rgba(), arrowColour.rgba());
+        const QRgb ground = at(QPoint(2, 2)).rgba();
+        for (const QPoint& face : {QPoint(0, 31), QPoint(20, 0), QPoint(39, 31), QPoint(3, 3), QPoint(20, 58)})
+            QCOMPARE(at(corner + face).rgba(), ground);
     }
 
     // The interface lists are polled from the tab's build on, for the window's life: on the

@@ -25,6 +25,7 @@ QObject* NewTestTransListPage();
 QObject* NewTestTransHistoryRules();
 QObject* NewTestTransHistoryPage();
 QObject* NewTestTransApp();
+QObject* NewTestTransDisplayDemo();
 
 int main(int argc, char** argv)
 {
@@ -39,12 +40,14 @@ int main(int argc, char** argv)
         generalPage(NewTestTransGeneralPage()), deviceWindows(NewTestTransDeviceWindows()),
         transRecord(NewTestTransRecord()), listPage(NewTestTransListPage()), historyRules(NewTestTransHistoryRules()),
         historyPage(NewTestTransHistoryPage()), transApp(NewTestTransApp());
+    // On the demo site, last: it logs in there.
+    std::unique_ptr<QObject> displayDemo(NewTestTransDisplayDemo());
     return RunTestObjects(argc, argv, {rule.get(),        record.get(),         overlay.get(),      channel.get(),
                                        capture.get(),     preview.get(),        compound.get(),     ruleTable.get(),
                                        infoPage.get(),    advancedPage.get(),   eventConfig.get(),  slider.get(),
                                        filterTable.get(), definitionPage.get(), generalPage.get(),  deviceWindows.get(),
                                        transRecord.get(), listPage.get(),       historyRules.get(), historyPage.get(),
-                                       transApp.get()}) == 0
+                                       transApp.get(),    displayDemo.get()}) == 0
                ? 0
                : 1;
 }
