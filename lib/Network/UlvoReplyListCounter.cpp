@@ -129,7 +129,8 @@ void UlvoReplyListCounter::Step(char c)
             return;
         break;
     case Lex::LineComment:
-        if (c == '\n')
+        // The parser ends a line's comment at either end of a line.
+        if (c == '\n' || c == '\r')
             m_lex = Lex::Structure;
         return;
     case Lex::BlockComment:

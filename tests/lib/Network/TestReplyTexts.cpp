@@ -228,6 +228,8 @@ void TestReplyTexts::CounterTellsOnlyOfUndeclaredLongTexts_data()
     QTest::newRow("a name past it") << QByteArray(R"({"data":[{"name":")" + longText + R"("}]})") << true;
     QTest::newRow("a list's element past it") << QByteArray(R"({"data":[")" + longText + R"("]})") << true;
     QTest::newRow("a long key is no value") << QByteArray(R"({"data":{")" + longText + R"(":1}})") << false;
+    QTest::newRow("a name after a line's comment ended by a carriage return")
+        << QByteArray("{\"data\"://a comment\r{\"name\":\"" + longText + "\"}}") << true;
     QTest::newRow("escapes counted as written")
         << QByteArray(R"({"data":{"name":")" + QByteArray(int(kDefaultReplyTextCut) / 2 + 1, 'x').replace("x", "\\n") +
                       R"("}})")
