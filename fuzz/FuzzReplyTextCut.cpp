@@ -1,7 +1,9 @@
 // The cut of a reply's long texts on arbitrary bodies: the counter that reads the body as it
 // arrives, in pieces, says a text is to be cut whenever the parsed tree has one past the cut
 // where none is declared long, and after the cut no such text is left, none cut inside a
-// character. A short cut, so that every input has texts to cut.
+// character. The same cut made in the body's text, at the places the counter noted, parses
+// exactly when the body does, into the tree the cut of the parsed body gives. A short cut, so
+// that every input has texts to cut.
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonTextBytes.h"
 #include "lib/Json/UlvoJson.h"
@@ -61,8 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool refused = false;
     for (int at = 0; at < body.size() && !refused; at += 7)
         refused = counter.Add(body.left(at + 7));
+    if (refused)
+        return 0;
+    QByteArray cutBody = body;
+    CutLongBodyTexts(cutBody, counter.TakeTextSpansToCut(), "fuzzed reply", kCut);
     Json::Value root;
-    if (refused || Parse(body.toStdString(), root, false) != 0)
+    Json::Value cutRoot;
+    const bool parsed = Parse(body.toStdString(), root, false) == 0;
+    if (parsed != (Parse(cutBody.toStdString(), cutRoot, false) == 0))
+        std::abort();
+    if (!parsed)
         return 0;
     std::vector<std::string> place;
     const bool hadLong = LeftLong(root, place, texts);
@@ -70,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     CutLongReplyTexts(root, texts, "fuzzed reply", {}, kCut);
     if (LeftLong(root, place, texts))
+        std::abort();
+    if (!(cutRoot == root))
         std::abort();
     if (MaskedJsonText(root).size() > kLogBodyBytes + 64)
         std::abort();

@@ -6,8 +6,122 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
+void LogCut(const char* what, int texts, std::size_t cut, std::size_t longest, const std::string& place)
+{
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_WARN,
+             "%s: %d texts of the reply cut to %zu bytes, the longest of %zu bytes at %s.", what, texts, cut, longest,
+             place.c_str());
+}
+
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+bool ReadHexUnit(const char* at, unsigned& unit)
+{
+    unit = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char c = at[i];
+        unit <<= 4;
+        if (c >= '0' && c <= '9')
+            unit += unsigned(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            unit += unsigned(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            unit += unsigned(c - 'A' + 10);
+        else
+            return false;
+    }
+    return true;
+}
+
+// Reads the escape at `at` (its backslash) of a text ending at end as the parser decodes it:
+// moves `at` past it and gives the bytes it stands for. False for one the parser refuses.
+bool ReadEscape(const char*& at, const char* end, std::size_t& bytes)
+{
+    ++at;
+    if (at == end)
+        return false;
+    const char kind = *at++;
+    bytes = 1;
+    switch (kind) {
+    case '"':
+    case '/':
+    case '\\':
+    case 'b':
+    case 'f':
+    case 'n':
+    case 'r':
+    case 't':
+        return true;
+    case 'u':
+        break;
+    default:
+        return false;
+    }
+    unsigned point = 0;
+    if (end - at < 4 || !ReadHexUnit(at, point))
+        return false;
+    at += 4;
+    if (point >= 0xD800 && point <= 0xDBFF) {
+        // The parser takes any escape after a first half as its second.
+        unsigned second = 0;
+        if (end - at < 6 || at[0] != '\\' || at[1] != 'u' || !ReadHexUnit(at + 2, second))
+            return false;
+        at += 6;
+        point = 0x10000 + ((point & 0x3FF) << 10) + (second & 0x3FF);
+    }
+    bytes = point < 0x80 ? 1 : point < 0x800 ? 2 : point < 0x10000 ? 3 : 4;
+    return true;
+}
+
+// Where the cut of a text written in [begin, end) falls in it, as CutWalk::CutText cuts the
+// value it stands for: what is kept ends before the last written piece (a byte, or an escape,
+// whose bytes begin with a character's first) that stands at or before the cut's byte and
+// begins a character. False when the value is no longer than the cut or the parser would
+// refuse one of its escapes. size: the value's bytes, for the log.
+bool FindTextCut(const char* begin, const char* end, std::size_t cut, const char*& kept, std::size_t& size)
+{
+    kept = begin;
+    size = 0;
+    const char* at = begin;
+    while (at < end && size <= cut) {
+        const char* written = at;
+        std::size_t bytes = 1;
+        if (*at != '\\') {
+            ++at;
+            if (!IsContinuation(static_cast<unsigned char>(*written)))
+                kept = written;
+        } else {
+            if (!ReadEscape(at, end, bytes))
+                return false;
+            kept = written;
+        }
+        size += bytes;
+    }
+    if (size <= cut)
+        return false;
+    // The rest is only checked as the parser checks it, and counted for the log.
+    while (at < end) {
+        const char* escape = static_cast<const char*>(std::memchr(at, '\\', std::size_t(end - at)));
+        if (!escape) {
+            size += std::size_t(end - at);
+            break;
+        }
+        size += std::size_t(escape - at);
+        at = escape;
+        std::size_t bytes = 0;
+        if (!ReadEscape(at, end, bytes))
+            return false;
+        size += bytes;
+    }
+    return true;
+}
+
 bool StepMatches(const std::string& declared, const std::string& step)
 {
     if (declared == ReplyListBound::kEachMember)
@@ -130,8 +244,44 @@ int CutLongReplyTexts(Json::Value& value, const std::vector<ReplyLongText>& text
     // The tree is only as deep as the parser allows, well within a thread's stack.
     walk.Visit(value);
     if (walk.cutTexts > 0)
-        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_WARN,
-                 "%s: %d texts of the reply cut to %zu bytes, the longest of %zu bytes at %s.", what, walk.cutTexts,
-                 cut, walk.longest, walk.longestPlace.c_str());
+        LogCut(what, walk.cutTexts, cut, walk.longest, walk.longestPlace);
     return walk.cutTexts;
+}
+
+int CutLongBodyTexts(QByteArray& body, const std::vector<ReplyTextSpan>& spans, const char* what, std::size_t cut)
+{
+    if (spans.empty())
+        return 0;
+    const std::size_t size = std::size_t(body.size());
+    char* data = body.data();
+    // What is kept moves towards the front: written up to `to`, read from `from` on.
+    std::size_t to = 0;
+    std::size_t from = 0;
+    int cutTexts = 0;
+    std::size_t longest = 0;
+    const std::string* longestPlace = nullptr;
+    for (const ReplyTextSpan& span : spans) {
+        // Spans of another body, or out of order, are no texts of this one.
+        if (span.begin < from || span.end < span.begin || span.end > size)
+            continue;
+        const char* kept = nullptr;
+        std::size_t textSize = 0;
+        if (!FindTextCut(data + span.begin, data + span.end, cut, kept, textSize))
+            continue;
+        const std::size_t keptEnd = std::size_t(kept - data);
+        std::memmove(data + to, data + from, keptEnd - from);
+        to += keptEnd - from;
+        from = span.end;
+        ++cutTexts;
+        if (textSize > longest) {
+            longest = textSize;
+            longestPlace = &span.place;
+        }
+    }
+    if (cutTexts == 0)
+        return 0;
+    std::memmove(data + to, data + from, size - from);
+    body.resize(int(to + size - from));
+    LogCut(what, cutTexts, cut, longest, *longestPlace);
+    return cutTexts;
 }

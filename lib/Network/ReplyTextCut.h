@@ -2,6 +2,8 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoReplyListCounter.h"
 
+#include <QByteArray>
+
 #include <string>
 #include <vector>
 
@@ -30,3 +32,14 @@ std::vector<ReplyLongText> LongTextsOfCall(const std::vector<ReplyLongText>& dec
 // (the call or the channel) when it cut, and returns how many texts it cut.
 int CutLongReplyTexts(Json::Value& value, const std::vector<ReplyLongText>& texts, const char* what,
                       const std::vector<std::string>& prefix = {}, std::size_t cut = kDefaultReplyTextCut);
+
+// The same cut made in a body's text before anything parses it, for the replies read from
+// their text (a text reader parses the elements of a list one run at a time, never the whole
+// reply): each text of spans (the counter's, UlvoReplyListCounter::TakeTextSpansToCut, of this
+// very body) keeps what CutLongReplyTexts would keep of its value, escapes and all, and the
+// rest of it is taken out of the body, in place. A text whose escapes the parser refuses is
+// left whole, so that the body fails as it would have. One log line, as CutLongReplyTexts
+// writes it; returns how many texts it cut. Costs a pass over the texts cut and a move of the
+// body after the first of them; nothing for a reply without spans.
+int CutLongBodyTexts(QByteArray& body, const std::vector<ReplyTextSpan>& spans, const char* what,
+                     std::size_t cut = kDefaultReplyTextCut);

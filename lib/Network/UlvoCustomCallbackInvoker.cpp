@@ -90,8 +90,15 @@ void UlvoCustomCallbackInvoker::ReadTaken()
     // is logged whole it is parsed whole, as the log shows it.
     if (Callback->HasReplyTextReader() && RefusedBodyLimit == 0 && m_refusedListRows == 0 && !m_failed &&
         !ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3)) {
-        const QByteArray body = std::move(ReadBody);
+        QByteArray body = std::move(ReadBody);
         ReadBody = QByteArray();
+        // The reader builds its rows from the elements it parses of the text, never from the
+        // parsed reply: their texts are cut in the text, as the parsed reply's would be. The
+        // parse a reader leaves the body to reads it so cut, and finds nothing more to cut.
+        if (!m_textSpans.empty()) {
+            CutLongBodyTexts(body, m_textSpans, ReplyWhat(*request).c_str());
+            m_textSpans = {};
+        }
         param->Data = JsonValuePtr::create();
         ReplyTextReading text{body, param->Ok, *param->Data, *request, param->Custom};
         if (Callback->ReadReplyText(text)) {

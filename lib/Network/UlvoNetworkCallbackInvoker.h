@@ -1,10 +1,13 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/UlvoRequestToken.h"
 
 #include <QByteArray>
 #include <QObject>
+
+#include <vector>
 
 class QNetworkReply;
 class UlvoCallbackParam;
@@ -39,8 +42,13 @@ public:
     // reply refused for its rows (RefusedReplyOfRows), and nothing of the body is parsed.
     void SetListRefused(Json::ArrayIndex rows) { m_refusedListRows = rows; }
     // The reply's counter saw a text past the cut where the callback declares none long: the
-    // parsed reply is cut (CutLongReplyTexts) before anyone reads it.
-    void SetTextsToCut(bool cut) { m_textsToCut = cut; }
+    // parsed reply is cut (CutLongReplyTexts) before anyone reads it, and a body read from its
+    // text is cut in its text first (CutLongBodyTexts), at spans, the counter's places of them.
+    void SetTextsToCut(bool cut, std::vector<ReplyTextSpan> spans = {})
+    {
+        m_textsToCut = cut;
+        m_textSpans = std::move(spans);
+    }
     // True when the callback takes over the reply and the handler must not delete it.
     virtual bool KeepsReply() const = 0;
     // The request's abort token travels with the parameter to the callback's thread.
@@ -89,4 +97,5 @@ protected:
     qint64 RefusedBodyLimit = 0;
     Json::ArrayIndex m_refusedListRows = 0;
     bool m_textsToCut = false;
+    std::vector<ReplyTextSpan> m_textSpans;
 };

@@ -527,7 +527,7 @@ void UlvoNetworkHandler::SlotPostProcess()
         if (invoker && m_listRefused)
             invoker->SetListRefused(m_listCounter->Exceeded()->bound + 1);
         if (invoker && m_listCounter)
-            invoker->SetTextsToCut(m_listCounter->HasTextToCut());
+            invoker->SetTextsToCut(m_listCounter->HasTextToCut(), m_listCounter->TakeTextSpansToCut());
         if (invoker && ReadingPool && invoker->ReadsApart() && ReadingPool->TakesReply(*invoker)) {
             // Parsed and read beside this thread, which goes on with the other requests. The
             // request ends once its reply was read and handed to the callback: an abort reaches

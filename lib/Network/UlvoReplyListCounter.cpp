@@ -56,14 +56,20 @@ bool UlvoReplyListCounter::Add(const QByteArray& body)
 
 bool UlvoReplyListCounter::Add(const char* begin, const char* end)
 {
+    const std::size_t base = m_added;
+    m_added += std::size_t(end - begin);
     for (const char* at = begin; at < end && !m_exceeded && !m_rootDone; ++at) {
         // Most of a body is the text of its values: skipped to the next quote or escape at once.
+        // A value's closing quote is always found here: the offset of a text past the cut is
+        // noted for the place the text is judged at (JudgeTextCut), and no other's.
         if (m_lex == Lex::String && !m_stringIsKey) {
             const char* from = at;
             while (at < end && *at != '"' && *at != '\\')
                 ++at;
             if (CountText(std::size_t(at - from)) || at == end)
                 break;
+            if (m_textBytes > m_textCut)
+                m_textAt = base + std::size_t(at - begin);
         }
         Step(*at);
     }
@@ -129,7 +135,8 @@ void UlvoReplyListCounter::Step(char c)
             return;
         break;
     case Lex::LineComment:
-        if (c == '\n')
+        // The parser ends a line's comment at either end of a line.
+        if (c == '\n' || c == '\r')
             m_lex = Lex::Structure;
         return;
     case Lex::BlockComment:
@@ -300,10 +307,9 @@ bool UlvoReplyListCounter::CountText(std::size_t bytes)
 
 void UlvoReplyListCounter::JudgeTextCut()
 {
-    if (m_textToCut)
-        return;
-    // Inside a container past the depth followed the place is not known: cut.
-    if (m_skipped > 0 || m_frames.empty() || m_longTexts.empty()) {
+    // Inside a container past the depth followed the place is not known: cut, in the parsed
+    // reply only.
+    if (m_skipped > 0) {
         m_textToCut = true;
         return;
     }
@@ -311,8 +317,21 @@ void UlvoReplyListCounter::JudgeTextCut()
     place.reserve(m_frames.size());
     for (std::size_t i = 1; i < m_frames.size(); ++i)
         place.push_back(m_frames[i].step);
-    place.push_back(m_frames.back().array ? ReplyListBound::kEachElement : m_keyWellFormed ? m_key : std::string("?"));
-    m_textToCut = !IsDeclaredLongText(place, m_longTexts);
+    if (!m_frames.empty())
+        place.push_back(m_frames.back().array ? ReplyListBound::kEachElement
+                        : m_keyWellFormed     ? m_key
+                                              : std::string("?"));
+    if (IsDeclaredLongText(place, m_longTexts))
+        return;
+    m_textToCut = true;
+    // Each text so noted holds more than the cut's bytes of the body: a body of the largest
+    // size allowed notes a few tens of thousands at most.
+    ReplyTextSpan span;
+    span.begin = m_textAt - m_textBytes;
+    span.end = m_textAt;
+    for (const std::string& step : place)
+        span.place += (span.place.empty() ? "" : "/") + step;
+    m_textSpans.push_back(std::move(span));
 }
 
 void UlvoReplyListCounter::ExceedText()

@@ -45,6 +45,15 @@ struct ReplyLongText
     const char* what = "";
 };
 
+// A text value of a body that is to be cut: its bytes as written between its quotes, as
+// offsets from the body's first byte, and its place for the log ("data/cameras/[]/name").
+struct ReplyTextSpan
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::string place;
+};
+
 // A list of a reply that holds at most bound rows: the steps that lead to it from the body's
 // top, member names ("data", "Account"), kEachElement for every element of a list on the way
 // ("data", "data", kEachElement, "idpoint": the id points of each controller, each list bounded
@@ -102,6 +111,10 @@ public:
     // the parsed reply is then to be cut (CutLongReplyTexts). Only the texts that end are
     // judged, so a body that ends inside one (refused or malformed) may not say it.
     bool HasTextToCut() const { return m_textToCut; }
+    // Those texts where their place is known, in the body's order (all of them but those
+    // nested past the depth followed, which no text reader reads): what CutLongBodyTexts
+    // (ReplyTextCut.h) cuts in the body's text. At most one for each cut's bytes of the body.
+    std::vector<ReplyTextSpan> TakeTextSpansToCut() { return std::move(m_textSpans); }
 
     // The most containers the counter follows one inside the other, as the parser accepts.
     static constexpr std::size_t kMostDepth = 1000;
@@ -160,6 +173,9 @@ private:
     std::vector<ReplyLongText> m_longTexts;
     std::size_t m_textCut = kDefaultReplyTextCut;
     bool m_textToCut = false;
+    std::vector<ReplyTextSpan> m_textSpans;
+    std::size_t m_added = 0;     // bytes given to Add so far: the offset of the next one
+    std::size_t m_textAt = 0;    // where a value's text past the cut last stopped (its closing quote)
     std::vector<Frame> m_frames; // the containers open, from the top
     int m_skipped = 0;           // containers open below the last frame, past the depth followed
     Lex m_lex = Lex::Structure;

@@ -4,7 +4,8 @@
 // a plain JSON parse of the same reply bodies in the same run. Also the group-and-mount
 // rebuild and a 100-camera camUpdate push. Then a big site's look-ups: each of 100,000
 // cameras of 8 servers looked up by (server, id on it), by (server, id) and by id, as a window
-// that shows a site's devices does, beside a plain hash of the same keys.
+// that shows a site's devices does, beside a plain hash of the same keys. Last, the big site's
+// camera list read from its text with and without a name to cut (BenchListTextCut.cpp).
 #include "BenchLogin.h"
 #include "BenchTestServer.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
@@ -171,6 +172,8 @@ LookupFigures BigSiteLookups()
 }
 } // namespace
 
+void RunListTextCutBench();
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -261,5 +264,6 @@ int main(int argc, char** argv)
     std::printf(
         "  the first, indexes built:        %9.3f ms   plain hash %9.3f ms   ratio %.2f   (goal: under 200 ms)\n",
         lookups.firstMs, lookups.plainFirstMs, lookups.plainFirstMs > 0 ? lookups.firstMs / lookups.plainFirstMs : 0.0);
+    RunListTextCutBench();
     return loadMs < 0 ? 1 : 0;
 }

@@ -107,6 +107,8 @@ private slots:
     void posListOfTheBiggestSite_data();
     void posListOfTheBiggestSite();
     void totalBeyondArrayMakesNoEmptyItems();
+    void longNamesReadFromTheTextCut_data();
+    void longNamesReadFromTheTextCut();
     void failedAddOnsQueryAsksAgain();
     void enabledDoorsAndPos();
     void lateRepliesOfEarlierLoadAborted();
@@ -423,6 +425,79 @@ void TestGuiTree::totalBeyondArrayMakesNoEmptyItems()
             names << item->text(SRC_COL_NAME);
     }
     QCOMPARE(names, QStringList{"Only"});
+}
+
+// The camera and POS device lists are read from their reply's text a run of elements at a
+// time: a name past the cut reaches the tree cut as it would be in the parsed reply, with one
+// line for the reply, beside names as they were sent; a list of short names is read as sent.
+void TestGuiTree::longNamesReadFromTheTextCut_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("type"); // of the source: 0 a camera, 4 a POS device
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("expected");
+    const int cut = int(kDefaultReplyTextCut);
+    // Just under the 64 MB every text of a reply is refused past.
+    const int nearBound = 63 << 20;
+    QTest::newRow("a camera name of 63 MB in the e-map editor") << 1 << 0 << nearBound << cut;
+    QTest::newRow("a camera name just past the cut in the e-map editor") << 1 << 0 << cut + 1 << cut;
+    QTest::newRow("a POS device name of 63 MB in the layout editor") << 3 << 4 << nearBound << cut;
+    QTest::newRow("a POS device name just past the cut in the layout editor") << 3 << 4 << cut + 1 << cut;
+    QTest::newRow("short camera names as sent") << 1 << 0 << 40 << 40;
+    QTest::newRow("short POS device names as sent") << 3 << 4 << 40 << 40;
+}
+
+void TestGuiTree::longNamesReadFromTheTextCut()
+{
+    QFETCH(int, mode);
+    QFETCH(int, type);
+    QFETCH(int, bytes);
+    QFETCH(int, expected);
+    TestStoreAccess stores;
+    const UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_WARN);
+    const QString beside = QStringLiteral("Lobby \"east\" \u00e9 / \\");
+    const QString name(bytes, QLatin1Char('n'));
+    if (type == 0) {
+        const QJsonArray cameras{QJsonObject{{"id", 8}, {"name", beside}, {"camStatus", 1}},
+                                 QJsonObject{{"id", 9}, {"name", name}, {"camStatus", 1}}};
+        QVERIFY(m_server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.Camera"},
+             {"method", "List"},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", 2}, {"cameras", cameras}}}}}}));
+    } else {
+        QVERIFY(m_server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.AddOns"},
+             {"method", "GetInfo"},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"blEnabled", true}}}}}}));
+        const QJsonArray devices{QJsonObject{{"id", 8}, {"name", beside}, {"hb_id", 0}, {"status", 0}},
+                                 QJsonObject{{"id", 9}, {"name", name}, {"hb_id", 0}, {"status", 0}}};
+        QVERIFY(m_server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.Transactions.Device"},
+             {"method", "Enum"},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", 2}, {"data", devices}}}}}}));
+    }
+    TestDesktopHost host;
+    UlvoSrcTreeWidget* tree = new UlvoSrcTreeWidget(host.m_pArea, mode, 0, 0);
+    QSignalSpy finished(tree, &UlvoSrcTreeWidget::SigWebApiFinish);
+    tree->StartLoad();
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(tree->GetItemName(UlvoSrcKey(type, 0, 8, 0, 0)), beside);
+    const QString read = tree->GetItemName(UlvoSrcKey(type, 0, 9, 0, 0));
+    QCOMPARE(read.size(), expected);
+    QVERIFY(read.startsWith(QLatin1String("nnnn")));
+    // Written on the reading thread before the list was handed over.
+    const QString lines = log.Text();
+    const bool cut = bytes > int(kDefaultReplyTextCut);
+    QCOMPARE(lines.count(QLatin1String("texts of the reply cut")), cut ? 1 : 0);
+    if (cut)
+        QVERIFY2(lines.contains(QStringLiteral("%1: 1 texts of the reply cut to %2 bytes, the longest of %3 bytes at "
+                                               "data/%4/[]/name")
+                                    .arg(type == 0 ? QStringLiteral("ULVO.Tarnwatch.Camera List")
+                                                   : QStringLiteral("ULVO.Tarnwatch.Transactions.Device Enum"))
+                                    .arg(kDefaultReplyTextCut)
+                                    .arg(bytes)
+                                    .arg(type == 0 ? QStringLiteral("cameras") : QStringLiteral("data"))),
+                 qPrintable(lines.right(2000)));
 }
 
 void TestGuiTree::failedAddOnsQueryAsksAgain()

@@ -15,8 +15,10 @@
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Network/ReplyReader.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
+#include "lib/Utils/DisplayText.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -454,6 +456,8 @@ private slots:
     void FullLoadFollowsTheFixture();
     void FullLoadDropsUnrecognised_data();
     void FullLoadDropsUnrecognised();
+    void LongTextsOfListsReadFromTheirTextCut_data();
+    void LongTextsOfListsReadFromTheirTextCut();
     void FailedLoadKeepsLists();
     void ClearDropsLateReplies();
     void IdentityConversions();
@@ -1037,6 +1041,99 @@ void TestSrcList::FullLoadDropsUnrecognised()
     QVERIFY(ResetServer(10, QJsonObject{{"cameras", cams}}));
     QVERIFY(LoadDevices());
     QCOMPARE(Src()->GetAllServers().cameras.size(), kept ? 1 : 0);
+}
+
+// The camera and POS device lists are read from their reply's text, each element parsed on its
+// own: a text past the cut reaches the records cut as it would be in the parsed reply, with one
+// line for the reply, beside records as they were sent; a list of short texts is read as sent.
+void TestSrcList::LongTextsOfListsReadFromTheirTextCut_data()
+{
+    QTest::addColumn<QString>("list"); // "cameras", "delcam" or "pos"
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("expected"); // the record's text, in characters
+    const int cut = int(kDefaultReplyTextCut);
+    // Just under the 64 MB every text of a reply is refused past.
+    const int nearBound = 63 << 20;
+    // A camera's name is kept to what a row shows besides.
+    QTest::newRow("a camera name of 63 MB") << "cameras"
+                                            << "name" << nearBound << kDisplayNameChars;
+    QTest::newRow("a camera model just past the cut") << "cameras"
+                                                      << "model" << cut + 1 << cut;
+    QTest::newRow("a deleted camera's host of 63 MB") << "delcam"
+                                                      << "host" << nearBound << cut;
+    QTest::newRow("a POS device name of 63 MB") << "pos"
+                                                << "name" << nearBound << cut;
+    QTest::newRow("a POS device name just past the cut") << "pos"
+                                                         << "name" << cut + 1 << cut;
+    QTest::newRow("a camera list of short texts as sent") << "cameras"
+                                                          << "model" << 40 << 40;
+    QTest::newRow("a POS device list of short texts as sent") << "pos"
+                                                              << "name" << 40 << 40;
+}
+
+void TestSrcList::LongTextsOfListsReadFromTheirTextCut()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, member);
+    QFETCH(int, bytes);
+    QFETCH(int, expected);
+    const UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_WARN);
+    const QString shortName = QStringLiteral("Lobby \"east\" \u00e9 / \\");
+    QJsonObject device{{"id", 9}, {"name", "Gate"}, {"model", "M-9"}, {"host", "10.0.0.9"}};
+    QJsonObject beside{{"id", 8}, {"name", shortName}, {"model", "M-8"}, {"host", "10.0.0.8"}};
+    device.insert(member, QString(bytes, QLatin1Char('t')));
+    if (list == QLatin1String("pos")) {
+        device.insert("hb_id", 0);
+        beside.insert("hb_id", 0);
+        QVERIFY(ResetServer(10, QJsonObject{{"posdevices", QJsonObject{{"data", QJsonArray{beside, device}}}}}));
+    } else {
+        device.insert("isStatusUnrecognized", false);
+        beside.insert("isStatusUnrecognized", false);
+        const QJsonObject cameras{
+            {"cameras", list == QLatin1String("cameras") ? QJsonArray{beside, device} : QJsonArray{beside}},
+            {"delcam", list == QLatin1String("delcam") ? QJsonArray{device} : QJsonArray{}}};
+        QVERIFY(ResetServer(10, QJsonObject{{"cameras", cameras}}));
+    }
+    QVERIFY(LoadDevices());
+    const RecServerSrc& all = Src()->GetAllServers();
+    QString text;
+    QString besideName;
+    if (list == QLatin1String("pos")) {
+        QCOMPARE(all.posDevices.size(), 2);
+        besideName = all.posDevices.at(0).name;
+        text = all.posDevices.at(1).name;
+    } else {
+        const QList<SrcItemInfo>& read = list == QLatin1String("cameras") ? all.cameras : all.deletedCameras;
+        QCOMPARE(all.cameras.size(), list == QLatin1String("cameras") ? 2 : 1);
+        QCOMPARE(read.last().id, 9);
+        const SrcItemInfo& camera = read.last();
+        text = member == QLatin1String("name")   ? camera.name
+               : member == QLatin1String("host") ? camera.host
+                                                 : camera.model;
+        besideName = all.cameras.first().name;
+        QCOMPARE(all.cameras.first().model, QStringLiteral("M-8"));
+    }
+    QCOMPARE(text.size(), expected);
+    QVERIFY(text.startsWith(QLatin1String("tttt")));
+    QCOMPARE(besideName, shortName);
+    // Written on the reading thread before the list was handed over.
+    const QString lines = log.Text();
+    const bool cut = bytes > int(kDefaultReplyTextCut);
+    QCOMPARE(lines.count(QLatin1String("texts of the reply cut")), cut ? 1 : 0);
+    if (cut) {
+        const QString call = list == QLatin1String("pos") ? QStringLiteral("ULVO.Tarnwatch.Transactions.Device Enum")
+                                                          : QStringLiteral("ULVO.Tarnwatch.Camera List");
+        const QString place =
+            list == QLatin1String("pos") ? QStringLiteral("data/data") : QStringLiteral("data/") + list;
+        QVERIFY2(lines.contains(QStringLiteral("%1: 1 texts of the reply cut to %2 bytes, the longest of %3 bytes at "
+                                               "%4/[]/%5")
+                                    .arg(call)
+                                    .arg(kDefaultReplyTextCut)
+                                    .arg(bytes)
+                                    .arg(place, member)),
+                 qPrintable(lines.right(2000)));
+    }
 }
 
 void TestSrcList::FailedLoadKeepsLists()

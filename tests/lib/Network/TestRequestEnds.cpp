@@ -375,6 +375,9 @@ void TestRequestEnds::ListCounterFindsOnlyBoundedListsPastTheirBound_data()
         << QByteArray(R"({"data":{"Account":[{"name":"a\"],[{\\"},{"name":"],[,,"}]}})") << QString();
     QTest::newRow("comments holding rows")
         << QByteArray("{\"data\":{/* \"Account\":[1,2,3] */\"Account\"://[1,2,3]\n[1,/*,3,4*/2]}}") << QString();
+    // The parser ends a line's comment at a carriage return as at a line feed.
+    QTest::newRow("a line's comment ended by a carriage return")
+        << QByteArray("{\"data\":{\"Account\"://rows\r[1,2,3]}}") << "users";
     QTest::newRow("spaces and numbers") << QByteArray(
                                                " {\n \"data\" : { \"Account\" : [ -1.5e3 , true ] , \"x\" : null } } ")
                                         << QString();

@@ -3,18 +3,21 @@
 // server and for a recording server behind the central server), one change at a time, and
 // the photo upload before a new user.
 #include "UlvoTestRunner.h"
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "UserTestSupport.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Utils/ClientSettingsMemory.h"
 #include "lib/Utils/ClientSettingsStore.h"
 #include "main/app/CMS/State/CMSInfo.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserEnumReply.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractItemModelTester>
 #include <algorithm>
@@ -79,6 +82,8 @@ private slots:
     void FailedLoadKeepsLists();
     void ListLongerThanAServerHoldsIsRefused();
     void ProfileOfABigSiteIsRead();
+    void LongProfileTextsReadFromTheTextCut_data();
+    void LongProfileTextsReadFromTheTextCut();
     void ReloadFreesOldProfilesOffTheGuiThread();
     void SilentPollWhileSyncing();
     void ChangeRequests_data();
@@ -329,6 +334,74 @@ void TestUserController::ProfileOfABigSiteIsRead()
         longest = qMax(longest, int(controller.GetProfileAt(row).GetSection(SECTION_CAMERA).size()));
     QCOMPARE(longest, entries);
     QCOMPARE(controller.GetUserModel()->rowCount(), 4);
+}
+
+// The profiles are read from the list reply's text, their entries a run at a time: a text past
+// the cut, of a profile or of one of its entries, reaches the profile's record cut as it would
+// be in the parsed reply, with one line for the reply, beside texts as they were sent; a list
+// of short texts is read as sent.
+void TestUserController::LongProfileTextsReadFromTheTextCut_data()
+{
+    QTest::addColumn<bool>("entry"); // the text of a camera entry, else the profile's description
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("expected");
+    const int cut = int(kDefaultReplyTextCut);
+    // Just under the 64 MB every text of a reply is refused past.
+    const int nearBound = 63 << 20;
+    QTest::newRow("a profile's description of 63 MB") << false << nearBound << cut;
+    QTest::newRow("a profile's description just past the cut") << false << cut + 1 << cut;
+    QTest::newRow("a camera entry's name of 63 MB") << true << nearBound << cut;
+    QTest::newRow("a camera entry's name just past the cut") << true << cut + 1 << cut;
+    QTest::newRow("a profile of short texts as sent") << true << 40 << 40;
+}
+
+void TestUserController::LongProfileTextsReadFromTheTextCut()
+{
+    QFETCH(bool, entry);
+    QFETCH(int, bytes);
+    QFETCH(int, expected);
+    const QString text(bytes, QLatin1Char('d'));
+    const QString beside = QStringLiteral("Lobby \"east\" \u00e9 / \\");
+    QJsonObject store = SiteStore();
+    QJsonArray profiles = store["profiles"].toArray();
+    QJsonObject night = profiles.at(2).toObject();
+    QJsonArray cameras = night["authCamList"].toArray();
+    QJsonObject entrance = cameras.at(0).toObject();
+    entrance.insert("name", beside);
+    cameras[0] = entrance;
+    night.insert("desc", entry ? beside : text);
+    if (entry)
+        cameras.append(UserTest::SectionObj(0, 2, {{"liveview", true}, {"groupId", 0}, {"name", text}}));
+    night.insert("authCamList", cameras);
+    profiles[2] = night;
+    store.insert("profiles", profiles);
+    QVERIFY(Store(store));
+    const UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_WARN);
+    UserController controller(nullptr, 0);
+    QSignalSpy done(&controller, &UserController::SigDoneLoading);
+    controller.Load(false);
+    QVERIFY(done.wait(120000));
+    const ProfileData read = controller.GetProfileAt(2);
+    QCOMPARE(read.GetName(), QString("Night shift"));
+    const QVariantList section = read.GetSection(SECTION_CAMERA);
+    QCOMPARE(section.size(), entry ? 2 : 1);
+    QCOMPARE(section.at(0).toMap().value("name").toString(), beside);
+    const QString kept = entry ? section.at(1).toMap().value("name").toString() : read.GetDesc();
+    QCOMPARE(kept.size(), expected);
+    QVERIFY(kept.startsWith(QLatin1String("dddd")));
+    if (entry)
+        QCOMPARE(read.GetDesc(), beside);
+    // Written on the reading thread before the list was handed over.
+    const QString lines = log.Text();
+    const bool cut = bytes > int(kDefaultReplyTextCut);
+    QCOMPARE(lines.count(QLatin1String("texts of the reply cut")), cut ? 1 : 0);
+    if (cut)
+        QVERIFY2(lines.contains(QStringLiteral("ULVO.Tarnwatch.UserPrivilege Enum: 1 texts of the reply cut to %1 "
+                                               "bytes, the longest of %2 bytes at data/ProfList/[]/%3")
+                                    .arg(kDefaultReplyTextCut)
+                                    .arg(bytes)
+                                    .arg(entry ? QStringLiteral("authCamList/[]/name") : QStringLiteral("desc"))),
+                 qPrintable(lines.right(2000)));
 }
 
 // With no profile list beside it the controller's model holds the last copies of the old
