@@ -960,6 +960,26 @@ class TestReset(unittest.TestCase):
                 self.assertEqual(read(), seeded[name])
 
 
+class TestResetHooks(unittest.TestCase):
+    """A reset hook that fails fails the reset with what it said: the next test would meet a
+    server without what the hook installs, and fail far from the cause."""
+
+    def test_failed_hook_is_told_and_the_others_run(self):
+        from tarnserver.state import ServerState
+        ran = []
+
+        def broken(state):
+            raise ZeroDivisionError("integer modulo by zero")
+
+        def sound(state):
+            ran.append(state)
+
+        state = ServerState(None)
+        self.assertEqual(state.reset([broken, sound]), ["reset hook broken failed: integer modulo by zero"])
+        self.assertEqual(ran, [state])
+        self.assertEqual(state.reset([sound]), [])
+
+
 class TestCmsRole(unittest.TestCase):
     """The task queue's poll and the role's GetInfo tell one central-management mode, the one
     the role was last given: a client that read them differ would restart at each poll."""

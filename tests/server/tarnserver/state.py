@@ -242,6 +242,7 @@ class ServerState:
         self.ended_sessions.add(sid)
 
     def reset(self, hooks):
+        """Forgets what the last test set up; returns what each reset hook that failed said."""
         self.runtime_entries.clear()
         self.scripts.clear()
         self.records.clear()
@@ -251,8 +252,11 @@ class ServerState:
             event.set()
         self.holds = {}
         self.extensions.clear()
+        failed = []
         for hook in hooks:
             try:
                 hook(self)
             except Exception as e:  # one broken extension must not break reset for the others
-                print("reset hook %s failed: %s" % (getattr(hook, "__name__", hook), e), file=sys.stderr)
+                failed.append("reset hook %s failed: %s" % (getattr(hook, "__name__", hook), e))
+                print(failed[-1], file=sys.stderr)
+        return failed
