@@ -944,11 +944,14 @@ class TestReset(unittest.TestCase):
                  "alert advanced": lambda: data(base, ALERT_SETTING, "GetAdvSetting"),
                  "display settings": lambda: data(base, DISPLAY_API, "LoadSetting")}
         servers = lambda: data(base, SERVERS_API, "Load", slaveMode=-1)["slavehb"]
-        reads.update({"recording servers": servers, "central management": lambda: data(base, CMS_API, "GetInfo")})
+        reads.update({"recording servers": servers, "central management": lambda: data(base, CMS_API, "GetInfo"),
+                      "cameras": lambda: data(base, CAMERA, "List", 9)["cameras"],
+                      "the renamed camera": lambda: camera(base, site_camera(base, "Vivex")["id"])})
         seeded = {name: read() for name, read in reads.items()}
         home_mode_save(base)
         alert_advanced_save(base)
         display_settings_save(base)
+        camera_save_all(base)
         # The CMS app's walk: every recording server deleted, this server's role changed.
         for server in servers():
             self.assertTrue(call(base, SERVERS_API, "Delete", slavehblist=str(server["id"]))["success"])

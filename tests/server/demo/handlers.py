@@ -658,9 +658,13 @@ def _reinstall(state):
     demo = _DEMO.get("site")
     seeded = _DEMO.get("seeded")
     if demo is not None and seeded is not None:
-        # In place: the route files read the site's stores through the one object.
+        # In place: the route files read the site's stores through the one object. The copy is
+        # made before the old stores go, and the index of the cameras made anew, which knows
+        # its lists by their addresses.
+        stores = copy.deepcopy(seeded)
         demo.stores.clear()
-        demo.stores.update(copy.deepcopy(seeded))
+        demo.stores.update(stores)
+        _BY_SITE_ID.clear()
     _install_into(state)
     if demo is not None:
         transactions.seed(state, demo, route_module("pos_site"))
