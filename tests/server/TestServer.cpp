@@ -483,6 +483,31 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value("data").toObject().value("total").toInt(), 3);
     }
 
+    // A late call is logged and answered only once the test releases it, after the calls
+    // that came meanwhile, as a call overtaken on its way.
+    void LateCallArrivesAfterThoseSentAfterIt()
+    {
+        QVERIFY(m_server.Script({{"api", CameraApi}, {"where", QJsonObject{{"offset", 1}}}, {"late", "road"}}));
+        QNetworkRequest request = EntryRequest(m_server, CameraApi, "List", 8);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        const auto begun = [this] { return m_server.Control("info").toObject().value("calls_begun").toInt(); };
+        const int before = begun();
+        std::unique_ptr<QNetworkReply> late(m_manager.post(request, QByteArray("offset=1")));
+        // Its headers are in: it is on its way.
+        QVERIFY(UlvoTestWait::Until([&] { return begun() > before; }, ExchangeTimeoutMs));
+        QCOMPARE(Send(m_manager, request, "POST", "offset=2").error, QNetworkReply::NoError);
+        QVERIFY(!late->isFinished());
+        QCOMPARE(m_server.Requests(CameraApi, "List").size(), 1);
+        QVERIFY(m_server.Release("road"));
+        QVERIFY(UlvoTestWait::ForReply(late.get(), ExchangeTimeoutMs));
+        QCOMPARE(late->error(), QNetworkReply::NoError);
+        const QJsonArray calls = m_server.Requests(CameraApi, "List");
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls.at(0).toObject().value("params").toObject().value("offset").toInt(), 2);
+        QCOMPARE(calls.at(1).toObject().value("params").toObject().value("offset").toInt(), 1);
+        QVERIFY(calls.at(0).toObject().value("id").toInt() < calls.at(1).toObject().value("id").toInt());
+    }
+
     // A call that came in before a reset belongs to the test that sent it, even when its body
     // is read after the reset.
     void ResetLeavesOutCallsThatCameBefore()
@@ -535,6 +560,8 @@ private slots:
         QTest::newRow("script with a negative count") << "script" << QJsonObject{{"count", -1}};
         QTest::newRow("script with a status that is no number") << "script" << QJsonObject{{"http_status", "500"}};
         QTest::newRow("script with a hold that is no name") << "script" << QJsonObject{{"hold", 1}};
+        QTest::newRow("script with a late call and another action")
+            << "script" << QJsonObject{{"late", "road"}, {"delay_ms", 5}};
         QTest::newRow("release without a name") << "release" << QJsonObject();
         QTest::newRow("control that does not exist") << "nothing" << QJsonObject();
     }

@@ -927,6 +927,10 @@ class TestOwnOptions(ServedDemo):
         self.assertTrue(log_in(self.base, "guard", "tarnwatch-guard"))
 
 
+SERVERS_API = "ULVO.Tarnwatch.CMS.SlavehbList"
+CMS_API = "ULVO.Tarnwatch.CMS"
+
+
 class TestReset(unittest.TestCase):
     """A reset (every test starts with one) forgets what was saved and serves the seeded site
     again, as a fresh start does."""
@@ -939,14 +943,60 @@ class TestReset(unittest.TestCase):
                  "e-mail": lambda: data(base, MAIL_API, "GetSetting", 1),
                  "alert advanced": lambda: data(base, ALERT_SETTING, "GetAdvSetting"),
                  "display settings": lambda: data(base, DISPLAY_API, "LoadSetting")}
+        servers = lambda: data(base, SERVERS_API, "Load", slaveMode=-1)["slavehb"]
+        reads.update({"recording servers": servers, "central management": lambda: data(base, CMS_API, "GetInfo"),
+                      "cameras": lambda: data(base, CAMERA, "List", 9)["cameras"],
+                      "the renamed camera": lambda: camera(base, site_camera(base, "Vivex")["id"])})
         seeded = {name: read() for name, read in reads.items()}
         home_mode_save(base)
         alert_advanced_save(base)
         display_settings_save(base)
+        camera_save_all(base)
+        # The CMS app's walk: every recording server deleted, this server's role changed.
+        for server in servers():
+            self.assertTrue(call(base, SERVERS_API, "Delete", slavehblist=str(server["id"]))["success"])
+        self.assertEqual(servers(), [])
+        self.assertTrue(call(base, CMS_API, "ApplyOption", central_mode=0, central_video_relay_type=0)["success"])
         control(base, "reset")
         for name, read in reads.items():
             with self.subTest(family=name):
                 self.assertEqual(read(), seeded[name])
+
+
+class TestResetHooks(unittest.TestCase):
+    """A reset hook that fails fails the reset with what it said: the next test would meet a
+    server without what the hook installs, and fail far from the cause."""
+
+    def test_failed_hook_is_told_and_the_others_run(self):
+        from tarnserver.state import ServerState
+        ran = []
+
+        def broken(state):
+            raise ZeroDivisionError("integer modulo by zero")
+
+        def sound(state):
+            ran.append(state)
+
+        state = ServerState(None)
+        self.assertEqual(state.reset([broken, sound]), ["reset hook broken failed: integer modulo by zero"])
+        self.assertEqual(ran, [state])
+        self.assertEqual(state.reset([sound]), [])
+
+
+class TestCmsRole(unittest.TestCase):
+    """The task queue's poll and the role's GetInfo tell one central-management mode, the one
+    the role was last given: a client that read them differ would restart at each poll."""
+
+    def test_poll_tells_the_mode_the_role_was_given(self):
+        server = DemoServer("--demo-no-clips", "--demo-push-seconds", "0")
+        self.addCleanup(server.stop)
+        base = server.base
+        for mode in (1, 0, 2):
+            with self.subTest(mode=mode):
+                self.assertTrue(call(base, CMS_API, "ApplyOption", central_mode=mode,
+                                     central_video_relay_type=0)["success"])
+                self.assertEqual(data(base, CMS_API, "GetInfo")["central_mode"], mode)
+                self.assertEqual(data(base, "ULVO.Tarnwatch.TaskQueue", "List", isReading=False)["CmsMode"], mode)
 
 
 class TestCameraAdd(unittest.TestCase):

@@ -558,6 +558,13 @@ def install(state, demo):
     route_module("logs").SERVER_IDS = _log_server_ids
     route_module("intercom").ZONE = SERVER_ZONE[1]
     demo.stores["camera_caps"] = camera_data.model_caps(route_module("camera_model"), demo.stores)
+    # The site as it starts, served again after each reset as after a fresh start: what a test
+    # deleted or changed (every recording server, the central-management role, a camera) would
+    # otherwise reach the next test, whose site then lacks what it was seeded with. The big
+    # site keeps what was saved across a reset: a copy of its gigabyte of stores would double
+    # the server's memory.
+    if getattr(demo, "big", None) is None:
+        _DEMO["seeded"] = copy.deepcopy(demo.stores)
     # Every web-API call reaches the log with what it sent, secrets masked, so that what a
     # window saved can be read there.
     state.record_listeners.append(lambda record: _log_call(demo, record))
@@ -646,10 +653,19 @@ def _install_into(state):
 
 
 def _reinstall(state):
-    # A reset empties the run-time entries and the stores; the demo site stays served, with the
-    # POS app's devices and their day of transactions.
-    _install_into(state)
+    # A reset empties the run-time entries and the stores; the demo site stays served, as it
+    # was seeded, with the POS app's devices and their day of transactions.
     demo = _DEMO.get("site")
+    seeded = _DEMO.get("seeded")
+    if demo is not None and seeded is not None:
+        # In place: the route files read the site's stores through the one object. The copy is
+        # made before the old stores go, and the index of the cameras made anew, which knows
+        # its lists by their addresses.
+        stores = copy.deepcopy(seeded)
+        demo.stores.clear()
+        demo.stores.update(stores)
+        _BY_SITE_ID.clear()
+    _install_into(state)
     if demo is not None:
         transactions.seed(state, demo, route_module("pos_site"))
 
@@ -1394,6 +1410,9 @@ async def demo_task_queue(ctx):
     limit = _int(p.get("limit"), 0) if "limit" in p else None
     reply = demo.messages.list_reply(_truthy(p.get("isReading")), len(cameras), _int(p.get("start"), 0), limit,
                                      _int(p.get("hbId"), -1), shown, _session_account(ctx))
+    # The poll tells the server's central-management mode as its CMS GetInfo does: a client
+    # restarts when the two differ, as after a change of the role.
+    reply["CmsMode"] = _int(demo.stores.get("cms", {}).get("central_mode"), site.CMS_HOST)
     return {"success": True, "data": reply}
 
 

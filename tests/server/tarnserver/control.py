@@ -4,6 +4,7 @@
                                a call whose client went away in its body is listed only with
                                ?aborted=1 (marked "aborted": nothing of its body is known)
   POST /__test__/reset         forget the log, the scripts and the entries added at run time
+                               (status 500 with "error" when a reset hook failed)
   POST /__test__/script        {rule} or [rules]: behaviour for matching requests
   POST /__test__/fixture       {entry} or [entries]: add to or replace in the dispatch table
   POST /__test__/release       {"name"}: the answers a script rule's "hold" keeps back go
@@ -49,7 +50,11 @@ async def _requests(ctx):
 
 
 async def _reset(ctx):
-    ctx.state.reset(registry.RESET_HOOKS)
+    failed = ctx.state.reset(registry.RESET_HOOKS)
+    # The next test would meet a server without what the failed hook installs: its reset
+    # fails with what went wrong, where it would otherwise fail later on a call answered 102.
+    if failed:
+        return json_reply({"ok": False, "error": "; ".join(failed)}, 500)
     return {"ok": True}
 
 

@@ -156,6 +156,18 @@ async def record_and_script(state, request):
     """Every request is logged first; a scripted answer may then take over.
     Returns (record, response or None, status override or None)."""
     record = await build_record(request, state.take_record_id())
+    late = None if record.get("aborted") else state.take_script(record, late=True)
+    if late:
+        # The call reaches the server only now, after those sent after it: it is logged and
+        # answered as the one that came last.
+        try:
+            await asyncio.wait_for(state.hold(late["late"]).wait(), HOLD_LIMIT_S)
+        except asyncio.TimeoutError:
+            pass
+        # One that came before a reset (which ends the wait) stays the last test's.
+        if record["id"] >= state.first_record_id:
+            record["id"] = state.take_record_id()
+            record["time"] = time.time()
     state.add_record(record)
     request[RECORD_KEY] = record
     if record.get("aborted"):

@@ -74,7 +74,7 @@ def _identity_matches(want_api, want_method, api, method):
 
 class ScriptRule:
     """Behaviour scripted by a test for the next `count` matching requests (or until reset)."""
-    FIELDS = ("delay_ms", "hold", "http_status", "error_code", "malformed", "drop", "reply", "grow")
+    FIELDS = ("delay_ms", "hold", "http_status", "error_code", "malformed", "drop", "reply", "grow", "late")
 
     def __init__(self, fields):
         if not isinstance(fields, dict):
@@ -105,6 +105,11 @@ class ScriptRule:
             grow.check(self.actions["grow"])
         if "hold" in self.actions and (not isinstance(self.actions["hold"], str) or not self.actions["hold"]):
             raise ValueError("hold must be a name")
+        if "late" in self.actions:
+            if not isinstance(self.actions["late"], str) or not self.actions["late"]:
+                raise ValueError("late must be a name")
+            if len(self.actions) > 1:
+                raise ValueError("late stands alone: the call is then answered as any other")
 
     def _params_match(self, params):
         for name, value in self.where.items():
@@ -208,10 +213,11 @@ class ServerState:
     def add_script(self, fields):
         self.scripts.append(ScriptRule(fields))
 
-    def take_script(self, record):
-        """The newest rule that matches; counts one use of it."""
+    def take_script(self, record, late=False):
+        """The newest rule that matches; counts one use of it. The rules that make a call
+        arrive late act before it is logged (late=True), the others after."""
         for rule in reversed(self.scripts):
-            if rule.matches(record):
+            if ("late" in rule.actions) == late and rule.matches(record):
                 if rule.remaining is not None:
                     rule.remaining -= 1
                     if rule.remaining == 0:
@@ -236,6 +242,7 @@ class ServerState:
         self.ended_sessions.add(sid)
 
     def reset(self, hooks):
+        """Forgets what the last test set up; returns what each reset hook that failed said."""
         self.runtime_entries.clear()
         self.scripts.clear()
         self.records.clear()
@@ -245,8 +252,11 @@ class ServerState:
             event.set()
         self.holds = {}
         self.extensions.clear()
+        failed = []
         for hook in hooks:
             try:
                 hook(self)
             except Exception as e:  # one broken extension must not break reset for the others
-                print("reset hook %s failed: %s" % (getattr(hook, "__name__", hook), e), file=sys.stderr)
+                failed.append("reset hook %s failed: %s" % (getattr(hook, "__name__", hook), e))
+                print(failed[-1], file=sys.stderr)
+        return failed

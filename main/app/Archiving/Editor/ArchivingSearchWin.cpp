@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -52,6 +53,15 @@ ArchivingSearchTable::ArchivingSearchTable(QWidget* parent, ArchivingPageMgr*) :
     connect(m_pSearcher, &CMSHbSearcher::SigHbFound, this, &ArchivingSearchTable::SlotAddRow);
     connect(m_pSearcher, &CMSHbSearcher::SigFinishSearch, this, &ArchivingSearchTable::SigFinishSearch);
     connect(m_pSearcher, &CMSHbSearcher::SigAbortSearch, this, &ArchivingSearchTable::SigAbortSearch);
+}
+
+ArchivingSearchTable::~ArchivingSearchTable()
+{
+    // The search stops with the table, and says so to no one: the window that listens is
+    // already past its own destructor when its children go, and the searcher's own end would
+    // tell this table when it is past its own.
+    const QSignalBlocker quiet(this);
+    StopSearch();
 }
 
 HbRecord ArchivingSearchTable::GetRecord(int row) const

@@ -21,6 +21,7 @@ public:
     enum { ROLE_SORT = 256, ROLE_RECORD = 257 };
 
     ArchivingSearchTable(QWidget* parent, ArchivingPageMgr* mgr);
+    ~ArchivingSearchTable() override;
 
     HbRecord GetRecord(int row) const;
     QStandardItemModel* GetModel() const { return m_pModel; }

@@ -5,10 +5,134 @@
 #include "lib/Network/WebApiSend.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QTimer>
+#include <QWeakPointer>
+#include <utility>
 
 namespace {
 const QString PTZ_API = QStringLiteral("ULVO.Tarnwatch.PTZ");
+constexpr int PTZ_VERSION = 3;
+// How often a line whose request ended unanswered (aborted with the session) is looked at.
+constexpr int LINE_CHECK_MS = 1000;
+
+// The continuous moves of one lens part of one camera (its pan and tilt, zoom, focus or iris)
+// reach the server in the order they were made: each goes once the one before it has been
+// answered. Sent at once, a Start and its Stop took connections of their own and reached the
+// server either way round; a Start that came after its Stops (on a loaded machine even after
+// the second Stop of a short press) left the camera moving. A move waits one answer at most,
+// as long as the server takes to take the move before it. Outlives the tiles, so that the
+// Stop a closed tile still owes goes after its Start. GUI thread.
+class PtzMoveLines : public QObject
+{
+public:
+    static PtzMoveLines* Instance()
+    {
+        static QPointer<PtzMoveLines> lines;
+        if (!lines)
+            lines = new PtzMoveLines(QCoreApplication::instance());
+        return lines;
+    }
+
+    void Send(int serverId, const QString& method, const Json::Value& params)
+    {
+        const QString key = QStringLiteral("%1/%2/%3").arg(serverId).arg(params["cameraId"].asInt()).arg(method);
+        Line& line = m_lines[key];
+        line.waiting.append({serverId, method, params});
+        if (line.sent.isNull())
+            SendNext(key);
+        else if (!m_check.isActive())
+            m_check.start();
+    }
+
+private:
+    struct Ticket : public Destructible
+    {
+        QString key;
+    };
+    struct Move
+    {
+        int serverId = 0;
+        QString method;
+        Json::Value params;
+    };
+    struct Line
+    {
+        QList<Move> waiting;
+        // The move on its way; null once its request has ended, answered or not.
+        QWeakPointer<Destructible> sent;
+    };
+
+    explicit PtzMoveLines(QObject* parent) : QObject(parent)
+    {
+        m_check.setInterval(LINE_CHECK_MS);
+        connect(&m_check, &QTimer::timeout, this, &PtzMoveLines::CheckLines);
+        // At the program's end no answer is read any more: what still waits goes at once.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            connect(app, &QCoreApplication::aboutToQuit, this, &PtzMoveLines::SendAll);
+    }
+
+    void SendNext(const QString& key)
+    {
+        auto it = m_lines.find(key);
+        if (it == m_lines.end())
+            return;
+        if (it->waiting.isEmpty()) {
+            m_lines.erase(it);
+            if (m_lines.isEmpty())
+                m_check.stop();
+            return;
+        }
+        const Move move = it->waiting.takeFirst();
+        auto ticket = QSharedPointer<Ticket>::create();
+        ticket->key = key;
+        it->sent = ticket.staticCast<Destructible>();
+        SendWebApi(PTZ_API, move.method, PTZ_VERSION, move.serverId, move.params, ticket,
+                   MakeCustomCallback(this, &PtzMoveLines::Answered));
+        if (!m_check.isActive())
+            m_check.start();
+    }
+
+    void Answered(bool ok, const Json::Value&, DestructiblePtr custom)
+    {
+        if (!ok)
+            ULVO_LOG(DebugLogger::PTZ, DebugLogger::LOG_ERROR, "Failed to execute ptz action.");
+        const auto* ticket = dynamic_cast<const Ticket*>(custom.data());
+        if (!ticket)
+            return;
+        auto it = m_lines.find(ticket->key);
+        if (it == m_lines.end() || it->sent.toStrongRef() != custom)
+            return;
+        it->sent.clear();
+        SendNext(ticket->key);
+    }
+
+    // A request that ended without an answer (aborted with its session) holds its line no
+    // longer.
+    void CheckLines()
+    {
+        const QStringList keys = m_lines.keys();
+        for (const QString& key : keys)
+            if (m_lines.value(key).sent.isNull())
+                SendNext(key);
+    }
+
+    void SendAll()
+    {
+        m_check.stop();
+        for (Line& line : m_lines)
+            for (const Move& move : std::exchange(line.waiting, {}))
+                SendWebApi(PTZ_API, move.method, PTZ_VERSION, move.serverId, move.params, UlvoNetworkCallbackPtr());
+    }
+
+    QHash<QString, Line> m_lines;
+    QTimer m_check;
+};
 } // namespace
 
 PtzActionHelper::PtzActionHelper(QObject* parent, const sMediaInfo* info) : QObject(parent), m_pInfo(info)
@@ -132,9 +256,12 @@ void PtzActionHelper::LensPtz(int serverId, int cameraId, int command, int direc
         params["ptSpeed"] = speed;
         break;
     }
-    if (continuous && command != VD_PTZ_HOME)
+    if (continuous && command != VD_PTZ_HOME) {
         params["moveType"] = start ? "Start" : "Stop";
-    SendPtz(method, 3, serverId, params);
+        PtzMoveLines::Instance()->Send(serverId, method, params);
+    } else {
+        SendPtz(method, PTZ_VERSION, serverId, params);
+    }
     ULVO_LOG(DebugLogger::PTZ, DebugLogger::LOG_DEBUG3,
              "LensPtz(): hbid=[%d] camid=[%d] ptz=[%d] dir=[%d] cont=[%d] start=[%d]", serverId, cameraId, command,
              direction, continuous, start);
@@ -201,7 +328,11 @@ void PtzActionHelper::DoPtzCommand(int command, bool start, int direction, int s
             m_nContStartMs = now;
             m_StopAgainTimer.stop();
         } else if (now - m_nContStartMs < SHORT_PRESS_MS) {
-            // A very short move may reach the camera after its stop: stop it once more.
+            // A very short move may reach the camera after its stop: stop it once more. A
+            // second stop still pending is of another method (a wheel notch during a drag
+            // that ends now): it goes at once, as the timer keeps one.
+            if (m_StopAgainTimer.isActive() && MethodOf(int(m_nLastCommand)) != MethodOf(command))
+                SendPendingStop();
             m_nLastCommand = uint32_t(command);
             m_nLastDirection = uint32_t(direction);
             m_nStopAgainServer = ServerId();

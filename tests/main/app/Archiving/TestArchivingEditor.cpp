@@ -37,6 +37,7 @@
 #include "main/app/Archiving/Editor/ArchivingSearchWin.h"
 #include "main/app/Archiving/Editor/ArchivingSourcePage.h"
 #include "main/app/Archiving/Editor/ArchivingStoragePage.h"
+#include "main/app/CMS/Shared/CMSHbSearcher.h"
 #include "main/app/CMS/Shared/CMSOTPVerificationWidget.h"
 #include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -46,6 +47,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTimeZone>
@@ -139,6 +141,7 @@ private slots:
     void cameraTablesPassModelTester();
     void clickTogglesCameraOnce();
     void searchTableSortsAddressesAndGreysOtherVersions();
+    void searchWindowClosedWhileSearching();
     void storedOneTimeTaskMakesNoLogin();
     void editorCodeLoginSavesNewDeviceCode();
     void editorSaveChecksCamerasThenChangesThenInput();
@@ -631,6 +634,22 @@ void TestArchivingEditor::searchTableSortsAddressesAndGreysOtherVersions()
     QCOMPARE(table.GetRecord(table.GetProxyModel()->mapToSource(other).row()).address, QString("10.0.0.9"));
     table.SlotUpdateFilter("9.1");
     QCOMPARE(view->rowCount(), 1);
+}
+
+// The server search window closed while its search is still under way: the search stops with
+// its table and tells no one, since the window that listens is past its own destructor then.
+void TestArchivingEditor::searchWindowClosedWhileSearching()
+{
+    QVERIFY(Server.Script({{"api", "ULVO.Tarnwatch.CMS.HbSearch"}, {"method", "Start"}, {"hold", "search"}}));
+    // The window searches from its start.
+    QPointer<ArchivingSearchWin> window(new ArchivingSearchWin(nullptr));
+    window->show();
+    QSignalSpy aborted(window->GetTable(), &ArchivingSearchTable::SigAbortSearch);
+    QTRY_COMPARE(Server.Requests("ULVO.Tarnwatch.CMS.HbSearch", "Start").size(), 1);
+    QVERIFY(window->GetTable()->GetSearcher()->IsSearching());
+    delete window.data();
+    QCOMPARE(aborted.count(), 0);
+    QVERIFY(Server.Release(QStringLiteral("search")));
 }
 
 void TestArchivingEditor::storedOneTimeTaskMakesNoLogin()

@@ -37,6 +37,9 @@ private slots:
     void shortPressStopsAgainWhenHelperGoes();
     void startAfterShortPress_data();
     void startAfterShortPress();
+    void stopOfAnotherMethodAfterShortPress();
+    void moveGoesAfterTheAnswerBeforeIt_data();
+    void moveGoesAfterTheAnswerBeforeIt();
     void cameraActions();
     void secondWiperClickReplacesFirst();
 
@@ -328,6 +331,108 @@ void TestPtzActionHelper::startAfterShortPress()
     }
     std::sort(sent.begin(), sent.end());
     QCOMPARE(sent, calls);
+}
+
+// A wheel notch during a drag that ends within 150 ms: the drag's stop is a short press by the
+// notch's start, and the notch's second stop, still pending, goes too.
+void TestPtzActionHelper::stopOfAnotherMethodAfterShortPress()
+{
+    sMediaInfo info;
+    info.CamId = 7;
+    info.PTZContCap = 3 | 0x4;
+    info.PTZDirection = 8;
+    PtzActionHelper helper(nullptr, &info);
+    qint64 now = 1700000000000;
+    helper.SetClock([&now] { return now; });
+    QSignalSpy secondStops(&helper.GetStopAgainTimer(), &QTimer::timeout);
+    helper.SlotSendPtzReq(0, true, 5);
+    now += 1000;
+    helper.SlotSendPtzZoomStep(true);
+    QVERIFY(helper.GetStopAgainTimer().isActive());
+    now += 50;
+    helper.SlotSendPtzReq(0, false, 5);
+    QVERIFY(secondStops.wait(30000));
+    QList<Call> got = PtzCalls(6);
+    QTest::qWait(2 * PtzActionHelper::STOP_AGAIN_MS); // nothing more follows
+    got = PtzCalls(6);
+    QStringList sent;
+    for (const Call& call : got)
+        sent << call.method + ' ' + call.params.value("moveType").toString();
+    std::sort(sent.begin(), sent.end());
+    QCOMPARE(sent, (QStringList{"Move Start", "Move Stop", "Move Stop", "Zoom Start", "Zoom Stop", "Zoom Stop"}));
+}
+
+void TestPtzActionHelper::moveGoesAfterTheAnswerBeforeIt_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("notch");
+    QTest::addColumn<bool>("helperGoes");
+    QTest::addColumn<QStringList>("moveTypes");
+    QTest::newRow("a wheel notch") << int(VD_PTZ_ZOOM_IN) << true << false << QStringList{"Start", "Stop", "Stop"};
+    QTest::newRow("a wheel notch whose tile goes")
+        << int(VD_PTZ_ZOOM_IN) << true << true << QStringList{"Start", "Stop", "Stop"};
+    QTest::newRow("a held pan") << 0 << false << false << QStringList{"Start", "Stop"};
+}
+
+// A move's start overtaken on its way by its stops (a loaded machine, a connection of its own):
+// the stops still reach the camera after it, each sent once the move before it was answered,
+// also when the tile has gone meanwhile.
+void TestPtzActionHelper::moveGoesAfterTheAnswerBeforeIt()
+{
+    QFETCH(int, command);
+    QFETCH(bool, notch);
+    QFETCH(bool, helperGoes);
+    QFETCH(QStringList, moveTypes);
+    const QString method = command == VD_PTZ_ZOOM_IN ? QStringLiteral("Zoom") : QStringLiteral("Move");
+    QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.PTZ"},
+                             {"method", method},
+                             {"where", QJsonObject{{"moveType", "Start"}}},
+                             {"count", 1},
+                             {"late", "start"}}));
+    sMediaInfo info;
+    info.CamId = 7;
+    info.PTZContCap = 3 | 0x4;
+    info.PTZDirection = 8;
+    auto helper = std::make_unique<PtzActionHelper>(nullptr, &info);
+    qint64 now = 1700000000000;
+    helper->SetClock([&now] { return now; });
+    if (notch) {
+        QSignalSpy secondStops(&helper->GetStopAgainTimer(), &QTimer::timeout);
+        helper->SlotSendPtzZoomStep(true);
+        if (helperGoes)
+            helper.reset();
+        else
+            QVERIFY(secondStops.wait(30000));
+    } else {
+        helper->SlotSendPtzReq(command, true, 5);
+        now += 1000;
+        helper->SlotSendPtzReq(command, false, 5);
+    }
+    {
+        // Sent after the stops: once it is in, so are stops that went at once.
+        PtzActionHelper witness(nullptr, &info);
+        witness.SlotSendPtzHome();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const Call& call : PtzCalls(0))
+                    if (call.params.value("direction").toString() == QLatin1String("home"))
+                        return true;
+                return false;
+            }(),
+            20000);
+    }
+    QVERIFY(m_Server.Release(QStringLiteral("start")));
+    QStringList got;
+    QTRY_COMPARE_WITH_TIMEOUT(
+        [&] {
+            got.clear();
+            for (const Call& call : PtzCalls(0))
+                if (call.method == method && call.params.contains("moveType"))
+                    got << call.params.value("moveType").toString();
+            return got.size();
+        }(),
+        moveTypes.size(), 20000);
+    QCOMPARE(got, moveTypes);
 }
 
 void TestPtzActionHelper::cameraActions()
