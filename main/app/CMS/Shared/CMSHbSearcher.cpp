@@ -5,6 +5,8 @@
 #include "lib/Network/WebApiSend.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QSignalBlocker>
+
 namespace {
 const char* kHbSearchApi = "ULVO.Tarnwatch.CMS.HbSearch";
 constexpr int kPollIntervalMs = 1000;
@@ -27,6 +29,9 @@ CMSHbSearcher::~CMSHbSearcher()
 {
     m_pollTimer.stop();
     m_pollTimer.disconnect();
+    // A searcher goes with its owner, which is half destroyed by then: the search it ends is
+    // told to nobody.
+    const QSignalBlocker quiet(this);
     Stop();
 }
 

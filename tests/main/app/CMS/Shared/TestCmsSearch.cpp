@@ -74,6 +74,7 @@ private slots:
     void StartFailures();
     void FailedPollKeepsFound();
     void StopAbortsOnlyWhileHeld();
+    void DestroyedWhileSearchingTellsNobody();
     void OtpCodeParam_data();
     void OtpCodeParam();
     void OtpEmptyCodeNotSubmitted();
@@ -295,6 +296,24 @@ void TestCmsSearch::StopAbortsOnlyWhileHeld()
     searcher.Start();
     QCOMPARE(aborted.count(), 2);
     searcher.Stop();
+}
+
+// Destroyed with its owner while a search runs, the searcher ends it without a word: its owner
+// is half destroyed by then, and a slot of it reached through the abort would read it as what
+// it no longer is.
+void TestCmsSearch::DestroyedWhileSearchingTellsNobody()
+{
+    QVERIFY(Server.Script(QJsonObject{{"api", kSearchApi}, {"method", "Start"}, {"hold", "search"}}));
+    auto* searcher = new CMSHbSearcher(nullptr, 0);
+    int told = 0;
+    QObject listener;
+    connect(searcher, &CMSHbSearcher::SigAbortSearch, &listener, [&told] { ++told; });
+    searcher->Start();
+    QVERIFY(WaitUntil([&] { return Server.Requests(kSearchApi, "Start").size() == 1; }));
+    QVERIFY(searcher->IsSearching());
+    delete searcher;
+    QCOMPARE(told, 0);
+    QVERIFY(Server.Release(QStringLiteral("search")));
 }
 
 void TestCmsSearch::OtpCodeParam_data()
