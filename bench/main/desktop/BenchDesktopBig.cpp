@@ -193,6 +193,31 @@ void RunTaskQueueMessages(BenchTestServer& server, UlvoSignalProbe& sigterms)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+namespace {
+// A desktop as the client's main window holds it, with the apps its shortcuts open.
+struct BenchDesktop
+{
+    explicit BenchDesktop(QWidget* main)
+        : bar(new TaskBar(main)), mgr(new DesktopWinMgr(main, bar)), settings(mgr->GetUserSettingMgr()),
+          desktop(mgr->GetDesktop())
+    {
+        RegisterAppFactories(mgr);
+        SetAppFactoryCheck([m = mgr](int appType) { return m->HasAppFactory(appType); });
+        desktop->resize(main->size());
+        desktop->show();
+    }
+    void Destroy()
+    {
+        delete mgr;
+        delete bar;
+    }
+    TaskBar* bar;
+    DesktopWinMgr* mgr;
+    UserSettingMgr* settings;
+    Desktop* desktop;
+};
+} // namespace
+
 void RunDesktopDocuments(BenchTestServer& server, UlvoSignalProbe& sigterms)
 {
     QWidget* main = GetHostMainWidget();
@@ -208,15 +233,9 @@ void RunDesktopDocuments(BenchTestServer& server, UlvoSignalProbe& sigterms)
                                     .toJson(QJsonDocument::Compact);
         const double plain = PlainParseMs(text);
 
-        auto* bar = new TaskBar(main);
-        auto* mgr = new DesktopWinMgr(main, bar);
-        // As the client's main window: the apps the shortcuts open are there.
-        RegisterAppFactories(mgr);
-        SetAppFactoryCheck([mgr](int appType) { return mgr->HasAppFactory(appType); });
-        UserSettingMgr* settings = mgr->GetUserSettingMgr();
-        Desktop* desktop = mgr->GetDesktop();
-        desktop->resize(main->size());
-        desktop->show();
+        BenchDesktop site(main);
+        UserSettingMgr* settings = site.settings;
+        Desktop* desktop = site.desktop;
         bool loaded = false;
         QObject context;
         // After the window manager's own slot, which builds the desktop.
@@ -237,8 +256,7 @@ void RunDesktopDocuments(BenchTestServer& server, UlvoSignalProbe& sigterms)
                     figures.finished && figures.gapMs <= 200 ? "met" : "not met");
         std::fflush(stdout);
         SetAppFactoryCheck(nullptr);
-        delete mgr;
-        delete bar;
+        site.Destroy();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -288,14 +306,9 @@ void RunGroupedDesktopDocuments(BenchTestServer& server, UlvoSignalProbe& sigter
                        120000);
         ResetPeakMemory();
 
-        auto* bar = new TaskBar(main);
-        auto* mgr = new DesktopWinMgr(main, bar);
-        RegisterAppFactories(mgr);
-        SetAppFactoryCheck([mgr](int appType) { return mgr->HasAppFactory(appType); });
-        UserSettingMgr* settings = mgr->GetUserSettingMgr();
-        Desktop* desktop = mgr->GetDesktop();
-        desktop->resize(main->size());
-        desktop->show();
+        BenchDesktop site(main);
+        UserSettingMgr* settings = site.settings;
+        Desktop* desktop = site.desktop;
         bool loaded = false;
         bool applied = false;
         QObject context;
@@ -326,12 +339,7 @@ void RunGroupedDesktopDocuments(BenchTestServer& server, UlvoSignalProbe& sigter
             });
         SetAppFactoryCheck(nullptr);
         const Figures teardown = MeasureRun(
-            sigterms,
-            [&] {
-                delete mgr;
-                delete bar;
-            },
-            [] { return true; });
+            sigterms, [&site] { site.Destroy(); }, [] { return true; });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const double peak = PeakResidentMiB();
         // After the run, whose peak it would otherwise hold.
