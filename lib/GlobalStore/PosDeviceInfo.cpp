@@ -5,7 +5,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -177,6 +176,75 @@ std::vector<int> PosServersOf(const QList<PosDeviceInfo>& devices, const PosMerg
 // list finds every moved device at once.
 constexpr size_t kMostServersSearched = 64;
 
+// No server: a device of the id is looked for under every one.
+constexpr int kNoServer = std::numeric_limits<int>::min();
+
+// The places (ascending, each once) of the devices of each id under every server the list holds
+// but the one named beside the id: the sorted list is searched under each server for each id,
+// and past kMostServersSearched servers walked once for all of them.
+std::vector<int> PlacesOfIds(const QList<PosDeviceInfo>& devices, const std::vector<std::pair<int, int>>& ids,
+                             const PosMergeReads& reads, PosMergeCost* cost)
+{
+    std::vector<int> places;
+    const std::vector<int> servers = PosServersOf(devices, reads);
+    if (servers.size() <= kMostServersSearched) {
+        for (const auto& named : ids)
+            for (int hbId : servers) {
+                const int at = hbId == named.second ? -1 : PosPlaceOf(devices, hbId, named.first, reads);
+                if (at >= 0)
+                    places.push_back(at);
+            }
+    } else {
+        QSet<int> wanted;
+        for (const auto& named : ids)
+            wanted.insert(named.first);
+        for (int at = 0; at < devices.size(); ++at)
+            if (wanted.contains(devices.at(at).id))
+                places.push_back(at);
+        reads.Read(devices.size());
+        if (cost)
+            ++cost->passes;
+    }
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
+
+// Up to this many places the list's pointers are closed up one removal at a time; past it, in
+// one pass from the first place.
+constexpr size_t kMostRemovedOneByOne = 4;
+
+// The devices at the places (ascending) taken out: the pointers after each move up, and no
+// device is read or copied.
+void ErasePosPlaces(QList<PosDeviceInfo>& devices, const std::vector<int>& places, PosMergeCost* cost)
+{
+    if (places.empty())
+        return;
+    qint64 moved = 0;
+    if (places.size() <= kMostRemovedOneByOne) {
+        for (auto at = places.rbegin(); at != places.rend(); ++at) {
+            moved += devices.size() - 1 - *at;
+            devices.removeAt(*at);
+        }
+    } else {
+        // Each device kept changes places with the first one to go before it, so the ones that
+        // go gather at the end.
+        int kept = places.front();
+        size_t next = 0;
+        for (int at = places.front(); at < devices.size(); ++at) {
+            if (next < places.size() && places[next] == at) {
+                ++next;
+                continue;
+            }
+            devices.swapItemsAt(kept++, at);
+            ++moved;
+        }
+        devices.erase(devices.begin() + kept, devices.end());
+    }
+    if (cost)
+        cost->slotsMoved += moved;
+}
+
 struct PosInsertion
 {
     int place;
@@ -225,7 +293,8 @@ int FindPosDevice(const QList<PosDeviceInfo>& devices, int hbId, int id)
     return PosPlaceOf(devices, hbId, id, PosMergeReads{nullptr});
 }
 
-void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming, PosMergeCost* cost)
+void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming, PosMergeCost* cost,
+                            PosListChanges* changes)
 {
     const PosMergeReads reads{cost};
     // One device of each id, the later of two.
@@ -240,40 +309,25 @@ void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDevice
         if (lastOfId.value(device.id) != i)
             continue;
         const int at = PosPlaceOf(devices, device.hbId, device.id, reads);
-        if (at >= 0)
+        if (at >= 0) {
             devices[at] = device;
-        else
+            if (changes)
+                changes->replaced.push_back(at);
+        } else {
             placeless.push_back(i);
+        }
     }
+    if (changes)
+        std::sort(changes->replaced.begin(), changes->replaced.end());
     if (placeless.empty())
         return;
     // A device new to this server may be held under another one: out of its old place first.
-    // The list is sorted by server, so it is looked for under each server the list holds.
-    std::vector<int> oldPlaces;
-    const std::vector<int> servers = PosServersOf(devices, reads);
-    if (servers.size() <= kMostServersSearched) {
-        for (int i : placeless) {
-            const PosDeviceInfo& device = incoming.at(i);
-            for (int hbId : servers) {
-                const int at = hbId == device.hbId ? -1 : PosPlaceOf(devices, hbId, device.id, reads);
-                if (at >= 0)
-                    oldPlaces.push_back(at);
-            }
-        }
-    } else {
-        QSet<int> ids;
-        for (int i : placeless)
-            ids.insert(incoming.at(i).id);
-        for (int at = 0; at < devices.size(); ++at)
-            if (ids.contains(devices.at(at).id))
-                oldPlaces.push_back(at);
-        reads.Read(devices.size());
-        if (cost)
-            ++cost->passes;
-    }
-    std::sort(oldPlaces.begin(), oldPlaces.end(), std::greater<int>());
-    for (int at : oldPlaces)
-        devices.removeAt(at);
+    std::vector<std::pair<int, int>> moving;
+    moving.reserve(placeless.size());
+    for (int i : placeless)
+        moving.emplace_back(incoming.at(i).id, incoming.at(i).hbId);
+    std::vector<int> oldPlaces = PlacesOfIds(devices, moving, reads, cost);
+    ErasePosPlaces(devices, oldPlaces, cost);
     std::vector<PosInsertion> insertions;
     insertions.reserve(placeless.size());
     for (int i : placeless) {
@@ -285,4 +339,39 @@ void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDevice
         return a.place != b.place ? a.place < b.place : PosOrder(incoming.at(a.from), incoming.at(b.from));
     });
     InsertPosDevices(devices, incoming, insertions, cost);
+    if (!changes)
+        return;
+    // The t-th device inserted stands t after the place it was inserted at; a device replaced
+    // before moved back by those that left before it and on by those inserted at or before it.
+    for (size_t t = 0; t < insertions.size(); ++t)
+        changes->inserted.push_back(insertions[t].place + int(t));
+    size_t gone = 0;
+    size_t came = 0;
+    for (int& at : changes->replaced) {
+        while (gone < oldPlaces.size() && oldPlaces[gone] < at)
+            ++gone;
+        const int kept = at - int(gone);
+        while (came < insertions.size() && insertions[came].place <= kept)
+            ++came;
+        at = kept + int(came);
+    }
+    changes->removed = std::move(oldPlaces);
+}
+
+int RemovePosDevicesInPlace(QList<PosDeviceInfo>& devices, const std::vector<int>& ids, PosMergeCost* cost,
+                            PosListChanges* changes)
+{
+    if (ids.empty() || devices.isEmpty())
+        return 0;
+    const PosMergeReads reads{cost};
+    std::vector<std::pair<int, int>> named;
+    named.reserve(ids.size());
+    for (int id : ids)
+        named.emplace_back(id, kNoServer);
+    std::vector<int> places = PlacesOfIds(devices, named, reads, cost);
+    ErasePosPlaces(devices, places, cost);
+    const int removed = int(places.size());
+    if (changes)
+        changes->removed = std::move(places);
+    return removed;
 }

@@ -74,12 +74,31 @@ struct PosMergeCost
     qint64 slotsMoved = 0;
     int passes = 0;
 };
+// Where a merge or a removal moved the list's devices, so that what follows the list (the
+// indexes of its look-ups) follows it without reading it: the places devices left (ascending,
+// of the list before they left), then the places devices came to (ascending, of the list as it
+// ends); and the places of the devices replaced where they stood (ascending, of the list as it
+// ends).
+struct PosListChanges
+{
+    std::vector<int> removed;
+    std::vector<int> inserted;
+    std::vector<int> replaced;
+};
 // Devices merged into the sorted list itself, one per id (the later of two): each one replaces
 // the device of its id where it stands, or moves to its place, so that a push into a big site
 // copies no other device. A merge looks at a few devices for each one merged, whatever the
-// list's length; what it cost is added to cost when given.
+// list's length; what it cost is added to cost, and where the devices went to changes, when
+// given.
 void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming,
-                            PosMergeCost* cost = nullptr);
+                            PosMergeCost* cost = nullptr, PosListChanges* changes = nullptr);
+// The devices of the ids taken out of the sorted list, whatever server holds them: each is
+// looked for by a search under each server the list holds, and the list's pointers close up
+// over them without a device being read, so that a removal looks at a few devices for each id,
+// whatever the list's length. The devices taken out; what it cost is added to cost, and the
+// places they left to changes' removed, when given.
+int RemovePosDevicesInPlace(QList<PosDeviceInfo>& devices, const std::vector<int>& ids, PosMergeCost* cost = nullptr,
+                            PosListChanges* changes = nullptr);
 // The place of the device (hbId, id) in a list sorted as the store keeps it, or -1: a search
 // of a few steps.
 int FindPosDevice(const QList<PosDeviceInfo>& devices, int hbId, int id);

@@ -361,10 +361,11 @@ void UlvoCameraListIndex::Build(const QList<SrcItemInfo>& list)
     for (int i = 0; i < count; ++i)
         m_keys[size_t(i)] = KeyOf(list.at(i));
     m_built = true;
+    ++m_builds;
 }
 
 CameraMergeCost UlvoCameraListIndex::Merge(QList<SrcItemInfo>& list, const std::vector<CameraStep>& steps,
-                                           std::vector<std::pair<int, int>>* missing)
+                                           std::vector<std::pair<int, int>>* missing, CameraMergeChanges* changes)
 {
     CameraMergeCost cost;
     if (steps.empty())
@@ -392,9 +393,13 @@ CameraMergeCost UlvoCameraListIndex::Merge(QList<SrcItemInfo>& list, const std::
         if (at < 0 || m_keys[size_t(at)] != key)
             break;
         list[at] = step.item;
+        if (changes)
+            changes->overwritten.push_back(at);
     }
     if (next == steps.size())
         return cost;
+    if (changes)
+        changes->moved = true;
     CameraListRebuild rebuild(list, *this);
     cost.rows += rebuild.SetUpRows();
     for (; next < steps.size(); ++next) {

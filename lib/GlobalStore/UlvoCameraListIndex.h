@@ -33,6 +33,15 @@ struct CameraMergeCost
     int passes = 0;
 };
 
+// Where a merge left the list's entries: each where it stood, those at `overwritten` rewritten in
+// place (a place once for each step that wrote it); or, once an entry was inserted, removed or
+// moved, `moved`, and the places are of no use.
+struct CameraMergeChanges
+{
+    bool moved = false;
+    std::vector<int> overwritten;
+};
+
 // An index of one camera list by id and by (ownerHbId, id), so that a step finds its place
 // without walking the list: the first entry of each id, and each entry's key, from which a
 // merge that inserts finds the first entry past a new camera (whatever the list's order).
@@ -45,6 +54,8 @@ public:
     using Key = std::pair<int, int>; // (ownerHbId, id)
 
     bool IsBuilt() const { return m_built; }
+    // The builds since the index was made: each one read its whole list.
+    int Builds() const { return m_builds; }
     void Drop();
     // Builds the index for the list when it is not built for it; the rows that cost (0 when built).
     qint64 Ensure(const QList<SrcItemInfo>& list);
@@ -54,9 +65,10 @@ public:
     // Applies the steps in order, each as it would act on the list left by the ones before,
     // building the index first when it is not. A step that overwrites an entry costs a look-up; the steps from the first that inserts or removes one on cost one pass
     // over the list together. Removals of ids the list does not hold are noted in missing as
-    // (logAs, id), for the steps that asked.
+    // (logAs, id), for the steps that asked. What the steps did to the list's places goes in
+    // changes, when given.
     CameraMergeCost Merge(QList<SrcItemInfo>& list, const std::vector<CameraStep>& steps,
-                          std::vector<std::pair<int, int>>* missing = nullptr);
+                          std::vector<std::pair<int, int>>* missing = nullptr, CameraMergeChanges* changes = nullptr);
 
     static Key KeyOf(const SrcItemInfo& item) { return Key(item.ownerHbId, item.id); }
 
@@ -65,6 +77,7 @@ private:
     void Build(const QList<SrcItemInfo>& list);
 
     bool m_built = false;
+    int m_builds = 0;
     std::vector<Key> m_keys;
     std::vector<int> m_nextOfId; // the next entry of the same id, or -1
     // The first entry of each id, by open addressing: (id, entry), the entry -1 in a free slot.

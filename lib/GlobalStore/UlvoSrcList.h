@@ -102,6 +102,8 @@ public:
         int posPushes = 0;
         int posMerges = 0;
         int posRefused = 0;
+        // The devices of the POS list those merges and removals looked at.
+        qint64 posDevicesRead = 0;
     };
     PushMergeStats GetPushMergeStats() const { return m_mergeStats; }
     void ResetPushMergeStats() { m_mergeStats = PushMergeStats(); }
@@ -110,9 +112,15 @@ public:
     // costs a few each, whatever the site's size.
     qint64 GetLookupRows() const { return m_lookupRows; }
     void ResetLookupRows() { m_lookupRows = 0; }
+    // The indexes of the device lists built since the last reset, each of a whole list: the
+    // look-ups' and the camera lists' own. A merge that only rewrites devices where they stand
+    // keeps them all, and one that moves POS devices moves their entries.
+    int GetIndexBuilds() const;
+    void ResetIndexBuilds() { m_indexBuildsAtReset = IndexBuildsMade(); }
     // The devices the records of servers (GetLocalServerSrc, GetRecServerSrc,
     // GetAllRecServerSrcs) were dealt out of since the last reset: the lists are split by
-    // server once after they changed, however many records are asked for.
+    // server once after they were loaded or devices moved in them, however many records are
+    // asked for, and a device rewritten where it stands is dealt out again alone.
     qint64 GetServerSplitRows() const { return m_serverSplitRows; }
     void ResetServerSplitRows() { m_serverSplitRows = 0; }
     // The window camUpdate pushes are merged in, past the first few after a quiet spell.
@@ -168,6 +176,8 @@ private:
     // Applies the POSUpdate pushes taken and not yet merged; called before any read of the
     // POS devices, so from the const accessors too.
     void MergePosPushes() const;
+    // The devices of the ids leave the POS list, the look-ups following.
+    void TakeOutPosDevices(const std::vector<int>& ids) const;
     RecServerSrc DevicesOfServer(int hbId) const;
     // The device lists of each server of ids (in that order), sharing the lists split by server.
     QList<RecServerSrc> DevicesOfServers(const std::vector<int>& ids) const;
@@ -194,6 +204,22 @@ private:
     int IndexOfCamera(const QList<SrcItemInfo>& list, UlvoCameraListIndex& index, int id) const;
     void CameraListsChanged() const;
     void PosDevicesChanged() const;
+    // How the split by server follows one device list: each entry's place in its server's
+    // list, and the entries rewritten where they stand since, which the split takes when a
+    // record is next asked for.
+    struct SplitFollow
+    {
+        std::vector<int> places;
+        std::vector<int> rewritten;
+    };
+    // Where a merge left the devices: the look-ups follow, and the split by server with them.
+    void CamerasMerged(const QList<SrcItemInfo>& list, ListLookups& lookups, SplitFollow& split,
+                       const CameraMergeChanges& changes) const;
+    void PosDevicesMerged(const PosListChanges& changes) const;
+    void DevicesRewritten(SplitFollow& split, const std::vector<int>& places, int listSize) const;
+    // The rewritten devices of the lists taken into the split's lists.
+    void TakeRewrittenIntoSplit() const;
+    int IndexBuildsMade() const;
 
     // The camera lists take the pushes not yet merged when they are read (MergeCameraPushes).
     mutable RecServerSrc m_allServers;
@@ -226,6 +252,10 @@ private:
     mutable QHash<int, RecServerSrc> m_byServer;
     mutable bool m_byServerSplit = false;
     mutable qint64 m_serverSplitRows = 0;
+    mutable SplitFollow m_splitCameras;
+    mutable SplitFollow m_splitDeleted;
+    mutable SplitFollow m_splitPos;
+    int m_indexBuildsAtReset = 0;
     CameraPushNotice m_pushNotice;
     UlvoCoalescedRun* m_pushMerge = nullptr;
     // The steps of the POSUpdate pushes not yet merged, in the order they came.

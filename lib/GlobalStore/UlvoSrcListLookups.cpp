@@ -1,6 +1,6 @@
 // The device store's look-ups: by camera id, by (server, id on that server), the records of
 // servers dealt out of the lists split by server, groups and mounts; and the indexes and the
-// split dropped when the lists change.
+// split, dropped when the lists are loaded and following a merge's changes otherwise.
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
@@ -34,6 +34,47 @@ UlvoDeviceKeyIndex::Key ByIdKey(const SrcItemInfo& item)
 {
     return {item.ownerHbId, item.id};
 }
+
+UlvoDeviceKeyIndex::Key PosIdKey(const PosDeviceInfo& device)
+{
+    return {device.id, 0};
+}
+
+UlvoDeviceKeyIndex::Key PosOnServerKey(const PosDeviceInfo& device)
+{
+    return {device.hbId, device.idOnRecServer};
+}
+
+int OwnerOf(const SrcItemInfo& item)
+{
+    return item.ownerHbId;
+}
+
+int OwnerOf(const PosDeviceInfo& device)
+{
+    return device.hbId;
+}
+
+// Past this share of a list's entries rewritten since the split, the split is made anew: a
+// walk of the list then costs less than the rewrites.
+constexpr int kMostRewrittenShare = 4;
+
+// The list's entries rewritten since the split, each copied over its copy in its server's list;
+// how many were.
+template <typename T>
+qint64 CopyRewritten(const QList<T>& list, std::vector<int>& rewritten, const std::vector<int>& places,
+                     QHash<int, RecServerSrc>& byServer, QList<T> RecServerSrc::*into)
+{
+    std::sort(rewritten.begin(), rewritten.end());
+    rewritten.erase(std::unique(rewritten.begin(), rewritten.end()), rewritten.end());
+    for (int at : rewritten) {
+        const T& item = list.at(at);
+        (byServer[OwnerOf(item)].*into)[places[size_t(at)]] = item;
+    }
+    const qint64 copied = qint64(rewritten.size());
+    rewritten.clear();
+    return copied;
+}
 } // namespace
 
 void UlvoSrcList::CameraListsReplaced()
@@ -63,7 +104,92 @@ void UlvoSrcList::DeviceListsChanged() const
     if (!m_byServerSplit)
         return;
     m_byServerSplit = false;
+    for (SplitFollow* follow : {&m_splitCameras, &m_splitDeleted, &m_splitPos}) {
+        follow->places.clear();
+        follow->rewritten.clear();
+    }
     FreeOnPoolThread(std::exchange(m_byServer, QHash<int, RecServerSrc>()));
+}
+
+void UlvoSrcList::CamerasMerged(const QList<SrcItemInfo>& list, ListLookups& lookups, SplitFollow& split,
+                                const CameraMergeChanges& changes) const
+{
+    if (changes.moved) {
+        // The merge walked the list to move it: the look-ups are built again when asked.
+        lookups.Drop();
+        DeviceListsChanged();
+        return;
+    }
+    // A camera is rewritten in place only under its own server and id: its id on that server
+    // is all that may have changed.
+    for (int at : changes.overwritten)
+        lookups.onServer.Rekey(at, OnServerKey(list.at(at)));
+    DevicesRewritten(split, changes.overwritten, list.size());
+}
+
+void UlvoSrcList::PosDevicesMerged(const PosListChanges& changes) const
+{
+    const QList<PosDeviceInfo>& devices = m_allServers.posDevices;
+    const bool moved = !changes.removed.empty() || !changes.inserted.empty();
+    if (moved) {
+        std::vector<std::pair<int, UlvoDeviceKeyIndex::Key>> byId;
+        std::vector<std::pair<int, UlvoDeviceKeyIndex::Key>> onServer;
+        byId.reserve(changes.inserted.size());
+        onServer.reserve(changes.inserted.size());
+        for (int at : changes.inserted) {
+            byId.emplace_back(at, PosIdKey(devices.at(at)));
+            onServer.emplace_back(at, PosOnServerKey(devices.at(at)));
+        }
+        m_posById.Move(changes.removed, byId);
+        m_posOnServer.Move(changes.removed, onServer);
+        // The split's places are of the list before it moved.
+        DeviceListsChanged();
+    }
+    // A device is replaced in place only under its own server and id.
+    for (int at : changes.replaced)
+        m_posOnServer.Rekey(at, PosOnServerKey(devices.at(at)));
+    if (!moved)
+        DevicesRewritten(m_splitPos, changes.replaced, devices.size());
+}
+
+void UlvoSrcList::DevicesRewritten(SplitFollow& split, const std::vector<int>& places, int listSize) const
+{
+    if (!m_byServerSplit || places.empty())
+        return;
+    split.rewritten.insert(split.rewritten.end(), places.begin(), places.end());
+    const size_t most = size_t(listSize / kMostRewrittenShare);
+    if (split.rewritten.size() <= most)
+        return;
+    // A place rewritten by many merges counts once.
+    std::sort(split.rewritten.begin(), split.rewritten.end());
+    split.rewritten.erase(std::unique(split.rewritten.begin(), split.rewritten.end()), split.rewritten.end());
+    if (split.rewritten.size() > most)
+        DeviceListsChanged();
+}
+
+void UlvoSrcList::TakeRewrittenIntoSplit() const
+{
+    // A record handed out keeps the lists it was given: a list a record shares is copied
+    // before it is written.
+    m_serverSplitRows += CopyRewritten(m_allServers.cameras, m_splitCameras.rewritten, m_splitCameras.places,
+                                       m_byServer, &RecServerSrc::cameras);
+    m_serverSplitRows += CopyRewritten(m_allServers.deletedCameras, m_splitDeleted.rewritten, m_splitDeleted.places,
+                                       m_byServer, &RecServerSrc::deletedCameras);
+    m_serverSplitRows += CopyRewritten(m_allServers.posDevices, m_splitPos.rewritten, m_splitPos.places, m_byServer,
+                                       &RecServerSrc::posDevices);
+}
+
+int UlvoSrcList::IndexBuildsMade() const
+{
+    int builds = m_liveIndex.Builds() + m_deletedIndex.Builds() + m_posById.Builds() + m_posOnServer.Builds();
+    for (const ListLookups* lookups : {&m_cameraLookups, &m_deletedLookups, &m_ioModuleLookups})
+        builds += lookups->onServer.Builds() + lookups->byId.Builds();
+    return builds;
+}
+
+int UlvoSrcList::GetIndexBuilds() const
+{
+    return IndexBuildsMade() - m_indexBuildsAtReset;
 }
 
 const SrcItemInfo* UlvoSrcList::FindDevice(const QList<SrcItemInfo>& list, ListLookups& lookups, bool onServer,
@@ -211,9 +337,7 @@ PosDeviceInfo UlvoSrcList::GetPosDevice(int hbId, int id, int idOnServer) const
     if (id <= 0)
         return GetPosDeviceByRecServerId(hbId, idOnServer);
     const QList<PosDeviceInfo>& devices = m_allServers.posDevices;
-    const int at = FirstOfKey(
-        m_posById, devices, [](const PosDeviceInfo& device) { return UlvoDeviceKeyIndex::Key(device.id, 0); },
-        UlvoDeviceKeyIndex::Key(id, 0), m_lookupRows);
+    const int at = FirstOfKey(m_posById, devices, PosIdKey, UlvoDeviceKeyIndex::Key(id, 0), m_lookupRows);
     return at >= 0 ? devices.at(at) : PosDeviceInfo();
 }
 
@@ -221,10 +345,8 @@ PosDeviceInfo UlvoSrcList::GetPosDeviceByRecServerId(int hbId, int idOnServer) c
 {
     MergePosPushes();
     const QList<PosDeviceInfo>& devices = m_allServers.posDevices;
-    const int at = FirstOfKey(
-        m_posOnServer, devices,
-        [](const PosDeviceInfo& device) { return UlvoDeviceKeyIndex::Key(device.hbId, device.idOnRecServer); },
-        UlvoDeviceKeyIndex::Key(hbId, idOnServer), m_lookupRows);
+    const int at =
+        FirstOfKey(m_posOnServer, devices, PosOnServerKey, UlvoDeviceKeyIndex::Key(hbId, idOnServer), m_lookupRows);
     return at >= 0 ? devices.at(at) : PosDeviceInfo();
 }
 
@@ -254,21 +376,28 @@ QList<RecServerSrc> UlvoSrcList::DevicesOfServers(const std::vector<int>& ids) c
 
 void UlvoSrcList::SplitByServer() const
 {
-    if (m_byServerSplit)
+    if (m_byServerSplit) {
+        TakeRewrittenIntoSplit();
         return;
+    }
     m_byServerSplit = true;
-    // Each list walked once for all the servers, in its order.
-    const auto deal = [this](const QList<SrcItemInfo>& list, QList<SrcItemInfo> RecServerSrc::*into) {
-        for (const SrcItemInfo& item : list)
-            (m_byServer[item.ownerHbId].*into).append(item);
+    // Each list walked once for all the servers, in its order, each entry's place in its
+    // server's list kept where a merge may rewrite it.
+    const auto deal = [this](const auto& list, auto into, SplitFollow* follow) {
+        if (follow)
+            follow->places.resize(size_t(list.size()));
+        for (int at = 0; at < list.size(); ++at) {
+            auto& to = m_byServer[OwnerOf(list.at(at))].*into;
+            if (follow)
+                follow->places[size_t(at)] = to.size();
+            to.append(list.at(at));
+        }
         m_serverSplitRows += list.size();
     };
-    deal(m_allServers.cameras, &RecServerSrc::cameras);
-    deal(m_allServers.deletedCameras, &RecServerSrc::deletedCameras);
-    deal(m_allServers.ioModules, &RecServerSrc::ioModules);
-    for (const PosDeviceInfo& device : m_allServers.posDevices)
-        m_byServer[device.hbId].posDevices.append(device);
-    m_serverSplitRows += m_allServers.posDevices.size();
+    deal(m_allServers.cameras, &RecServerSrc::cameras, &m_splitCameras);
+    deal(m_allServers.deletedCameras, &RecServerSrc::deletedCameras, &m_splitDeleted);
+    deal(m_allServers.ioModules, &RecServerSrc::ioModules, nullptr);
+    deal(m_allServers.posDevices, &RecServerSrc::posDevices, &m_splitPos);
 }
 
 RecServerSrc UlvoSrcList::GetLocalServerSrc() const

@@ -11,24 +11,19 @@
 #include <utility>
 #include <vector>
 
-namespace {
-// Takes the devices of the ids out of the list; false when there were no ids.
-bool ErasePosDevices(QList<PosDeviceInfo>& devices, const QSet<int>& ids)
-{
-    if (ids.isEmpty())
-        return false;
-    devices.erase(std::remove_if(devices.begin(), devices.end(),
-                                 [&ids](const PosDeviceInfo& device) { return ids.contains(device.id); }),
-                  devices.end());
-    return true;
-}
-} // namespace
-
 void UlvoSrcList::RemovePosDevices(const QSet<int>& ids)
 {
     MergePosPushes();
-    if (ErasePosDevices(m_allServers.posDevices, ids))
-        PosDevicesChanged();
+    TakeOutPosDevices(std::vector<int>(ids.begin(), ids.end()));
+}
+
+void UlvoSrcList::TakeOutPosDevices(const std::vector<int>& ids) const
+{
+    PosMergeCost cost;
+    PosListChanges changes;
+    if (RemovePosDevicesInPlace(m_allServers.posDevices, ids, &cost, &changes) > 0)
+        PosDevicesMerged(changes);
+    m_mergeStats.posDevicesRead += cost.devicesRead;
 }
 
 void UlvoSrcList::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& message)
@@ -64,9 +59,13 @@ void UlvoSrcList::MergeCameraPushes() const
     std::swap(steps, m_pendingSteps);
     m_removalOrder = 0;
     std::vector<std::pair<int, int>> missing;
-    const CameraMergeCost live = m_liveIndex.Merge(m_allServers.cameras, steps.live, &missing);
-    const CameraMergeCost deleted = m_deletedIndex.Merge(m_allServers.deletedCameras, steps.deleted, &missing);
-    CameraListsChanged();
+    CameraMergeChanges liveChanges;
+    CameraMergeChanges deletedChanges;
+    const CameraMergeCost live = m_liveIndex.Merge(m_allServers.cameras, steps.live, &missing, &liveChanges);
+    const CameraMergeCost deleted =
+        m_deletedIndex.Merge(m_allServers.deletedCameras, steps.deleted, &missing, &deletedChanges);
+    CamerasMerged(m_allServers.cameras, m_cameraLookups, m_splitCameras, liveChanges);
+    CamerasMerged(m_allServers.deletedCameras, m_deletedLookups, m_splitDeleted, deletedChanges);
     ++m_mergeStats.merges;
     m_mergeStats.rows += live.rows + deleted.rows;
     m_mergeStats.passes += live.passes + deleted.passes;
@@ -120,19 +119,18 @@ void UlvoSrcList::MergePosPushes() const
     lastOfId.reserve(int(steps.size()));
     for (size_t i = 0; i < steps.size(); ++i)
         lastOfId.insert(steps[i].device.id, i);
-    QSet<int> removals;
+    std::vector<int> removals;
     QList<PosDeviceInfo> updates;
     for (size_t i = 0; i < steps.size(); ++i) {
         if (lastOfId.value(steps[i].device.id) != i)
             continue;
         if (steps[i].removal)
-            removals.insert(steps[i].device.id);
+            removals.push_back(steps[i].device.id);
         else
             updates.append(std::move(steps[i].device));
     }
     QList<PosDeviceInfo>& devices = m_allServers.posDevices;
-    if (ErasePosDevices(devices, removals))
-        PosDevicesChanged();
+    TakeOutPosDevices(removals);
     // Past the bound of its load the store takes no device it does not hold: pushes naming
     // new devices must not grow it without end. Devices it holds are still updated.
     if (devices.size() + updates.size() > kMaxPosDevices) {
@@ -162,6 +160,9 @@ void UlvoSrcList::MergePosPushes() const
     }
     if (updates.isEmpty())
         return;
-    MergePosDevicesInPlace(devices, SortedUniquePosDevices(std::move(updates)));
-    PosDevicesChanged();
+    PosMergeCost cost;
+    PosListChanges changes;
+    MergePosDevicesInPlace(devices, SortedUniquePosDevices(std::move(updates)), &cost, &changes);
+    m_mergeStats.posDevicesRead += cost.devicesRead;
+    PosDevicesMerged(changes);
 }

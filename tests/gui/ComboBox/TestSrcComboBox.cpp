@@ -12,6 +12,7 @@
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
 #include "tests/gui/UlvoTestStoreAccess.h"
 
 #include <QJsonArray>
@@ -75,6 +76,8 @@ private slots:
     void groupsMountsTasks();
     void rebuildOnStoreSignal();
     void findRenamedSource();
+    void openedAfterAPushSplitsWhatMoved_data();
+    void openedAfterAPushSplitsWhatMoved();
 };
 
 void TestSrcComboBox::initTestCase()
@@ -212,6 +215,75 @@ void TestSrcComboBox::findRenamedSource()
     QCOMPARE(box.FindData(QVariant::fromValue(server)), row);
     server.hbId = 99;
     QCOMPARE(box.FindData(QVariant::fromValue(server)), -1);
+}
+
+void TestSrcComboBox::openedAfterAPushSplitsWhatMoved_data()
+{
+    QTest::addColumn<QString>("push");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("a camera renamed") << "renamed" << true;
+    QTest::newRow("a camera added") << "added" << false;
+}
+
+// A source picker opening after a push that only renamed a camera takes the store's split of
+// the devices by server with that camera in it, and does not split the site again: the Camera,
+// Log, Smart Search and Transactions windows each spent 60-75 ms on it at a big site's opening
+// under a storm. A camera added moves the list, and the split is made anew. A picker opened
+// before keeps the records it was given.
+void TestSrcComboBox::openedAfterAPushSplitsWhatMoved()
+{
+    QFETCH(QString, push);
+    QFETCH(bool, inPlace);
+    TestStoreAccess access;
+    UlvoSrcList* src = GlobalStore::GetSrcList();
+    const auto recordOf = [](const UlvoSrcComboBox& box, int hbId) {
+        for (int row = 0; row < box.Count(); ++row) {
+            const QVariant data = box.ItemData(row);
+            if (data.userType() == qMetaTypeId<RecServerSrc>() && data.value<RecServerSrc>().hbId == hbId &&
+                data.value<RecServerSrc>().type != 1)
+                return data.value<RecServerSrc>();
+        }
+        return RecServerSrc();
+    };
+    const auto nameIn = [](const RecServerSrc& record, int id) {
+        for (const SrcItemInfo& item : record.cameras)
+            if (item.id == id)
+                return item.name;
+        return QString();
+    };
+    UlvoSrcComboBox first(nullptr, nullptr, 0);
+    first.SetTreeStyle(true, false);
+    first.AddSourceType(UlvoSrcComboBox::KindServers);
+    first.SlotUpdateSourceList();
+    const SrcItemInfo camera = recordOf(first, 1).cameras.value(0);
+    QVERIFY(camera.id > 0);
+
+    const int id = inPlace ? camera.id : 900000;
+    const QString name = inPlace ? QStringLiteral("renamed") : QStringLiteral("new");
+    const int merges = src->GetPushMergeStats().merges;
+    WebSocketNotifier::Instance()->DispatchMessage(
+        J(QStringLiteral(R"({"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [{"id": %1,
+            "ownerHbId": 1, "camIdOnRecServer": %2, "name": "%3", "isStatusUnrecognized": false}]}}}}})")
+              .arg(id)
+              .arg(inPlace ? camera.idOnRecServer : 900)
+              .arg(name)));
+    QVERIFY(WaitFor([&] { return src->GetPushMergeStats().merges > merges; }));
+    src->ResetServerSplitRows();
+    UlvoSrcComboBox second(nullptr, nullptr, 0);
+    second.SetTreeStyle(true, false);
+    second.AddSourceType(UlvoSrcComboBox::KindServers);
+    second.SlotUpdateSourceList();
+
+    const RecServerSrc& all = src->GetAllServers();
+    const qint64 devices =
+        all.cameras.size() + all.deletedCameras.size() + all.ioModules.size() + all.posDevices.size();
+    QCOMPARE(src->GetServerSplitRows(), inPlace ? 1 : devices);
+    QCOMPARE(nameIn(recordOf(second, 1), id), name);
+    QCOMPARE(nameIn(recordOf(first, 1), id), inPlace ? camera.name : QString());
+
+    QSignalSpy loaded(src, &UlvoSrcList::SigDeviceLoaded);
+    src->SlotUpdateDevList();
+    QVERIFY(WaitFor([&] { return loaded.count() > 0; }));
 }
 
 int RunSrcComboBoxTests(int argc, char** argv)

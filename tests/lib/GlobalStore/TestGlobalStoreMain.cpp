@@ -11,6 +11,7 @@ QObject* MakeServerStoreTests();
 QObject* MakeSessionStoreTests();
 QObject* MakeStreamKeyTests();
 QObject* MakeSrcListTests();
+QObject* MakeSrcListIndexTests();
 QObject* MakeLayoutStoreTests();
 QObject* MakeHomeModeTests();
 QObject* MakeTaskStoreTests();
@@ -21,8 +22,9 @@ int main(int argc, char** argv)
     qputenv("TZ", "UTC");
     QApplication app(argc, argv);
     std::vector<std::unique_ptr<QObject>> tests;
-    for (auto make : {MakeLoginInfoTests, MakeServerStoreTests, MakeSessionStoreTests, MakeStreamKeyTests,
-                      MakeSrcListTests, MakeLayoutStoreTests, MakeHomeModeTests, MakeTaskStoreTests})
+    for (auto make :
+         {MakeLoginInfoTests, MakeServerStoreTests, MakeSessionStoreTests, MakeStreamKeyTests, MakeSrcListTests,
+          MakeSrcListIndexTests, MakeLayoutStoreTests, MakeHomeModeTests, MakeTaskStoreTests})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

@@ -1228,19 +1228,27 @@ void TestSrcList::SourcesByServer()
 void TestSrcList::ServerSourcesSplitOnceAfterAChange_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::newRow("nothing changed") << QString();
-    QTest::newRow("a camera renamed by a push") << QStringLiteral("camera");
-    QTest::newRow("a POS device renamed by a push") << QStringLiteral("pos");
-    QTest::newRow("the devices loaded again") << QStringLiteral("reload");
+    QTest::addColumn<QString>("dealt");
+    QTest::newRow("nothing changed") << QString() << "none";
+    QTest::newRow("a camera renamed by a push") << QStringLiteral("camera") << "one";
+    QTest::newRow("a POS device renamed by a push") << QStringLiteral("pos") << "one";
+    QTest::newRow("a camera added by a push") << QStringLiteral("new camera") << "all";
+    QTest::newRow("a POS device moved to another server by a push") << QStringLiteral("pos moved") << "all";
+    QTest::newRow("a POS device removed by a push") << QStringLiteral("pos removed") << "all";
+    QTest::newRow("the devices loaded again") << QStringLiteral("reload") << "all";
 }
 
 // The records of the servers (a source picker's rows, a filter's device table) are dealt out of
-// the store's lists once after they changed, whoever asks and however often: each window that
-// opened on a site of 100,000 cameras split them again (twice per source picker) and held the
-// GUI thread for seconds. A record asked for after a change holds the change.
+// the store's lists once after they were loaded or devices moved in them, whoever asks and
+// however often: each window that opened on a site of 100,000 cameras split them again (twice
+// per source picker) and held the GUI thread for seconds. A device a push rewrote where it
+// stands is dealt out again alone: under a storm every merge made the next window that opened
+// (the Transactions app's source picker) split the site again. A record asked for after a
+// change holds the change, and one asked for before keeps what it was given.
 void TestSrcList::ServerSourcesSplitOnceAfterAChange()
 {
     QFETCH(QString, change);
+    QFETCH(QString, dealt);
     QSignalSpy servers(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone);
     GlobalStore::GetServerList()->SlotLoadSlaveHB();
     QVERIFY(WaitFor([&] { return servers.count() == 1; }));
@@ -1259,9 +1267,12 @@ void TestSrcList::ServerSourcesSplitOnceAfterAChange()
     readAsWindowsDo();
     QCOMPARE(Src()->GetServerSplitRows(), devices);
 
-    const SrcItemInfo camera = Src()->GetRecServerSrc(2).cameras.value(0);
+    const RecServerSrc held = Src()->GetRecServerSrc(2);
+    const SrcItemInfo camera = held.cameras.value(0);
     QVERIFY(camera.id > 0);
     const PosDeviceInfo pos = Src()->GetAllServers().posDevices.value(0);
+    const RecServerSrc heldOwner = pos.hbId == 0 ? Src()->GetLocalServerSrc() : Src()->GetRecServerSrc(pos.hbId);
+    const int movedTo = pos.hbId == 2 ? 3 : 2;
     if (change == QLatin1String("camera"))
         Push("camUpdate", CamArray(QStringLiteral(R"({"id": %1, "ownerHbId": 2, "camIdOnRecServer": %2,
                                                      "name": "renamed", "isStatusUnrecognized": false})")
@@ -1272,25 +1283,55 @@ void TestSrcList::ServerSourcesSplitOnceAfterAChange()
              QStringLiteral(R"({"POSStatus": [{"updateData": {"id": %1, "hb_id": %2, "name": "renamed"}}]})")
                  .arg(pos.id)
                  .arg(pos.hbId));
+    else if (change == QLatin1String("new camera"))
+        Push("camUpdate", CamArray(R"({"id": 900000, "ownerHbId": 2, "camIdOnRecServer": 900, "name": "new",
+                                       "isStatusUnrecognized": false})"));
+    else if (change == QLatin1String("pos moved"))
+        Push("POSUpdate", QStringLiteral(R"({"POSStatus": [{"updateData": {"id": %1, "hb_id": %2, "name": "moved"}}]})")
+                              .arg(pos.id)
+                              .arg(movedTo));
+    else if (change == QLatin1String("pos removed"))
+        Push("POSUpdate", QStringLiteral(R"({"POSStatus": [{"delData": {"id": %1}}]})").arg(pos.id));
     else if (change == QLatin1String("reload"))
         QVERIFY(LoadDevices());
     Src()->ResetServerSplitRows();
     readAsWindowsDo();
     const RecServerSrc& now = Src()->GetAllServers();
     const qint64 after = now.cameras.size() + now.deletedCameras.size() + now.ioModules.size() + now.posDevices.size();
-    QCOMPARE(Src()->GetServerSplitRows(), change.isEmpty() ? 0 : after);
+    QCOMPARE(Src()->GetServerSplitRows(), dealt == QLatin1String("all")   ? after
+                                          : dealt == QLatin1String("one") ? 1
+                                                                          : 0);
+    // The records handed out before the change are as they were given.
+    QCOMPARE(held.cameras.value(0).name, camera.name);
+    for (const PosDeviceInfo& device : heldOwner.posDevices)
+        if (device.id == pos.id)
+            QCOMPARE(device.name, pos.name);
 
     QStringList names;
     for (const SrcItemInfo& item : Src()->GetRecServerSrc(2).cameras)
         if (item.id == camera.id)
             names << item.name;
     QCOMPARE(names, QStringList{change == QLatin1String("camera") ? QStringLiteral("renamed") : camera.name});
-    const RecServerSrc owner = pos.hbId == 0 ? Src()->GetLocalServerSrc() : Src()->GetRecServerSrc(pos.hbId);
-    names.clear();
-    for (const PosDeviceInfo& device : owner.posDevices)
+    // Each server's record holds the device as the lists do now: under the server it moved to,
+    // under none once removed.
+    QMap<int, QStringList> posNames;
+    QMap<int, QStringList> listed;
+    QList<RecServerSrc> records = Src()->GetAllRecServerSrcs();
+    records << Src()->GetLocalServerSrc();
+    for (const RecServerSrc& record : qAsConst(records))
+        for (const PosDeviceInfo& device : record.posDevices)
+            if (device.id == pos.id)
+                posNames[record.hbId] << device.name;
+    for (const PosDeviceInfo& device : Src()->GetAllServers().posDevices)
         if (device.id == pos.id)
-            names << device.name;
-    QCOMPARE(names, QStringList{change == QLatin1String("pos") ? QStringLiteral("renamed") : pos.name});
+            listed[device.hbId] << device.name;
+    QCOMPARE(posNames, listed);
+    QMap<int, QStringList> expected;
+    if (change == QLatin1String("pos moved"))
+        expected[movedTo] << QStringLiteral("moved");
+    else if (change != QLatin1String("pos removed"))
+        expected[pos.hbId] << (change == QLatin1String("pos") ? QStringLiteral("renamed") : pos.name);
+    QCOMPARE(posNames, expected);
 }
 
 // A server's record holds its POS devices' parsing rules as the store holds them, not copies:

@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -135,6 +136,8 @@ private slots:
     void rowTexts();
     void pairedCameraOfTheDevicesServer_data();
     void pairedCameraOfTheDevicesServer();
+    void thumbnailsAfterCameraPushesBuildNoIndex_data();
+    void thumbnailsAfterCameraPushesBuildNoIndex();
 
 private:
     TransListPage* OpenPage(const QJsonArray& devices = SiteDevices());
@@ -560,6 +563,84 @@ void TestTransListPage::pairedCameraOfTheDevicesServer()
                                     : QStringLiteral("\"cameraId\":\"%1\"").arg(idOnServer)),
              qPrintable(url));
     GlobalStore::GetSrcList()->UpdateCamList(StoreTest::J(R"({"cameras": []})"), true);
+}
+
+void TestTransListPage::thumbnailsAfterCameraPushesBuildNoIndex_data()
+{
+    QTest::addColumn<QString>("push");
+    QTest::addColumn<int>("builds");
+    QTest::newRow("the paired cameras' status pushed") << "status" << 0;
+    QTest::newRow("a burst of pushes of every camera") << "burst" << 0;
+    // A camera new to the list moves it: the list is indexed again, and so are its look-ups by
+    // server and by id.
+    QTest::newRow("a camera added") << "added" << 3;
+}
+
+// The thumbnails look up each row's paired camera at every paint: after a burst of camUpdate
+// pushes that only rewrote cameras where they stand, the paint finds them through the indexes
+// it had. Each camera merge made the next paint index the site's camera list again.
+void TestTransListPage::thumbnailsAfterCameraPushesBuildNoIndex()
+{
+    QFETCH(QString, push);
+    QFETCH(int, builds);
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    const int kTills = 8;
+    // Cameras of recording server 2 in error, each paired with a till of that server.
+    const auto camera = [](int i, int status) {
+        return QJsonObject{{"id", 100 + i},         {"ownerHbId", 2},
+                           {"camIdOnRecServer", i}, {"name", QStringLiteral("Camera %1").arg(i)},
+                           {"camStatus", status},   {"isStatusUnrecognized", false}};
+    };
+    const auto cameraPush = [](const QJsonArray& cameras) {
+        const QJsonObject message{
+            {"camUpdate",
+             QJsonObject{
+                 {"camRecord", QJsonObject{{"updData", QJsonObject{{"data", QJsonObject{{"cameras", cameras}}}}}}}}}};
+        WebSocketNotifier::Instance()->DispatchMessage(
+            StoreTest::J(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact))));
+    };
+    QJsonArray cameras;
+    QJsonArray devices;
+    for (int i = 1; i <= kTills; ++i) {
+        cameras.append(camera(i, 3));
+        QJsonObject device = Device(i, "Till", 0);
+        device["hb_id"] = 2;
+        device["id_on_rec_server"] = i;
+        device["pairedcam_enable"] = true;
+        device["pairedcam_id"] = 100 + i;
+        devices.append(device);
+    }
+    sources->UpdateCamList(StoreTest::J(QString::fromUtf8(QJsonDocument(QJsonObject{{"cameras", cameras}}).toJson())),
+                           true);
+    QVERIFY(OpenPage(devices));
+    QSignalSpy merged(sources, &UlvoSrcList::SigCamerasPushed);
+    // The storm under way: the store has merged pushes before.
+    cameraPush(QJsonArray{camera(1, 3)});
+    QVERIFY(StoreTest::WaitFor([&] { return merged.count() == 1; }));
+    Page->GetListView()->grab();
+    QVERIFY(TransListDelegate::IconPath(RowOf(1)).endsWith("icon_thumb_camera_error.png"));
+    sources->ResetIndexBuilds();
+
+    if (push == QLatin1String("status")) {
+        QJsonArray pushed;
+        for (int i = 1; i <= kTills; ++i)
+            pushed.append(camera(i, 7));
+        cameraPush(pushed);
+    } else if (push == QLatin1String("burst")) {
+        for (int round = 0; round < 10; ++round)
+            for (int i = 1; i <= kTills; ++i)
+                cameraPush(QJsonArray{camera(i, round % 2 == 0 ? 3 : 7)});
+    } else {
+        cameraPush(QJsonArray{camera(kTills + 1, 1)});
+    }
+    QVERIFY(StoreTest::WaitFor([&] { return sources->GetPushMergeStats().pushes > 0 && merged.count() > 1; }));
+    // The rest of a burst is merged at the window's end, or by the paint's first look-up.
+    StoreTest::Settle(2 * UlvoSrcList::kPushMergeMs);
+    Page->GetListView()->grab();
+    QCOMPARE(sources->GetIndexBuilds(), builds);
+    QVERIFY(TransListDelegate::IconPath(RowOf(1)).endsWith(
+        push == QLatin1String("added") ? "icon_thumb_camera_error.png" : "icon_thumb_camera_disabled.png"));
+    sources->UpdateCamList(StoreTest::J(R"({"cameras": []})"), true);
 }
 
 QObject* NewTestTransListPage()
