@@ -83,9 +83,10 @@ qint64 ReplyBodyLimitForRows(Json::ArrayIndex rows);
 // holds at most the rows that were asked. True when it cut.
 bool CutReplyList(Json::Value& list, Json::ArrayIndex rows, const char* what);
 
-// Puts replacement in place of the reply's tree and frees the old tree on a pool thread: a
-// reply of 100,000 rows takes the reading thread a tenth of a second or more to free. Nothing
-// may point into the old tree afterwards.
+// Puts replacement in place of the reply's tree and frees the old tree once the reply is on
+// its way (on a pool thread, or on a reading thread once it handed the reply back): a reply of
+// 100,000 rows takes a tenth of a second or more to free. Nothing may point into the old tree
+// afterwards.
 void ReplaceReplyData(ReplyReading& reading, Json::Value replacement);
 // Refuses a list longer than bound, with a log line: the reply becomes a failed one
 // (error code 100), which the window shows as a failed load, and the refused reply is freed on

@@ -3,12 +3,17 @@
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoNetworkCallbackInvoker.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "platform/ThreadPriority.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
 #include <algorithm>
+#include <cerrno>
+#include <string>
+#include <system_error>
 
 namespace {
 // Tells the network thread that replies were read. The event carries nothing: what was read
@@ -102,6 +107,20 @@ void UlvoReplyReadingPool::StartReading(const Lane& lane)
 
 void UlvoReplyReadingPool::RunReader()
 {
+    // A reading is work beside the user's: at the default weight the four readers of a login
+    // on a big site took two thirds of two cores and held the GUI thread's turns three times
+    // as long as their work. Behind it they still take every cycle it leaves.
+    // A system that refuses leaves the reader at the GUI thread's weight: it still reads, and
+    // the log says why the GUI thread shares its core with it.
+    if (!ThreadPriority::RunCallingThreadInBackground()) {
+        const std::string why = std::error_code(errno, std::generic_category()).message();
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_WARN,
+                 "A reply reading thread keeps the GUI thread's priority: the system refused to lower it (%s).",
+                 why.c_str());
+    }
+    // What a reader frees, it frees here once its reply is handed back: a pool thread started
+    // from here would run the whole process's pool work at the readers' weight.
+    UlvoThreadKeptGarbage garbage;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         ++m_idle;
@@ -121,6 +140,7 @@ void UlvoReplyReadingPool::RunReader()
         m_read.push_back(job.invoker);
         lock.unlock();
         QCoreApplication::postEvent(this, new QEvent(ReadEventType()));
+        garbage.Free();
         lock.lock();
     }
 }

@@ -30,6 +30,8 @@ class UlvoNetworkCallbackInvoker;
 // which ThreadSanitizer sees) and touches nothing but that reply's invoker, which nothing else
 // touches meanwhile. The destructor stops and joins the reading threads and deletes the
 // invokers of the replies not handed back: their requests end with the network thread.
+// The reading threads run in the background (ThreadPriority), below the GUI and network
+// threads, which answer the user.
 class UlvoReplyReadingPool : public QObject
 {
     Q_OBJECT

@@ -10,11 +10,14 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoNetworkMgr.h"
 #include "lib/Network/WebApiSend.h"
+#include "platform/ThreadPriority.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
+#include <QThreadPool>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -123,6 +126,9 @@ private slots:
     void ReplyPostedAtTheManagersEndGoesWithIt();
     void LargeReplyLetGoOfOffTheNetworkThread_data();
     void LargeReplyLetGoOfOffTheNetworkThread();
+    void LargeReplyReadBehindTheThreadsThatAnswer_data();
+    void LargeReplyReadBehindTheThreadsThatAnswer();
+    void PoolWorkAfterALargeReadRunsAtTheGuiWeight();
 
 private:
     std::shared_ptr<Gate> NewGate();
@@ -416,6 +422,65 @@ void TestReplyReadingApart::LargeReplyLetGoOfOffTheNetworkThread()
     QVERIFY(UlvoTestWait::Until([&freedOn] { return *freedOn != nullptr; }));
     QVERIFY(*freedOn != QThread::currentThread());
     QCOMPARE(*freedOn != *networkThread, offNetworkThread);
+}
+
+void TestReplyReadingApart::LargeReplyReadBehindTheThreadsThatAnswer_data()
+{
+    QTest::addColumn<QString>("api");
+    QTest::addColumn<bool>("inBackground");
+    QTest::newRow("large reply, on a reading thread") << kBigApi << true;
+    QTest::newRow("small reply, on the network thread") << kSmallApi << false;
+}
+
+// A reply read beside the network thread is read at the background weight, below the GUI
+// thread, which it would otherwise share a core with as an equal; the network thread, which
+// sends the user's requests and reads the small replies, keeps the GUI thread's.
+void TestReplyReadingApart::LargeReplyReadBehindTheThreadsThatAnswer()
+{
+    QFETCH(QString, api);
+    QFETCH(bool, inBackground);
+    const int guiNiceness = ThreadPriority::CallingThreadNiceness();
+    if (guiNiceness >= ThreadPriority::kLowestNiceness)
+        QSKIP("the test itself runs at the lowest niceness, which no thread goes below");
+    auto readOn = std::make_shared<std::atomic<QThread*>>(nullptr);
+    auto niceness = std::make_shared<std::atomic<int>>(-100);
+    QList<int> order;
+    OrderReceiver receiver(&order);
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(&receiver, &OrderReceiver::Done);
+    callback->SetReplyReader([readOn, niceness](ReplyReading&) {
+        *niceness = ThreadPriority::CallingThreadNiceness();
+        *readOn = QThread::currentThread();
+    });
+    Send(api, callback, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(order, QList<int>{1}, 10000);
+    QVERIFY(*readOn != nullptr && *readOn != QThread::currentThread());
+    if (inBackground)
+        QCOMPARE(int(*niceness),
+                 std::min(guiNiceness + ThreadPriority::kBackgroundNiceness, ThreadPriority::kLowestNiceness));
+    else
+        QCOMPARE(int(*niceness), guiNiceness);
+}
+
+// What a reader lets go of is still freed behind the GUI thread, but no pool thread is started
+// at the readers' weight, which it would keep: the process's pool work (a playback's start, a
+// seek) would run there behind everything else.
+void TestReplyReadingApart::PoolWorkAfterALargeReadRunsAtTheGuiWeight()
+{
+    const int guiNiceness = ThreadPriority::CallingThreadNiceness();
+    if (guiNiceness >= ThreadPriority::kLowestNiceness)
+        QSKIP("the test itself runs at the lowest niceness, which no thread goes below");
+    // The pool's threads end here: its next thread is started by whoever next gives it work.
+    QThreadPool::globalInstance()->waitForDone();
+    QList<int> order;
+    OrderReceiver receiver(&order);
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(&receiver, &OrderReceiver::Done);
+    callback->SetReplyReader([](ReplyReading& reading) { ReplaceReplyData(reading, Json::Value(Json::objectValue)); });
+    Send(kBigApi, callback, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(order, QList<int>{1}, 10000);
+    auto niceness = std::make_shared<std::atomic<int>>(-100);
+    QThreadPool::globalInstance()->start([niceness] { *niceness = ThreadPriority::CallingThreadNiceness(); });
+    QVERIFY(UlvoTestWait::Until([&niceness] { return *niceness != -100; }));
+    QCOMPARE(int(*niceness), guiNiceness);
 }
 
 int RunReplyReadingApartTests(int argc, char** argv)

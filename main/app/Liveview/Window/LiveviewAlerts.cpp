@@ -12,7 +12,9 @@
 #include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Network/Widgets/WebApiErrorBox.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "main/app/Liveview/Alert/AlertCamSetting.h"
+#include "main/app/Liveview/Alert/AnalyticsSettings.h"
 #include "main/app/Liveview/AlertControl/AlertCtrlAgent.h"
 #include "main/app/Liveview/AlertPanel/AlertPanel.h"
 #include "main/app/Liveview/Layout/LayoutCells.h"
@@ -32,9 +34,6 @@
 namespace {
 const QString SETTING_API = QStringLiteral("ULVO.Tarnwatch.Alert.Setting");
 const char* const ADV_KEYS[] = {"enableBeep", "enableIconFlash", "frameType", "maxPopout"};
-const char* const ANALYTICS_BOOLS[] = {"analyticsFrame", "analyticsLine", "analyticsVirtualFence"};
-const char* const ANALYTICS_INTS[] = {"analyticsDwellTime", "analyticsObjSize", "analyticsDirection", "analyticsSens",
-                                      "analyticsType"};
 
 // The channels of every layout by the id of their camera on the logged-in server, built in
 // one walk: a reply naming each of 20,000 cameras costs its cameras plus the channels, not
@@ -75,15 +74,28 @@ struct ChannelsByCamera
     int visited = 0;
 };
 
-Json::Value AnalyticsSettingOf(const Json::Value& camera)
+// The analytics settings reply as its reader leaves it: the site's cameras read into their
+// settings beside the GUI thread, which only writes them onto the layouts' channels.
+class AnalyticsReading : public Destructible
 {
-    Json::Value setting(Json::objectValue);
-    for (const char* key : ANALYTICS_BOOLS)
-        setting[key] = GetJsonBool(camera, key, false);
-    for (const char* key : ANALYTICS_INTS)
-        setting[key] = GetJsonIntInRange(camera, key, 0);
-    setting["analyticsRegion"] = GetJsonString(camera, "analyticsRegion", "");
-    return setting;
+public:
+    bool read = false;
+    AnalyticsSettings settings;
+};
+
+void ReadAnalyticsReply(ReplyReading& reading)
+{
+    auto* carrier = dynamic_cast<AnalyticsReading*>(reading.Custom.data());
+    const Json::Value& data = reading.Data;
+    if (!carrier || !reading.Ok || !data.isObject() || !data["cameras"].isArray())
+        return;
+    carrier->settings = ReadAnalyticsSettings(data["cameras"]);
+    carrier->read = true;
+    // The window reads nothing else of it: the tree of 100,000 cameras goes to a pool thread
+    // rather than being freed after the callback on the GUI thread.
+    Json::Value read(Json::objectValue);
+    read["cameras"] = Json::Value(Json::arrayValue);
+    ReplaceReplyData(reading, std::move(read));
 }
 
 void CopyMembers(const Json::Value& setting, Json::Value* channel)
@@ -97,16 +109,25 @@ int LiveviewWidget::ApplyAnalyticsSettings(Json::Value& layouts, const Json::Val
 {
     if (!cameras.isArray())
         return 0;
-    const ChannelsByCamera channels(layouts, false);
-    for (const Json::Value& camera : cameras) {
-        const std::vector<Json::Value*>& shown = channels.Find(GetJsonIntInRange(camera, "id", -1));
-        if (shown.empty())
+    return ApplyAnalyticsSettings(layouts, ReadAnalyticsSettings(cameras));
+}
+
+int LiveviewWidget::ApplyAnalyticsSettings(Json::Value& layouts, const AnalyticsSettings& settings)
+{
+    if (!layouts.isArray() || settings.isEmpty())
+        return 0;
+    int visited = 0;
+    for (Json::Value& layout : layouts) {
+        if (!layout.isObject() || !layout.isMember("Channels") || !layout["Channels"].isArray())
             continue;
-        const Json::Value setting = AnalyticsSettingOf(camera);
-        for (Json::Value* channel : shown)
-            CopyMembers(setting, channel);
+        for (Json::Value& channel : layout["Channels"]) {
+            ++visited;
+            const auto setting = settings.constFind(GetJsonIntInRange(channel, "idOnHost", -2));
+            if (setting != settings.cend() && channel.isObject())
+                WriteAnalyticsSetting(setting.value(), channel);
+        }
     }
-    return channels.visited;
+    return visited;
 }
 
 int LiveviewWidget::ApplyAlertEvents(Json::Value& layouts, const Json::Value& cams)
@@ -151,8 +172,10 @@ void LiveviewWidget::InitAlerts()
     m_pAlertAdvCallback = MakeCustomCallback(this, &LiveviewWidget::FetchAlertAdvSettingDone);
     m_pCamAlertCallback = MakeCustomCallback(this, &LiveviewWidget::FetchCamAlertSettingDone);
     m_pAnalyticsCallback = MakeCustomCallback(this, &LiveviewWidget::FetchAnalyticsSettingsDone);
-    // The settings of every camera of the site: a list as long as the site's.
+    // The settings of every camera of the site: a list as long as the site's, read where it
+    // arrives (on a big site 200 ms of the GUI thread at each activation).
     m_pAnalyticsCallback->SetReplyListBounds({{{"data", "cameras"}, kSiteListBound, "live view analytics settings"}});
+    m_pAnalyticsCallback->SetReplyReader(&ReadAnalyticsReply);
 }
 
 void LiveviewWidget::ConnectAlertSubscription(CamStatusSubscription* sub)
@@ -352,12 +375,16 @@ void LiveviewWidget::FetchAnalyticsSettings()
     Json::Value params(Json::objectValue);
     params["liveviewAnalytics"] = true;
     params["basic"] = true;
-    SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"), 8, 0, params, m_pAnalyticsCallback);
+    SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"), 8, 0, params,
+               DestructiblePtr(new AnalyticsReading), m_pAnalyticsCallback);
 }
 
-void LiveviewWidget::FetchAnalyticsSettingsDone(bool ok, const Json::Value& data)
+void LiveviewWidget::FetchAnalyticsSettingsDone(bool ok, const Json::Value& data, const Json::Value& request,
+                                                DestructiblePtr custom)
 {
-    if (!ok || !data.isObject() || !data["cameras"].isArray()) {
+    Q_UNUSED(request)
+    auto* reading = dynamic_cast<AnalyticsReading*>(custom.data());
+    if (!ok || !reading || !reading->read) {
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "FetchAnalyticsSettingsDone failed");
         // A site whose list is refused for its length shows its tiles without their analytics
         // marks: the window says why, as it says why a layout cannot be shown.
@@ -365,7 +392,9 @@ void LiveviewWidget::FetchAnalyticsSettingsDone(bool ok, const Json::Value& data
             ShowErrorMsgBox(this, data);
         return;
     }
-    ApplyAnalyticsSettings(m_LayoutList, data["cameras"]);
+    ApplyAnalyticsSettings(m_LayoutList, reading->settings);
+    // The settings of 100,000 cameras are let go of beside the GUI thread too.
+    FreeOnPoolThread(std::exchange(reading->settings, AnalyticsSettings()));
     ReapplyCurrentLayout();
 }
 

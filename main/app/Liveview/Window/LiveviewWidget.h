@@ -5,6 +5,7 @@
 #include "lib/Joystick/JoystickTypes.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/TwoWayAudio/UlvoBaseAudioOut.h"
+#include "main/app/Liveview/Alert/AnalyticsSettings.h"
 #include "main/app/Liveview/Window/JoyFocusAxis.h"
 #include "main/app/Liveview/Window/LayoutSequence.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
@@ -200,6 +201,8 @@ public:
     // cameras, onto the channels showing them in every layout; each walks the channels
     // once and returns the channels visited.
     static int ApplyAnalyticsSettings(Json::Value& layouts, const Json::Value& cameras);
+    // The same with the reply's cameras read already (ReadAnalyticsSettings).
+    static int ApplyAnalyticsSettings(Json::Value& layouts, const AnalyticsSettings& settings);
     static int ApplyAlertEvents(Json::Value& layouts, const Json::Value& cams);
     void ReapplyCurrentLayout();
     void ApplyAlertAdvSetting();
@@ -362,7 +365,8 @@ private:
     void RefreshChangedTiles();
     void FetchAlertAdvSettingDone(bool ok, const Json::Value& data);
     void FetchCamAlertSettingDone(bool ok, const Json::Value& data);
-    void FetchAnalyticsSettingsDone(bool ok, const Json::Value& data);
+    void FetchAnalyticsSettingsDone(bool ok, const Json::Value& data, const Json::Value& request,
+                                    DestructiblePtr custom);
     void ConnectJoystick(bool connect);
     bool IsTopWindow() const;
     bool IsInputMasked() const;

@@ -16,6 +16,7 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Text/TextLookup.h"
+#include "main/app/Liveview/Alert/AnalyticsSettings.h"
 #include "main/app/Liveview/AlertControl/AlertCtrlAgent.h"
 #include "main/app/Liveview/AlertPanel/AlertPanel.h"
 #include "main/app/Liveview/AlertRows/AlertRows.h"
@@ -1044,14 +1045,17 @@ void TestLiveviewWidget::analyticsSettingsOfTheSiteReachTheLayout_data()
     QTest::newRow("20,000 cameras") << 20000;
 }
 
-// On activation the window reads the analytics settings of every camera of the site; the shown
-// layout's camera takes its tracking frame from them, however many cameras the site has.
+// On activation the window reads the analytics settings of every camera of the site; each
+// layout's channels take theirs from them, however many cameras the site has. The list is read
+// where the reply arrives, not on the GUI thread, which only writes the settings onto the
+// channels: on a site of 100,000 cameras reading it held the GUI thread 200 ms.
 void TestLiveviewWidget::analyticsSettingsOfTheSiteReachTheLayout()
 {
     QFETCH(int, cameras);
     QJsonArray listed;
     for (int id = 1; id <= 4; ++id)
-        listed.append(QJsonObject{{"id", id}, {"analyticsType", id == 3 ? 1 : 0}, {"analyticsFrame", id == 3}});
+        listed.append(QJsonObject{
+            {"id", id}, {"analyticsType", id == 3 ? 1 : 0}, {"analyticsFrame", id == 3}, {"analyticsSens", id}});
     QVERIFY(
         m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"},
                              {"method", "List"},
@@ -1059,11 +1063,20 @@ void TestLiveviewWidget::analyticsSettingsOfTheSiteReachTheLayout()
     QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Camera"},
                              {"method", "List"},
                              {"grow", QJsonObject{{"member", "cameras"}, {"rows", cameras}}}}));
-    auto window = NewWindow(List({Layout(4, 1, {3}, true)}));
+    auto window = NewWindow(List({Layout(4, 1, {3}, true), Layout(5, 1, {1, 3}, false)}));
+    ResetAnalyticsSettingReads();
     window->Activate();
     QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetLayoutList()[0]["Channels"][0]["analyticsFrame"].asBool(), 20000);
-    QCOMPARE(window->GetLayoutList()[0]["Channels"][0]["analyticsType"].asInt(), 1);
+    const Json::Value& list = window->GetLayoutList();
+    QCOMPARE(list[0]["Channels"][0]["analyticsType"].asInt(), 1);
+    QCOMPARE(list[1]["Channels"][1]["analyticsSens"].asInt(), 3);
+    QVERIFY(list[1]["Channels"][1]["analyticsFrame"].asBool());
+    QCOMPARE(list[1]["Channels"][0]["analyticsSens"].asInt(), 1);
+    QVERIFY(!list[1]["Channels"][0]["analyticsFrame"].asBool());
+    QVERIFY(list[1]["Channels"][0].isMember("analyticsRegion"));
+    QCOMPARE(GetAnalyticsSettingReads().guiThread, qint64(0));
+    QCOMPARE(GetAnalyticsSettingReads().otherThreads, qint64(cameras));
     // The window's other requests of its activation have reached the server: none of them is
     // logged in the next test's place.
     const QString settingApi = QStringLiteral("ULVO.Tarnwatch.Alert.Setting");
