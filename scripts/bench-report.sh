@@ -72,7 +72,9 @@ run globalstore bench_globalstore
 # On two cores and on four, the client and the demo side by side (the last cores, kept for
 # measurements), BENCH_BIG_SITE_ROUNDS times each (1 by default; the row takes the worst).
 big_site_rounds=${BENCH_BIG_SITE_ROUNDS:-1}
-last=$(($(nproc) - 1))
+# The machine's last cores, not the last of those this script may use: under taskset nproc
+# counts only those, and the big site would share the cores the rest runs on.
+last=$(($(nproc --all) - 1))
 for round in $(seq 1 "$big_site_rounds"); do
   if [ "$last" -ge 1 ]; then
     run --split "big_site_2cores_$round" bench_big_site --cores "$((last - 1)),$last" --together 20
