@@ -32,8 +32,12 @@ run() {
     return
   fi
   echo "  $name $*" >&2
-  timeout "$limit" "$exe" "$@" >"$logs/$log.log" 2>"$logs/$log${errors:-.log}" ||
-    echo "  $name ended with status $?" >&2
+  # Without --split both go to the one log through one open file, so that neither overwrites the other.
+  if [ -n "$errors" ]; then
+    timeout "$limit" "$exe" "$@" >"$logs/$log.log" 2>"$logs/$log$errors" || echo "  $name ended with status $?" >&2
+  else
+    timeout "$limit" "$exe" "$@" >"$logs/$log.log" 2>&1 || echo "  $name ended with status $?" >&2
+  fi
 }
 
 echo "running the benchmarks (logs in $logs):" >&2
