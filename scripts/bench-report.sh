@@ -894,7 +894,7 @@ for count, groups, members in (("20,000", "100", "199"), ("502,500", "2,500", "2
 # A task-queue message whose text is 63 MB, beside the panel of the same text uncut.
 found = re.search(r"task-queue message of a 63 MB logKey\s+gap\s+([\d.]+) ms\s+SIGTERM waited\s+([\d.]+) ms\s+peak "
                   r"\+([\d.]+) MiB\s+text shown (\d+) chars(.*?)\| the panel of the uncut text: gap\s+([\d.]+) ms\s+"
-                  r"SIGTERM waited\s+([\d.]+) ms\s+peak \+([\d.]+) MiB", big or "")
+                  r"SIGTERM waited\s+([\d.]+) ms\s+peak \+(-?[\d.]+) MiB", big or "")
 finished = found is not None and "not finished" not in found.group(5)
 gap = float(found.group(1)) if finished else None
 uncut_gap = float(found.group(6)) if found else None
@@ -910,11 +910,12 @@ peak = float(found.group(3)) if finished else None
 uncut_peak = float(found.group(8)) if found else None
 row("`bench_big_replies`, %s: resident memory added at its highest (reference: the panel of the text uncut)" % what,
     peak, uncut_peak, "MiB", peak / uncut_peak if peak is not None and uncut_peak else None, "-", None)
-# 32 e-map shortcut icons of huge pictures, beside plain decodes of them at their size at once.
+# 32 e-map shortcut icons of huge pictures, beside plain decodes of them at their size at once. What
+# a run added to the peak is printed as a difference, so it may read -0.
 for side in ("4096", "16384"):
     found = re.search(r"32 e-map shortcut icons of %s x %s PNG\s+gap\s+([\d.]+) ms\s+SIGTERM waited\s+([\d.]+) ms\s+"
-                      r"peak \+([\d.]+) MiB\s+decodes under way at most ([\d.]+) MiB, the largest (\d+) pixels(.*?)\|"
-                      r" (\d+) plain decodes? at their size at once: gap ([\d.]+) ms\s+peak \+([\d.]+) MiB"
+                      r"peak \+(-?[\d.]+) MiB\s+decodes under way at most ([\d.]+) MiB, the largest (\d+) pixels(.*?)\|"
+                      r" (\d+) plain decodes? at their size at once: gap ([\d.]+) ms\s+peak \+(-?[\d.]+) MiB"
                       % (side, side), big or "")
     finished = found is not None and "not finished" not in found.group(6)
     gap = float(found.group(1)) if finished else None
