@@ -767,7 +767,10 @@ for family, size, what in (
     waited = float(found.group(5)) if found else None
     row("`bench_big_replies`, %s: the longest a SIGTERM waited for the GUI thread" % what, waited, None, "ms", None,
         "under 1 s", None if waited is None else waited < 1000)
-waits = [float(v) for v in re.findall(r"SIGTERM waited ([\d.]+) ms", big or "")]
+# Ours alone: what follows a "|" on a line is its reference's (the panel of a 63 MB text uncut waits
+# half a minute).
+waits = [float(v) for line in (big or "").splitlines()
+         for v in re.findall(r"SIGTERM waited ([\d.]+) ms", line.split("|")[0])]
 row("`bench_big_replies`, the longest a SIGTERM waited for the GUI thread while any of those replies arrived",
     max(waits) if waits else None, None, "ms", None, "under 200 ms", None if not waits else max(waits) < 200)
 pushes = re.search(r"camera pushes in 1 s\s+List (\d+)\s+CountByCategory (\d+)\s+GetSnapshot (\d+)", big or "")
