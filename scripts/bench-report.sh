@@ -14,8 +14,15 @@ logs=$(mktemp -d /tmp/bench-report.XXXXXX)
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 limit=${BENCH_TIMEOUT:-900}
 
-# run <log name> <executable name> [arguments...]: a benchmark the tree lacks leaves no log.
+# run [--split] <log name> <executable name> [arguments...]: a benchmark the tree lacks leaves no
+# log. With --split its standard error goes to <log name>.err, apart from the tables it prints:
+# the demo server's request lines written there meanwhile would cut into a table's row.
 run() {
+  local errors=
+  if [ "$1" = --split ]; then
+    errors=.err
+    shift
+  fi
   local log=$1 name=$2
   shift 2
   local exe
@@ -25,7 +32,12 @@ run() {
     return
   fi
   echo "  $name $*" >&2
-  timeout "$limit" "$exe" "$@" >"$logs/$log.log" 2>&1 || echo "  $name ended with status $?" >&2
+  # Without --split both go to the one log through one open file, so that neither overwrites the other.
+  if [ -n "$errors" ]; then
+    timeout "$limit" "$exe" "$@" >"$logs/$log.log" 2>"$logs/$log$errors" || echo "  $name ended with status $?" >&2
+  else
+    timeout "$limit" "$exe" "$@" >"$logs/$log.log" 2>&1 || echo "  $name ended with status $?" >&2
+  fi
 }
 
 echo "running the benchmarks (logs in $logs):" >&2
@@ -59,17 +71,20 @@ run big_replies bench_big_replies 100000
 run globalstore bench_globalstore
 # Every app opened and closed in turn on the big site (100,000 cameras, every list at its largest)
 # while every push kind storms, beside the normal demo, metered inside the client and pinged from
-# outside through its X server; then SIGTERM at moments of a session. On two cores and on four, the
-# client and the demo side by side (the last cores, kept for measurements), BENCH_BIG_SITE_ROUNDS
-# times each (1 by default; the row takes the worst).
+# outside through its X server; then every app left open together for 20 s while every push kind
+# storms at 1,000 a second, beside as long without a storm; then SIGTERM at moments of a session.
+# On two cores and on four, the client and the demo side by side (the last cores, kept for
+# measurements), BENCH_BIG_SITE_ROUNDS times each (1 by default; the row takes the worst).
 big_site_rounds=${BENCH_BIG_SITE_ROUNDS:-1}
-last=$(($(nproc) - 1))
+# The machine's last cores, not the last of those this script may use: under taskset nproc
+# counts only those, and the big site would share the cores the rest runs on.
+last=$(($(nproc --all) - 1))
 for round in $(seq 1 "$big_site_rounds"); do
   if [ "$last" -ge 1 ]; then
-    run "big_site_2cores_$round" bench_big_site --cores "$((last - 1)),$last"
+    run --split "big_site_2cores_$round" bench_big_site --cores "$((last - 1)),$last" --together 20
   fi
   if [ "$last" -ge 3 ]; then
-    run "big_site_4cores_$round" bench_big_site --cores "$((last - 3))-$last"
+    run --split "big_site_4cores_$round" bench_big_site --cores "$((last - 3))-$last" --together 20
   fi
 done
 # One open of the CMS window swings by a third on a loaded machine: it runs in rounds, each
@@ -268,6 +283,10 @@ bigsite = text("liveview_bigsite") or ""
 for case, title in (("layouts1000", "login's layouts and a window, 1,000 layouts x 16 on 20,000 cameras"),
                     ("cams100000", "login's layouts and a window, 6 layouts on 100,000 cameras"),
                     ("layouts10000", "login's layouts and a window, 10,000 layouts (refused past 5,000)"),
+                    ("groups6:", "login's layouts and a window, 6 layouts of 16 group channels of 5,000 cameras each"),
+                    ("groups6debug3:", "login's layouts and a window, 6 layouts of 16 group channels of 5,000 cameras "
+                     "each, every layout line logged (DEBUG3)"),
+                    ("channels19999:", "login's layouts and a window, one layout of 19,999 group channels"),
                     ("alert management", "the alert management list of 100,000 rows"),
                     ("e-map sources", "the alert list's 100,000 e-maps")):
     part = section(bigsite, case, "\n\n") if case in bigsite else None
@@ -275,8 +294,15 @@ for case, title in (("layouts1000", "login's layouts and a window, 1,000 layouts
     ours = float(gap.group(1)) if gap else None
     # A case that never ended (it waited out its ten minutes) meets no goal, whatever its gap.
     ended = part is not None and "NOT DONE" not in part
+    plain = float(gap.group(2)) if gap else None
     row("`bench_liveview_bigsite`, " + title + ": largest GUI gap (reference: plain parse of the replies)", ours,
-        float(gap.group(2)) if gap else None, "ms", None, "at most 200 ms", None if ours is None else ours <= 200 and ended)
+        plain, "ms", ours / plain if ours is not None and plain else None, "at most 200 ms",
+        None if ours is None else ours <= 200 and ended)
+    for label, what in (("longest SIGTERM wait", "the longest a SIGTERM waited for the GUI thread"),
+                        ("teardown", "the window's destruction and the store's Clear")):
+        waited = number(part, r"  " + label + r"\s+([\d.]+) ms")
+        row("`bench_liveview_bigsite`, %s: %s" % (title, what), waited, None, "ms", None, "at most 1 s",
+            None if waited is None else waited <= 1000 and ended)
 
 status = re.search(r"status reader \+ window \+ agent vs strtol\s+([\d.]+) us\s+reference\s+([\d.]+) us", alerts or "")
 ours = float(status.group(1)) if status else None
@@ -336,6 +362,42 @@ for label, title in (("100,000-camera look-ups by server", "each of 100,000 came
     row("`bench_globalstore`, " + title + " (reference: plain hashes of the same keys)", ours,
         float(found.group(2)) if found else None, "ms", float(found.group(3)) if found else None, "under 200 ms",
         None if ours is None else ours < 200)
+# The login-order load of the stores, its memory, a group rebuild and a push, each beside a plain
+# parse of the same bodies.
+load = number(globalstore, r"load to the last done signal:\s+([\d.]+) ms")
+parse = number(globalstore, r"plain parse of the same bodies:\s+([\d.]+) ms")
+row("`bench_globalstore`, the stores' login-order load of the generated state to the last done signal (reference: "
+    "plain parse of the same bodies)", load, parse, "ms", load / parse if load is not None and parse else None,
+    "under 1000 ms", None if load is None else load < 1000)
+growth = re.search(r"resident memory growth:\s+(\d+) KiB\s+\(bodies: (\d+) KiB", globalstore or "")
+row("`bench_globalstore`, the stores' resident memory growth over that load (reference: the bodies' size)",
+    float(growth.group(1)) if growth else None, float(growth.group(2)) if growth else None, "KiB",
+    float(growth.group(1)) / float(growth.group(2)) if growth and float(growth.group(2)) else None, "-", None)
+for label, title in (("group-and-mount rebuild", "the group and mount rebuild"),
+                     ("100-camera camUpdate push", "a camUpdate push of 100 cameras")):
+    found = re.search(re.escape(label) + r":\s+([\d.]+) ms\s+plain parse\s+([\d.]+) ms\s+ratio ([\d.]+)",
+                      globalstore or "")
+    row("`bench_globalstore`, %s (reference: plain parse of the same bodies)" % title,
+        float(found.group(1)) if found else None, float(found.group(2)) if found else None, "ms",
+        float(found.group(3)) if found else None, "-", None)
+# The camera list of 100,000 cameras read from its text as the login's store reads it: with no
+# long text the counter's pass beside the read and what it cut; with one name of 63 MB the cut
+# and the read beside the same body read uncut, the name parsed whole.
+plain_cut = re.search(r"no long text \(([\d.]+) MB\): counter ([\d.]+) ms, cut ([\d.]+) ms \((\d+) texts\), read "
+                      r"([\d.]+) ms", globalstore or "")
+row("`bench_globalstore`, a camera list of 100,000 cameras%s with no long text read from its text: the counter's "
+    "pass%s (reference: the read)" % ((" (%s MB)" % plain_cut.group(1), ", then %s ms of cut for %s texts" %
+                                plain_cut.group(3, 4)) if plain_cut else ("", "")),
+    float(plain_cut.group(2)) if plain_cut else None, float(plain_cut.group(5)) if plain_cut else None, "ms",
+    float(plain_cut.group(2)) / float(plain_cut.group(5)) if plain_cut and float(plain_cut.group(5)) else None, "-",
+    None)
+long_cut = re.search(r"a name of 63 MB \(([\d.]+) MB\), cut:\s+counter ([\d.]+) ms, cut ([\d.]+) ms \((\d+) texts\), "
+                     r"read ([\d.]+) ms", globalstore or "")
+uncut = number(globalstore, r"a name of 63 MB, read uncut:\s+counter [\d.]+ ms, read ([\d.]+) ms")
+cut_read = float(long_cut.group(3)) + float(long_cut.group(5)) if long_cut else None
+row("`bench_globalstore`, the same list with one camera name of 63 MB%s: the cut and the read (reference: the same "
+    "body read uncut)" % (" (%s MB)" % long_cut.group(1) if long_cut else ""), cut_read, uncut, "ms",
+    cut_read / uncut if cut_read is not None and uncut else None, "-", None)
 
 tiles = text("view_tiles")
 shown = [float(v) for v in re.findall(r"delivered, ([\d.]+) shown", tiles or "")]
@@ -402,6 +464,85 @@ for cores in ("2cores", "4cores"):
         "logout sent (the longest)" % where,
         max(waits) / 1000 if waits else None, None, "s", None, "within 1 s",
         None if not waits and not held else (not held and not unmet and max(waits) <= 1000))
+    # Each app's row of the probe table: the longer of the meter's longest stop of the GUI thread
+    # and the probe's longest ping answer over its phases, beside the normal demo's, and the
+    # benchmark's verdict (an app that did not end meets nothing). The apps are those the rounds
+    # printed; a round that lacks one leaves its verdict unmeasured.
+    probe_rows = [re.findall(r"^\| ([^|\n]+?)( \(did not end\))? \| [^|\n]* \| [^|\n]* \| [^|\n]* \| [^|\n]* \| "
+                             r"(\d+)(?: / (\d+))? \| (?:(\d+) of (\d+)|-) \| [^|\n]* \| (\d+) ms \| [^|\n]* \| "
+                             r"\d+ ms \| (yes|no) \|$", r, re.M) for r in rounds]
+    apps = []
+    for found in probe_rows:
+        apps += [f[0] for f in found if f[0] not in apps]
+    for app in apps:
+        found = [next((f for f in r if f[0] == app), None) for r in probe_rows]
+        longest = worst(max(float(f[2]), float(f[3] or 0)) for f in found if f)
+        normal = worst(float(f[6]) for f in found if f)
+        over = sum(int(f[4] or 0) for f in found if f)
+        pings = sum(int(f[5] or 0) for f in found if f)
+        row("`bench_big_site` %s, %s: the longest stop of its phases, the longer of the meter's inside the client and "
+            "the outside probe's ping answer (%d of %d pings over 200 ms; reference: the same on the normal demo)"
+            % (where, app, over, pings), longest, normal, "ms",
+            longest / normal if longest is not None and normal else None, "at most 200 ms",
+            every(f[7] == "yes" and not f[1] if f else None for f in found))
+    if not apps:
+        row("`bench_big_site` %s: each app's phases, by the meter and the outside probe" % where, None, None, "", None,
+            "at most 200 ms", None)
+
+    def summary(key, unit="ms"):
+        """A row of the summary table in every round: (ours, theirs, verdict) or None each."""
+        return [re.search(r"^\| (%s)[^|\n]* \| ([-\d.]+) %s \| ([-\d.]+) %s \| [^|\n]* \| [^|\n]* \| ([\w-]+) \|$"
+                          % (key, unit, unit), r, re.M) for r in rounds]
+
+    def every_round(values):
+        """The worst of a figure that every round printed, or None."""
+        values = list(values)
+        return None if not values or None in values else max(values)
+
+    # The login and the editors: figures for the record, beside the normal demo's.
+    editor_ended = [not re.search(r"^\| e-map editor \| did not open", r, re.M) for r in rounds]
+    profile_ended = [not re.search(r"^\| profile editor [^|\n]*\| did not open", r, re.M) for r in rounds]
+    for key, title, unit, ended in (
+            (r"login: time to the desktop", "login: time to the desktop", "ms", None),
+            (r"e-map editor: device tree filled after the click", "e-map editor (Edit of the first map): device tree "
+             "filled after the click", "ms", editor_ended),
+            (r"e-map editor: resident memory added at its highest", "e-map editor: resident memory added at its "
+             "highest, the memory before it settled", "MB", editor_ended),
+            (r"e-map editor: resident memory kept after its close", "e-map editor: resident memory kept after its "
+             "close, before and after settled", "MB", editor_ended),
+            (r"profile editor [^|\n]*: opened after the click", "User: profile editor (the profile of the most "
+             "cameras): opened after the click", "ms", profile_ended),
+            (r"profile editor [^|\n]*: saved and reloaded after the click", "User: profile editor: a right changed, "
+             "saved and reloaded after the click", "ms", profile_ended)):
+        found = summary(key, unit)
+        kept = [f if ended is None or ended[i] else None for i, f in enumerate(found)]
+        ours = every_round(float(f.group(2)) if f else None for f in kept)
+        theirs = every_round(float(f.group(3)) if f else None for f in kept)
+        detail = re.search(r"\(([^)]*)\)", found[0].group(1)) if found and found[0] and "(" in found[0].group(1) \
+            else None
+        # What an editor keeps after its close is a few MB either side, where a ratio says nothing.
+        row("`bench_big_site` %s, %s%s (reference: the same on the normal demo)"
+            % (where, title, " (%s)" % detail.group(1) if detail and len(rounds) == 1 else ""), ours, theirs, unit,
+            ours / theirs if ours is not None and theirs and "kept" not in key else None, "-", None)
+    for key, title in ((r"login: longest GUI gap", "login: longest GUI gap by the meter inside the client"),
+                       (r"login: longest answer to the outside probe", "login: longest answer to the outside "
+                        "probe's window pings"),
+                       (r"[^|\n]* open together, 1,000 pushes a second for \d+ s: longest GUI gap",
+                        "every app left open together while every push kind storms at 1,000 a second: longest GUI "
+                        "gap by the meter inside the client"),
+                       (r"[^|\n]* open together, 1,000 pushes a second for \d+ s: longest answer to the outside probe",
+                        "every app left open together while every push kind storms at 1,000 a second: longest "
+                        "answer to the outside probe's window pings")):
+        found = summary(key)
+        ours = worst(float(f.group(2)) for f in found if f)
+        theirs = worst(float(f.group(3)) for f in found if f)
+        reference = "the same apps open as long without a storm" if "together" in key else "the same on the normal demo"
+        # Apps left open together that never loaded are a goal not met.
+        unloaded = "together" in key and any(re.search(r"^\| [^|\n]* open together[^|\n]*\| did not load \|", r, re.M)
+                                             for r in rounds)
+        row("`bench_big_site` %s, %s (reference: %s)" % (where, title, reference), ours, theirs, "ms",
+            ours / theirs if ours is not None and theirs else None, "at most 200 ms",
+            False if unloaded else every(f.group(4) == "yes" if f else None for f in found))
 soak = text("soak")
 # The floor between window cycles (RSS with no management window open), over the seven floors
 # after the first cycle in twenty minutes: the first opening of the windows is a one-time
@@ -626,7 +767,10 @@ for family, size, what in (
     waited = float(found.group(5)) if found else None
     row("`bench_big_replies`, %s: the longest a SIGTERM waited for the GUI thread" % what, waited, None, "ms", None,
         "under 1 s", None if waited is None else waited < 1000)
-waits = [float(v) for v in re.findall(r"SIGTERM waited ([\d.]+) ms", big or "")]
+# Ours alone: what follows a "|" on a line is its reference's (the panel of a 63 MB text uncut waits
+# half a minute).
+waits = [float(v) for line in (big or "").splitlines()
+         for v in re.findall(r"SIGTERM waited ([\d.]+) ms", line.split("|")[0])]
 row("`bench_big_replies`, the longest a SIGTERM waited for the GUI thread while any of those replies arrived",
     max(waits) if waits else None, None, "ms", None, "under 200 ms", None if not waits else max(waits) < 200)
 pushes = re.search(r"camera pushes in 1 s\s+List (\d+)\s+CountByCategory (\d+)\s+GetSnapshot (\d+)", big or "")
@@ -728,6 +872,71 @@ if bell:
         float(bell.group(7)), None, "ms", None, "under 1 s", float(bell.group(7)) < 1000)
 else:
     row("`bench_big_replies`, door-bell calls", None, None, "", None, "measured", None)
+# A desktop document of millions of shortcuts in groups: its load, close and teardown, each
+# metered, the largest gap beside a plain parse of the document. The benchmark's verdict covers
+# the load and close having ended, which its figures do not say.
+for count, groups, members in (("20,000", "100", "199"), ("502,500", "2,500", "200"), ("2,010,000", "10,000", "200")):
+    found = re.search(r"desktop document of %s shortcuts \(%s groups of %s\)\s+load gap\s+([\d.]+) ms\s+close gap\s+"
+                      r"([\d.]+) ms\s+teardown gap\s+([\d.]+) ms\s+SIGTERM waited\s+([\d.]+) ms\s+icons (\d+)(.*?)"
+                      r"peak ([\d.]+) MiB\s+plain parse\s+([\d.]+) ms.*?: (met|not met)"
+                      % (re.escape(count), re.escape(groups), members), big or "")
+    gap = max(float(v) for v in found.group(1, 2, 3)) if found else None
+    waited = float(found.group(4)) if found else None
+    plain = float(found.group(8)) if found else None
+    ended = found is not None and (found.group(9) == "met" or gap > 200 or waited > 1000)
+    what = "the desktop document of %s shortcuts in %s groups of %s at login%s" % (
+        count, groups, members, " (refused: past its bound)" if found and "refused" in found.group(6) else "")
+    row("`bench_big_replies`, %s: the largest GUI-thread gap of its load, close and teardown (reference: plain parse "
+        "of the document); icons shown: %s" % (what, found.group(5) if found else "-"), gap, plain, "ms",
+        gap / plain if gap is not None and plain else None, "at most 200 ms",
+        None if gap is None else ended and gap <= 200)
+    row("`bench_big_replies`, %s: the longest a SIGTERM waited for the GUI thread" % what, waited, None, "ms", None,
+        "at most 1 s", None if waited is None else ended and waited <= 1000)
+    row("`bench_big_replies`, %s: peak resident memory of the process" % what,
+        float(found.group(7)) if found else None, None, "MiB", None, "-", None)
+# A task-queue message whose text is 63 MB, beside the panel of the same text uncut.
+found = re.search(r"task-queue message of a 63 MB logKey\s+gap\s+([\d.]+) ms\s+SIGTERM waited\s+([\d.]+) ms\s+peak "
+                  r"\+([\d.]+) MiB\s+text shown (\d+) chars(.*?)\| the panel of the uncut text: gap\s+([\d.]+) ms\s+"
+                  r"SIGTERM waited\s+([\d.]+) ms\s+peak \+(-?[\d.]+) MiB", big or "")
+finished = found is not None and "not finished" not in found.group(5)
+gap = float(found.group(1)) if finished else None
+uncut_gap = float(found.group(6)) if found else None
+what = "a task-queue message of a 63 MB text%s" % (" (%s characters shown)" % found.group(4) if found else "")
+row("`bench_big_replies`, %s: GUI-thread gap (reference: the panel of the text uncut)" % what, gap, uncut_gap, "ms",
+    gap / uncut_gap if gap is not None and uncut_gap else None, "at most 200 ms", None if gap is None else gap <= 200)
+waited = float(found.group(2)) if finished else None
+row("`bench_big_replies`, %s: the longest a SIGTERM waited for the GUI thread (reference: the panel of the text "
+    "uncut)" % what, waited, float(found.group(7)) if found else None, "ms",
+    waited / float(found.group(7)) if waited is not None and float(found.group(7)) else None, "under 1 s",
+    None if waited is None else waited < 1000)
+peak = float(found.group(3)) if finished else None
+uncut_peak = float(found.group(8)) if found else None
+row("`bench_big_replies`, %s: resident memory added at its highest (reference: the panel of the text uncut)" % what,
+    peak, uncut_peak, "MiB", peak / uncut_peak if peak is not None and uncut_peak else None, "-", None)
+# 32 e-map shortcut icons of huge pictures, beside plain decodes of them at their size at once. What
+# a run added to the peak is printed as a difference, so it may read -0.
+for side in ("4096", "16384"):
+    found = re.search(r"32 e-map shortcut icons of %s x %s PNG\s+gap\s+([\d.]+) ms\s+SIGTERM waited\s+([\d.]+) ms\s+"
+                      r"peak \+(-?[\d.]+) MiB\s+decodes under way at most ([\d.]+) MiB, the largest (\d+) pixels(.*?)\|"
+                      r" (\d+) plain decodes? at their size at once: gap ([\d.]+) ms\s+peak \+(-?[\d.]+) MiB"
+                      % (side, side), big or "")
+    finished = found is not None and "not finished" not in found.group(6)
+    gap = float(found.group(1)) if finished else None
+    plain_gap = float(found.group(8)) if found else None
+    what = "32 e-map shortcut icons of %s x %s PNG%s" % (
+        side, side, " (decodes under way at most %s MiB, the largest %s pixels)" % found.group(4, 5) if found else "")
+    reference = "%s plain decode%s at their size at once" % (found.group(7), "" if found.group(7) == "1" else "s") \
+        if found else "plain decodes at their size at once"
+    row("`bench_big_replies`, %s: GUI-thread gap (reference: %s)" % (what, reference), gap, plain_gap, "ms",
+        gap / plain_gap if gap is not None and plain_gap else None, "at most 200 ms",
+        None if gap is None else gap <= 200)
+    waited = float(found.group(2)) if finished else None
+    row("`bench_big_replies`, %s: the longest a SIGTERM waited for the GUI thread" % what, waited, None, "ms", None,
+        "under 1 s", None if waited is None else waited < 1000)
+    peak = float(found.group(3)) if finished else None
+    plain_peak = float(found.group(9)) if found else None
+    row("`bench_big_replies`, %s: resident memory added at its highest (reference: %s)" % (what, reference), peak,
+        plain_peak, "MiB", peak / plain_peak if peak is not None and plain_peak else None, "-", None)
 
 def cell(value, unit=""):
     if value is None:
@@ -738,7 +947,9 @@ def cell(value, unit=""):
 print("| benchmark | ours | reference | ratio | goal | met |")
 print("|---|---|---|---|---|---|")
 for name, ours, reference, unit, ratio, goal, met, spread in rows:
-    verdict = "-" if goal == "-" else "not measured" if met is None else ("yes" if met else "no")
+    # A row whose benchmark printed nothing is not measured, even without a goal.
+    verdict = ("not measured" if ours is None and ratio is None else "-") if goal == "-" else \
+        "not measured" if met is None else ("yes" if met else "no")
     shown = "-" if ratio is None else "%.2fx" % ratio
     if ratio is not None and spread:
         shown += " (%.2f-%.2f)" % spread

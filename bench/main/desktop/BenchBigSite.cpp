@@ -236,10 +236,12 @@ SiteRun OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, bo
                 qlonglong(run.heldMs[type]));
         if (type == PW_EMAP) {
             BigSiteMeter::SetWatchdogLabel("bench_big_site, opening the e-map editor");
-            if (storm)
-                BigSiteStorm(site, kStormPushes, kStormPerSecond);
             run.Mark(QStringLiteral("e-map list opened again for its editor"));
-            run.emapEditor = MeasureEmapEditor(dialog, kLoadMs);
+            // The storm starts at the click, after the memory before it has settled.
+            run.emapEditor = MeasureEmapEditor(dialog, kLoadMs, [&site, storm] {
+                if (storm)
+                    BigSiteStorm(site, kStormPushes, kStormPerSecond);
+            });
             const EmapEditorFigures& e = run.emapEditor;
             run.marks << qMakePair(e.step.clickedAt, QStringLiteral("e-map editor: the click"))
                       << qMakePair(e.step.loadedAt, QStringLiteral("e-map editor: loaded, the close clicked"))
@@ -247,11 +249,13 @@ SiteRun OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, bo
             run.Mark(QStringLiteral("e-map list closed after its editor"));
             fprintf(stderr,
                     "  the e-map editor: tree filled in %lld ms (cameras %lld, e-maps %lld, doors %lld, I/O modules "
-                    "%lld, POS %lld), GUI gap %lld ms, resident %lld MB before, %lld MB at most, %lld MB after\n",
+                    "%lld, POS %lld), GUI gap %lld ms, resident %lld MB before, %lld MB at most, %lld MB after "
+                    "(settled in %lld ms before, %lld ms after)\n",
                     qlonglong(e.filledMs), qlonglong(e.loadMs[0]), qlonglong(e.loadMs[1]), qlonglong(e.loadMs[2]),
                     qlonglong(e.loadMs[3]), qlonglong(e.loadMs[4]),
                     qlonglong(std::max(e.step.openGapMs, e.step.closeGapMs)), qlonglong(e.rssBeforeMb),
-                    qlonglong(e.rssPeakMb), qlonglong(e.rssAfterMb));
+                    qlonglong(e.rssPeakMb), qlonglong(e.rssAfterMb), qlonglong(e.settleBeforeMs),
+                    qlonglong(e.settleAfterMs));
         }
         if (type == PW_USER) {
             BigSiteMeter::SetWatchdogLabel("bench_big_site, opening the profile editor");
@@ -646,6 +650,8 @@ int main(int argc, char** argv)
                 printf("| e-map editor | did not open, load or close | | | | no |\n");
             printf("| e-map editor: device tree filled after the click | %lld ms | %lld ms | %.1fx | - | - |\n",
                    qlonglong(e.filledMs), qlonglong(r.filledMs), ratio(e.filledMs, r.filledMs));
+            // Before and after are taken with the heap settled and trimmed, the peak is the kernel's
+            // high-water mark between them.
             printf("| e-map editor: resident memory added at its highest (before %lld MB) | %lld MB | %lld MB | "
                    "%.1fx | - | - |\n",
                    qlonglong(e.rssBeforeMb), qlonglong(e.rssPeakMb - e.rssBeforeMb),

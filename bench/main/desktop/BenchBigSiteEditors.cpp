@@ -1,4 +1,5 @@
 #include "BenchBigSiteEditors.h"
+#include "BenchMemory.h"
 
 #include "gui/Tree/UlvoSrcListWidget.h"
 #include "gui/Tree/UlvoSrcTreeWidget.h"
@@ -29,11 +30,17 @@
 #include <QFile>
 #include <QPointer>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -45,6 +52,35 @@ qint64 ResidentMb()
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) / (1024 * 1024) : 0;
+}
+
+// How long the settling of the memory waits for the pool's tasks, and then for the heap's trim.
+constexpr int kSettleMs = 15000;
+
+// The process's resident memory once what was freed is handed back: the pool's tasks done (the
+// replies and trees let go of there), the deferred deletes run, and the heap trimmed on a pool
+// thread, as the client itself trims it 5 s after its last window went (ReleaseFreedMemory). An
+// unsettled figure held what the earlier apps had freed and the allocator not yet given back,
+// which the client's own trim then gave back while the editor was open: the editor's memory
+// "kept after its close" read -412 to -752 MB. The GUI thread keeps turning, so a trim that walks
+// the arenas for a while does not stop it.
+qint64 SettledResidentMb(BigSiteMeter& meter, qint64* settleMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    meter.Wait([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }, kSettleMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#if defined(__GLIBC__)
+    // Shared with the task: a trim still running when the wait gives up finds it alive.
+    const auto trimmed = std::make_shared<std::atomic<bool>>(false);
+    QThreadPool::globalInstance()->start([trimmed] {
+        malloc_trim(0);
+        trimmed->store(true);
+    });
+    meter.Wait([&trimmed] { return trimmed->load(); }, kSettleMs);
+#endif
+    *settleMs = clock.elapsed();
+    return ResidentMb();
 }
 
 // The longest the GUI thread kept a 10 ms timer waiting while it lives: what a user's input
@@ -185,7 +221,7 @@ ProfileEditorFigures MeasureProfileEditor(MainDialog* dialog, int ms)
     return figures;
 }
 
-EmapEditorFigures MeasureEmapEditor(MainDialog* dialog, int ms)
+EmapEditorFigures MeasureEmapEditor(MainDialog* dialog, int ms, const std::function<void()>& beforeClick)
 {
     EmapEditorFigures figures;
     BigSiteMeter meter;
@@ -202,8 +238,14 @@ EmapEditorFigures MeasureEmapEditor(MainDialog* dialog, int ms)
     meter.Turn(1000);
     list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
     const int id = list->GetModel()->index(0, 0).data(EMAP_ROLE_ID).toInt();
-    figures.rssBeforeMb = ResidentMb();
+    figures.rssBeforeMb = SettledResidentMb(meter, &figures.settleBeforeMs);
     figures.rssPeakMb = figures.rssBeforeMb;
+    // The kernel's high-water mark from here on, which no sample between two turns misses (unless
+    // it could not be reset, when it still holds an earlier window's peak).
+    ResetPeakMemory();
+    const bool peakReset = PeakResidentMiB() <= ResidentMiB() + 1;
+    if (beforeClick)
+        beforeClick();
     meter.longestMs = 0;
     QElapsedTimer clock;
     clock.start();
@@ -239,11 +281,14 @@ EmapEditorFigures MeasureEmapEditor(MainDialog* dialog, int ms)
     meter.Turn(1000);
     note();
     figures.step.closedAt = BigSiteStepNow();
-    figures.rssAfterMb = ResidentMb();
+    if (peakReset)
+        figures.rssPeakMb = std::max(figures.rssPeakMb, qint64(std::lround(PeakResidentMiB())));
     if (loaded && closed) {
         figures.step.openGapMs = openGap;
         figures.step.closeGapMs = meter.longestMs;
     }
+    // After the close's figures: the settling's turns are no part of it.
+    figures.rssAfterMb = SettledResidentMb(meter, &figures.settleAfterMs);
     CloseApp(meter, list.data(), ms);
     return figures;
 }

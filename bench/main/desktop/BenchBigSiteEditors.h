@@ -8,6 +8,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class MainDialog;
 
 struct ProfileEditorFigures
@@ -45,12 +47,16 @@ struct EmapEditorFigures
     // Each of the tree's loads, from the click until it came in (in the order of its bits:
     // cameras, e-maps, doors, I/O modules, POS devices).
     qint64 loadMs[5] = {-1, -1, -1, -1, -1};
-    // The process's resident memory before the click, at its highest until the editor closed,
-    // and a second after the close.
+    // The process's resident memory before the click and after the close, each once the pool's
+    // tasks were done and the heap trimmed (what earlier windows freed handed back), and at its
+    // highest between them (the kernel's high-water mark); and how long each settling took.
     qint64 rssBeforeMb = 0;
     qint64 rssPeakMb = 0;
     qint64 rssAfterMb = 0;
+    qint64 settleBeforeMs = 0;
+    qint64 settleAfterMs = 0;
 };
 
-// Opens the e-map app, then the editor of its first map with its Edit button.
-EmapEditorFigures MeasureEmapEditor(MainDialog* dialog, int ms);
+// Opens the e-map app, then the editor of its first map with its Edit button; beforeClick runs
+// once the memory before it was taken, just before the click (a storm's start).
+EmapEditorFigures MeasureEmapEditor(MainDialog* dialog, int ms, const std::function<void()>& beforeClick = {});
