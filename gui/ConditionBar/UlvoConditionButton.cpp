@@ -9,6 +9,8 @@
 
 namespace {
 enum { kCloseSize = 16, kCloseMargin = 4 };
+// Characters of shown keys: wider than any screen in the smallest font.
+const int kMaxShownKeysLength = 2048;
 
 void LogCannotElide()
 {
@@ -110,9 +112,23 @@ void UlvoKeyMultiConditionButton::SetName(const QString& name)
 
 void UlvoKeyMultiConditionButton::AddKey(const QString& key)
 {
-    if (m_nShownKeyCount == m_keys.size())
-        ++m_nShownKeyCount;
-    m_keys.append(key);
+    AddKeys(QStringList{key});
+}
+
+void UlvoKeyMultiConditionButton::AddKeys(const QStringList& keys)
+{
+    // Keys stay shown while every key so far is and the shown text stays within what any bar can
+    // hold: a filter over a whole site names tens of thousands of devices, and the bar drops the
+    // shown keys one at a time until the button fits.
+    int shownLength = 0;
+    for (int i = 0; i < m_nShownKeyCount; ++i)
+        shownLength += m_keys.at(i).size() + 2;
+    for (const QString& key : keys) {
+        shownLength += key.size() + 2;
+        if (m_nShownKeyCount == m_keys.size() && shownLength <= kMaxShownKeysLength)
+            ++m_nShownKeyCount;
+        m_keys.append(key);
+    }
     emit SigConditionKeyValueChanged();
 }
 

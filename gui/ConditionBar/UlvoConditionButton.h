@@ -53,6 +53,8 @@ public:
     void SetName(const QString& name);
     const QString& GetName() const { return m_strName; }
     void AddKey(const QString& key);
+    // Adds many keys with one renewal of the text and the tool tip.
+    void AddKeys(const QStringList& keys);
     const QStringList& GetKeys() const { return m_keys; }
     int GetShownKeyCount() const { return m_nShownKeyCount; }
 

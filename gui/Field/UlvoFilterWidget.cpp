@@ -353,10 +353,13 @@ UlvoConditionButton* UlvoFilterWidget::MakeConditionButton(const AppliedConditio
     } else {
         auto* keys = new UlvoKeyMultiConditionButton(nullptr);
         keys->SetName(name);
+        QStringList shown;
+        shown.reserve(values.size());
         for (QString value : values) {
             AdjustConditionText(name, value);
-            keys->AddKey(value);
+            shown.append(value);
         }
+        keys->AddKeys(shown);
         button = keys;
     }
     m_buttonEntry[button] = condition.first;

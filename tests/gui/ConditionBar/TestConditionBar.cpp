@@ -47,6 +47,7 @@ private slots:
     void keyButtonTexts();
     void plainButtonElidesOnce();
     void overflow();
+    void siteWideFilterOverflows();
     void fitTestRunsNoEvents();
     void closeButtonWidth();
     void closingButtons();
@@ -154,6 +155,33 @@ void TestConditionBar::overflow()
     QVERIFY(sawFull);
     QVERIFY(sawPartial);
     QVERIFY(sawHidden);
+}
+
+void TestConditionBar::siteWideFilterOverflows()
+{
+    // A filter over every camera of a big site names each of them: the button shows no more
+    // than a bar can hold, the bar shortens it to fit, and the tool tip still lists them all.
+    QStringList keys;
+    for (int i = 1; i <= 25000; ++i)
+        keys << QStringLiteral("Bike shed %1").arg(i);
+    auto* button = new UlvoKeyMultiConditionButton(nullptr);
+    button->SetName(QStringLiteral("Device"));
+    QSignalSpy changed(button, &UlvoConditionButton::SigConditionKeyValueChanged);
+    button->AddKeys(keys);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY2(button->text().size() < 2100, qPrintable(QString::number(button->text().size())));
+    QVERIFY(button->text().endsWith(QStringLiteral(", ...")));
+    QVERIFY(button->GetShownKeyCount() < keys.size());
+    QCOMPARE(button->GetKeys(), keys);
+    QVERIFY(button->toolTip().endsWith(QStringLiteral("Bike shed 25000")));
+    UlvoConditionBar bar(nullptr);
+    bar.SetResultCount(1);
+    bar.setFixedWidth(600);
+    bar.show();
+    bar.AddConditionButton(button);
+    QCoreApplication::processEvents();
+    QVERIFY(!button->isHidden());
+    QVERIFY(button->mapTo(&bar, QPoint(button->width(), 0)).x() <= bar.GetCloseButton()->x());
 }
 
 void TestConditionBar::fitTestRunsNoEvents()
