@@ -59,6 +59,10 @@ public:
     PosDeviceInfo GetPosDeviceByRecServerId(int hbId, int idOnServer) const;
     RecServerSrc GetLocalServerSrc() const;
     RecServerSrc GetRecServerSrc(int hbId) const;
+    // The same records without their devices (kind, server, id and name): for a choice that
+    // needs only which server it is, at no split of the site's devices by server.
+    RecServerSrc GetLocalServerEntry() const;
+    RecServerSrc GetRecServerEntry(int hbId) const;
     QList<RecServerSrc> GetAllRecServerSrcs() const;
     const RecServerSrc& GetAllServers() const;
     const RecServerSrc& GetAllGroups() const { return m_allGroups; }

@@ -410,14 +410,37 @@ RecServerSrc UlvoSrcList::GetLocalServerSrc() const
 
 RecServerSrc UlvoSrcList::GetRecServerSrc(int hbId) const
 {
+    const RecServerSrc entry = GetRecServerEntry(hbId);
+    if (entry.type != 2)
+        return entry;
+    RecServerSrc src = DevicesOfServer(hbId);
+    src.type = entry.type;
+    src.name = entry.name;
+    return src;
+}
+
+RecServerSrc UlvoSrcList::GetLocalServerEntry() const
+{
+    RecServerSrc src;
+    src.type = 1;
+    src.hbId = 0;
+    src.id = 0;
+    src.name = GetText(kLocalHostTextId);
+    return src;
+}
+
+RecServerSrc UlvoSrcList::GetRecServerEntry(int hbId) const
+{
     std::vector<int> ids;
     GlobalStore::GetServerList()->GetServerIds(ids, true, 0);
     if (std::find(ids.begin(), ids.end(), hbId) == ids.end()) {
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Server Id [%d] not found", hbId);
         return RecServerSrc();
     }
-    RecServerSrc src = DevicesOfServer(hbId);
+    RecServerSrc src;
     src.type = 2;
+    src.hbId = hbId;
+    src.id = hbId;
     src.name = GetRecServerName(hbId);
     return src;
 }

@@ -89,15 +89,18 @@ void UlvoSrcComboBox::AddServers()
     UlvoSrcList* sources = GlobalStore::GetSrcList();
     AddItem(GetText(3135), 0, false, true);
     if (m_nAppType == PW_CAMERA) {
+        // The camera list asks its server for the cameras by the server's id: its rows carry
+        // no devices, so that opening it on a site of 100,000 cameras after a push moved them
+        // does not deal them all out by server again on the GUI thread.
         if (m_blShowAllServers && GetStoreAccess()->IsCmsHost())
             AddItem(GetText(3088), Value(sources->GetAllServers()), true, true);
-        AddItem(GetText(3571), Value(sources->GetLocalServerSrc()), true, true);
+        AddItem(GetText(3571), Value(sources->GetLocalServerEntry()), true, true);
         RecServerFilter filter;
         filter.enabledOnly = true;
         filter.normalModeOnly = true;
         filter.withEmbeddedModel = true;
         for (const RecServerInfo& server : GlobalStore::GetServerList()->GetServers(filter))
-            AddItem(server.name, Value(sources->GetRecServerSrc(server.id)), true, true);
+            AddItem(server.name, Value(sources->GetRecServerEntry(server.id)), true, true);
         return;
     }
     const QList<RecServerSrc> servers = sources->GetAllRecServerSrcs();

@@ -8,7 +8,8 @@ class QListWidget;
 
 // The source a list is filtered by: recording servers (or all of them, or the local host),
 // camera groups, recording mounts and archive tasks, each kind under a group row, in the
-// order the owner adds the kinds. Every row carries the source's RecServerSrc record. The
+// order the owner adds the kinds. Every row carries the source's RecServerSrc record (the
+// camera management's server rows without their devices, which it does not read). The
 // box rebuilds itself, resets to its first choice and commits it whenever the device list,
 // the group and mount list or the server list reloads (SigSetupCompleted follows).
 // Widget owned by its Qt parent; GUI thread.

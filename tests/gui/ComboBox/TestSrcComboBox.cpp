@@ -12,6 +12,7 @@
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "tests/gui/UlvoTestStoreAccess.h"
 
@@ -78,6 +79,8 @@ private slots:
     void findRenamedSource();
     void openedAfterAPushSplitsWhatMoved_data();
     void openedAfterAPushSplitsWhatMoved();
+    void cameraManagementSplitsNoDevices_data();
+    void cameraManagementSplitsNoDevices();
 };
 
 void TestSrcComboBox::initTestCase()
@@ -280,6 +283,59 @@ void TestSrcComboBox::openedAfterAPushSplitsWhatMoved()
     QCOMPARE(src->GetServerSplitRows(), inPlace ? 1 : devices);
     QCOMPARE(nameIn(recordOf(second, 1), id), name);
     QCOMPARE(nameIn(recordOf(first, 1), id), inPlace ? camera.name : QString());
+
+    QSignalSpy loaded(src, &UlvoSrcList::SigDeviceLoaded);
+    src->SlotUpdateDevList();
+    QVERIFY(WaitFor([&] { return loaded.count() > 0; }));
+}
+
+void TestSrcComboBox::cameraManagementSplitsNoDevices_data()
+{
+    QTest::addColumn<bool>("cms");
+    QTest::newRow("no central host") << false;
+    QTest::newRow("on a central host") << true;
+}
+
+// The camera management's picker filters by which server only: opened after a push added a
+// camera, it does not split the site's devices by server again (on a big site under a storm
+// 60 ms of the Camera window's opening), and its rows name the same sources as the records
+// with their devices would.
+void TestSrcComboBox::cameraManagementSplitsNoDevices()
+{
+    QFETCH(bool, cms);
+    TestStoreAccess access(cms ? R"({"cms": true})" : "{}");
+    UlvoSrcList* src = GlobalStore::GetSrcList();
+    const int merges = src->GetPushMergeStats().merges;
+    WebSocketNotifier::Instance()->DispatchMessage(
+        J(QStringLiteral(R"({"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [{"id": %1,
+            "ownerHbId": 1, "camIdOnRecServer": %2, "name": "added", "isStatusUnrecognized": false}]}}}}})")
+              .arg(cms ? 900002 : 900001)
+              .arg(cms ? 902 : 901)));
+    QVERIFY(WaitFor([&] { return src->GetPushMergeStats().merges > merges; }));
+    src->ResetServerSplitRows();
+    UlvoSrcComboBox box(nullptr, nullptr, PW_CAMERA);
+    box.SetTreeStyle(true, false);
+    box.SetShowAllServers(true);
+    box.AddSourceType(UlvoSrcComboBox::KindServers);
+    box.SlotUpdateSourceList();
+    QCOMPARE(src->GetServerSplitRows(), qint64(0));
+
+    int servers = 0;
+    for (int row = 0; row < box.Count(); ++row) {
+        const QVariant data = box.ItemData(row);
+        if (data.userType() != qMetaTypeId<RecServerSrc>())
+            continue;
+        const RecServerSrc shown = data.value<RecServerSrc>();
+        if (box.ItemText(row).trimmed() == GetText(3088))
+            continue;
+        const RecServerSrc full = shown.type == 1 ? src->GetLocalServerSrc() : src->GetRecServerSrc(shown.hbId);
+        QCOMPARE(shown.type, full.type);
+        QCOMPARE(shown.hbId, full.hbId);
+        QCOMPARE(shown.id, full.id);
+        QCOMPARE(shown.name, full.name);
+        ++servers;
+    }
+    QCOMPARE(servers, 6);
 
     QSignalSpy loaded(src, &UlvoSrcList::SigDeviceLoaded);
     src->SlotUpdateDevList();
