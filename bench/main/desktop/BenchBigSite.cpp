@@ -475,6 +475,15 @@ int main(int argc, char** argv)
             appRows = reference = false;
         else if (arg == QLatin1String("--together") && i + 1 < argc)
             togetherSeconds = QString::fromLocal8Bit(argv[++i]).toInt();
+        else {
+            // A word it does not know (a --help among them) would otherwise run the whole
+            // benchmark, unpinned, beside the measurements of others.
+            fprintf(stderr,
+                    "usage: %s [--cores LIST] [--apps A,B,...] [--together SECONDS] [--no-sigterm] "
+                    "[--only-sigterm] [--no-reference] [--no-probe] [--no-storm]\n",
+                    argv[0]);
+            return arg == QLatin1String("--help") ? 0 : 2;
+        }
     }
     if (!cores.isEmpty() && !PinToCores(cores)) {
         fprintf(stderr, "--cores %s: not a list of this machine's cores\n", qPrintable(cores));
