@@ -20,6 +20,8 @@
 #include "media/common_lib/src/Player/MediaPlayer.h"
 #include "media/common_lib/src/CamStatus/CamStatusMgr.h"
 
+#include <utility>
+
 namespace {
 // View kinds besides the item types: an intercom device shown as a camera or door.
 constexpr int KIND_DOOR = 2;
@@ -105,7 +107,7 @@ void LiveviewWidget::SetLayout()
         if (location >= m_Views.size()) {
             m_Views.append(CreateView(kind));
         } else if (m_Views[location]->GetItemType() != kind) {
-            m_Views[location]->Release();
+            RetireView(m_Views[location]);
             m_Views[location] = CreateView(kind);
         }
     }
@@ -133,6 +135,41 @@ void LiveviewWidget::SetLayout()
             view->SetAudioType(channel.AudioType);
         }
     }
+}
+
+void LiveviewWidget::RetireView(MediaView* view)
+{
+    // A live tile's release takes it from the window, which styles each of its widgets
+    // again: the 16 tiles of a layout replaced at once held the GUI thread 60 ms on the big
+    // site. Hidden and without its player it waits, and goes one tile a turn. Door,
+    // intercom and sequence tiles steer panels or cycle cameras of their own: they go at once.
+    QWidget* widget = view->GetWidget();
+    auto* live = dynamic_cast<LiveviewView*>(view);
+    if (!live || qobject_cast<DoorView*>(widget) || qobject_cast<IntercomView*>(widget)) {
+        view->Release();
+        return;
+    }
+    if (view->GetPlayer())
+        view->ReleasePlayer();
+    widget->hide();
+    m_RetiredViews.append(view);
+    if (!m_RetireTimer.isActive())
+        m_RetireTimer.start();
+}
+
+void LiveviewWidget::ReleaseRetiredView()
+{
+    if (!m_RetiredViews.isEmpty())
+        m_RetiredViews.takeFirst()->Release();
+    if (m_RetiredViews.isEmpty())
+        m_RetireTimer.stop();
+}
+
+void LiveviewWidget::ReleaseRetiredViews()
+{
+    m_RetireTimer.stop();
+    for (MediaView* view : std::exchange(m_RetiredViews, QList<MediaView*>()))
+        view->Release();
 }
 
 void LiveviewWidget::RaiseVisibleViews()

@@ -127,6 +127,8 @@ LiveviewWidget::LiveviewWidget(const Json::Value& params) : UlvoAppWindow(APP_TY
     m_SeqTimer.setSingleShot(true);
     m_SeqTimer.setInterval(10000);
     connect(&m_SeqTimer, &QTimer::timeout, this, &LiveviewWidget::SlotChangeSeqLayout);
+    m_RetireTimer.setInterval(0);
+    connect(&m_RetireTimer, &QTimer::timeout, this, &LiveviewWidget::ReleaseRetiredView);
 }
 
 LiveviewWidget::~LiveviewWidget()
@@ -134,6 +136,7 @@ LiveviewWidget::~LiveviewWidget()
     Deactivate();
     m_SeqTimer.stop();
     StopCamStatusSubscription();
+    ReleaseRetiredViews();
     for (MediaView* view : m_Views)
         view->Release();
     m_Views.clear();

@@ -178,6 +178,8 @@ public:
 
     // Read by tests and by the window's neighbours.
     const QList<MediaView*>& GetViews() const { return m_Views; }
+    // The replaced tiles not yet released.
+    int GetRetiredViewCount() const { return m_RetiredViews.size(); }
     ViewLayout& GetViewLayout() { return m_Layout; }
     int GetFocusIndex() const { return m_IdxFocus; }
     int GetSelectedLayoutId() const { return m_nSelectedLayoutId; }
@@ -348,6 +350,11 @@ private:
     void StartCells(bool inSequence);
     void UpdateLayoutControls(int id, bool isSequence);
     void RaiseVisibleViews();
+    // A tile replaced by a layout change: a live tile is hidden at once and released in a
+    // later turn, one a turn (ReleaseRetiredView); the window's end releases those left.
+    void RetireView(MediaView* view);
+    void ReleaseRetiredView();
+    void ReleaseRetiredViews();
     void PlaceViewInCell(int location, QWidget* widget, MediaView* view);
     int VisibleCellCount() const;
     int ViewKindOf(const ChannelInfo& channel) const;
@@ -373,6 +380,9 @@ private:
     void FocusFoundTile(int index);
 
     QList<MediaView*> m_Views;
+    // Tiles replaced and not yet released, hidden, and the turn that releases the next.
+    QList<MediaView*> m_RetiredViews;
+    QTimer m_RetireTimer;
     bool m_blDigitalZoom = false;
     bool m_blActive = false;
     // Deactivate stopped the cells of the shown layout while the window was only hidden

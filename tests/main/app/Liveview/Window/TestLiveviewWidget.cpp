@@ -71,6 +71,7 @@
 #include <QSignalSpy>
 #include <QListWidget>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -157,6 +158,7 @@ private slots:
     void updateReasons_data();
     void updateReasons();
     void viewsReusedByKind();
+    void replacedTilesReleasedInLaterTurns();
     void doorAndIntercomCells();
     void missingAndEmptyLayouts();
     void layoutListRefusedSaysSo_data();
@@ -523,6 +525,46 @@ void TestLiveviewWidget::viewsReusedByKind()
     // A sequence view answers kind 3 even after the reset: it is kept.
     QCOMPARE(window->GetViews().at(0), sequence);
     QCOMPARE(window->GetFocusIndex(), 0);
+}
+
+// The live tiles a layout change replaces leave the window (their widgets styled again as
+// they go, 60 ms of the GUI thread for a 16-cell layout on the big site) in the turns after
+// the change, one a turn: the change itself only hides them. The window's end releases those
+// still waiting.
+void TestLiveviewWidget::replacedTilesReleasedInLaterTurns()
+{
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}), Layout(7, 4, {5, 6, 7, 8})}));
+    window->DoChangeLayout(4, false);
+    QList<QPointer<QWidget>> replaced;
+    for (MediaView* view : window->GetViews())
+        replaced << view->GetWidget();
+    QCOMPARE(replaced.size(), 4);
+    QWidget* content = replaced.at(0)->parentWidget();
+    QVERIFY(content);
+    window->DoChangeLayout(7, false);
+    for (const QPointer<QWidget>& tile : replaced) {
+        QVERIFY(tile);
+        QCOMPARE(tile->parentWidget(), content);
+        QVERIFY(tile->isHidden());
+        QVERIFY(!window->GetViews().contains(dynamic_cast<MediaView*>(tile.data())));
+    }
+    QCOMPARE(window->GetRetiredViewCount(), 4);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::none_of(replaced.begin(), replaced.end(), [](const QPointer<QWidget>& tile) { return bool(tile); }),
+        10000);
+    QCOMPARE(window->GetRetiredViewCount(), 0);
+    for (MediaView* view : window->GetViews())
+        QCOMPARE(view->GetWidget()->parentWidget(), content);
+
+    // Replaced again and the window gone before their turn: released with it.
+    window->DoChangeLayout(4, false);
+    QCOMPARE(window->GetRetiredViewCount(), 4);
+    QList<QPointer<QWidget>> waiting;
+    for (MediaView* view : window->GetViews())
+        waiting << view->GetWidget();
+    window.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::none_of(waiting.begin(), waiting.end(), [](const QPointer<QWidget>& tile) { return bool(tile); }), 10000);
 }
 
 void TestLiveviewWidget::doorAndIntercomCells()
