@@ -134,18 +134,10 @@ void FilterCamList::InsertCameras(int position, const std::vector<CamRow>& rows)
         return;
     const bool inStep = m_committedInStep;
     m_inOwnEdit = true;
-    // One insertion of the block: the check items first, so that whoever counts the new rows
-    // reads their checks; the names join them right after.
-    QList<QStandardItem*> checks;
-    std::vector<QStandardItem*> names;
-    for (const CamRow& row : rows) {
-        const QList<QStandardItem*> items = RowItems(row);
-        checks.append(items[0]);
-        names.push_back(items[1]);
-    }
-    m_pModel->invisibleRootItem()->insertRows(position, checks);
-    for (size_t i = 0; i < names.size(); ++i)
-        m_pModel->setItem(position + int(i), 1, names[i]);
+    // Each row goes in whole, its check and its name together: a name set after its row's
+    // insertion had the proxy lay its whole list out again, once a row.
+    for (size_t i = 0; i < rows.size(); ++i)
+        m_pModel->insertRow(position + int(i), RowItems(rows[i]));
     m_inOwnEdit = false;
     if (inStep)
         m_committedRows.insert(m_committedRows.begin() + position, rows.begin(), rows.end());

@@ -43,6 +43,7 @@ private slots:
     void revertRestoresRowsAndSort();
     void resetChecksEveryRow();
     void clickTogglesBoxUnlessDisabled();
+    void blockOfRowsGoesInWhole();
 };
 
 void TestFilterCamList::newListIsDefaultAndClean()
@@ -203,6 +204,38 @@ int RunFilterCamListTests(int argc, char** argv)
 {
     TestFilterCamList test;
     return RunTestObject(&test, argc, argv);
+}
+
+// A block of rows (a burst of pushed devices) goes in with each row whole: a name set after its
+// row had the view's proxy lay the whole list out again once a row, seconds on a big site.
+void TestFilterCamList::blockOfRowsGoesInWhole()
+{
+    auto list = MakeList();
+    QAbstractItemModelTester viewTester(list->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    int changed = 0;
+    int laidOut = 0;
+    connect(list->GetSourceModel(), &QAbstractItemModel::dataChanged, list.get(), [&changed] { ++changed; });
+    connect(list->model(), &QAbstractItemModel::layoutChanged, list.get(), [&laidOut] { ++laidOut; });
+    std::vector<FilterCamList::CamRow> rows(3);
+    for (int i = 0; i < 3; ++i) {
+        rows[i].camId = 20 + i;
+        rows[i].serverId = 4;
+        rows[i].name = QStringLiteral("New %1").arg(i);
+        rows[i].blChecked = i != 1;
+    }
+    list->InsertCameras(1, rows);
+    QCOMPARE(changed, 0);
+    QCOMPARE(laidOut, 0);
+    const QStandardItemModel* model = list->GetSourceModel();
+    QCOMPARE(model->rowCount(), 6);
+    QCOMPARE(list->model()->rowCount(), 6);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(model->index(1 + i, 0).data(FilterCamList::CamIdRole).toInt(), 20 + i);
+        QCOMPARE(model->index(1 + i, 0).data().toBool(), i != 1);
+        QCOMPARE(model->index(1 + i, 1).data().toString(), QStringLiteral("New %1").arg(i));
+        QCOMPARE(model->index(1 + i, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("New %1").arg(i));
+    }
+    QCOMPARE(model->index(4, 1).data().toString(), QStringLiteral("Gate"));
 }
 
 #include "TestFilterCamList.moc"
