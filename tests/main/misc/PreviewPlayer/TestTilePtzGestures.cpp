@@ -329,9 +329,12 @@ QPushButton* TestTilePtzGestures::PressBarZoomIn()
         return nullptr;
     }
     QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    // The button's start is taken within the press, and the hold counts from it: whatever
+    // releases the button (the test's release, or the focus taken from it on a loaded
+    // machine), it is no short press with its second stop.
+    g_HelperNowMs += 1000;
     if (!QTest::qWaitFor([this] { return PtzLog(m_Server).contains(QStringLiteral("Zoom Start")); }, 10000))
         return nullptr;
-    g_HelperNowMs += 1000;
     return button;
 }
 
