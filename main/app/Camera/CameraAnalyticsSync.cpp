@@ -11,21 +11,21 @@ namespace {
 // then the current layout again) and the live-view alert settings of its analytics event (16).
 void ApplySavedAnalytics(int serverId, int camIdOnRec, int camId, const AnalyticsInfo& info)
 {
-    Json::Value channel(Json::objectValue);
-    channel["analyticsFrame"] = info.showFrame;
-    channel["analyticsLine"] = info.showLine;
-    channel["analyticsVirtualFence"] = info.showVirtualFence;
-    channel["analyticsDwellTime"] = info.dwellTime;
-    channel["analyticsObjSize"] = info.objSize;
-    channel["analyticsDirection"] = info.direction;
-    channel["analyticsSens"] = info.sens;
-    channel["analyticsType"] = info.type;
-    channel["analyticsRegion"] = info.region.toStdString();
+    AnalyticsSetting setting;
+    setting.frame = info.showFrame;
+    setting.line = info.showLine;
+    setting.virtualFence = info.showVirtualFence;
+    setting.dwellTime = info.dwellTime;
+    setting.objSize = info.objSize;
+    setting.direction = info.direction;
+    setting.sens = info.sens;
+    setting.type = info.type;
+    setting.region = info.region.toStdString();
     Json::Value alert(Json::objectValue);
     alert["detType"] = info.type;
     UlvoSrcList* sources = GlobalStore::GetSrcList();
     const int localId = serverId != 0 && sources ? sources->GetCamIdByRecServerId(serverId, camIdOnRec) : camId;
-    ApplySavedCamAnalytics(camId, localId, channel, alert);
+    ApplySavedCamAnalytics(camId, localId, setting, alert);
 }
 } // namespace
 

@@ -9,12 +9,14 @@ namespace {
 constexpr int kAnalyticsEvent = 16;
 } // namespace
 
-void ApplySavedCamAnalytics(int camId, int localId, const Json::Value& setting, const Json::Value& alert)
+void ApplySavedCamAnalytics(int camId, int localId, const AnalyticsSetting& setting, const Json::Value& alert)
 {
+    Json::Value channel(Json::objectValue);
+    WriteAnalyticsSetting(setting, channel);
     const LiveviewShellHooks& hooks = GetLiveviewShellHooks();
     for (UlvoAppWindow* window : FindShellApps(LiveviewWidget::APP_TYPE, Json::Value()))
         if (auto* liveview = qobject_cast<LiveviewWidget*>(window)) {
-            liveview->ApplyAnalyticsSetting(camId, setting);
+            liveview->ApplyAnalyticsSetting(camId, channel);
             liveview->ReapplyCurrentLayout();
             if (UlvoBaseWindow* alerts = liveview->GetAlertManagementWin())
                 if (hooks.updateAlertManagementCam)
