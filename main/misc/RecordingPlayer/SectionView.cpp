@@ -22,14 +22,17 @@
 #include <QThreadPool>
 #include <QTime>
 
+#include <mutex>
+
 #define SECTION_LOG(level, ...) ULVO_LOG(DebugLogger::REC, DebugLogger::level, __VA_ARGS__)
 
 // One opening of a section's player. The pool task holds the mutex while the player
 // opens; the GUI thread only sets the cancel flag and aborts the opening, and the
-// stop that follows runs on the pool behind the same mutex.
+// stop that follows runs on the pool behind the same mutex. A standard mutex, which
+// ThreadSanitizer sees, also when a stop waits for an opening.
 struct SectionPlayJob
 {
-    QMutex Mutex;
+    std::mutex Mutex;
     std::atomic<bool> Cancelled{false};
     UlvoMpeg4Player* Player = nullptr;
     MediaInfo Info;
@@ -46,7 +49,7 @@ const QString kNoTime = QStringLiteral("--:--:--");
 // Opens and starts the job's player; runs on a pool thread.
 void ThreadDoPlay(const std::shared_ptr<SectionPlayJob>& job)
 {
-    QMutexLocker lock(&job->Mutex);
+    std::lock_guard<std::mutex> lock(job->Mutex);
     if (!job->Player || job->Cancelled)
         return;
     SECTION_LOG(LOG_DEBUG, "[%d] Start thread do play event.", job->Index);
@@ -69,14 +72,20 @@ void ThreadDoPlay(const std::shared_ptr<SectionPlayJob>& job)
 void StopJobAsync(const std::shared_ptr<SectionPlayJob>& job)
 {
     QThreadPool::globalInstance()->start([job] {
-        QMutexLocker lock(&job->Mutex);
+        std::lock_guard<std::mutex> lock(job->Mutex);
         UlvoMpeg4Player* player = job->Player;
         job->Player = nullptr;
         if (!player)
             return;
         player->Stop();
         RunInThread(
-            [player] {
+            [job, player] {
+                // Ordered after the stop by the job's mutex, which the stop holds until it has
+                // handed the player over (Qt's event queue orders it too, but out of the
+                // sanitizer's sight). Nothing else takes the mutex once the player is gone.
+                {
+                    std::lock_guard<std::mutex> stopped(job->Mutex);
+                }
                 player->Free();
                 delete player;
             },

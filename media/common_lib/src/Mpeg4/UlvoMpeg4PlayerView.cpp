@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 
 bool UlvoMpeg4Player::ShowVideo(bool show)
 {
@@ -266,7 +267,7 @@ int UlvoMpeg4Player::DoPicDisplay(bool show)
         if (m_State != 0) {
             int visible = 1;
             {
-                QMutexLocker hook(&m_HookMutex);
+                std::lock_guard<std::mutex> hook(m_HookMutex);
                 if (m_pDataProcess) {
                     int64_t t = GetPlayTime(1);
                     if (t == 0)
@@ -281,7 +282,7 @@ int UlvoMpeg4Player::DoPicDisplay(bool show)
                 if (m_pVideoView)
                     m_pVideoView->ShowPicture(r);
             }
-            QMutexLocker hook(&m_HookMutex);
+            std::lock_guard<std::mutex> hook(m_HookMutex);
             if (m_pDataProcess && r->m_pRenderImage && r->m_pRenderImage->GetRenderType() == 0)
                 m_pDataProcess->OnPictureShown(r);
         } else {

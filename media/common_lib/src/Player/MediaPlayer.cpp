@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 int MakeEven(int v)
@@ -53,13 +54,13 @@ VideoPic* CMediaPlayer::GetFreePic()
 
 void CMediaPlayer::SetMediaDataProcess(CMediaDataProcess* hook)
 {
-    QMutexLocker lock(&m_HookMutex);
+    std::lock_guard<std::mutex> lock(m_HookMutex);
     m_pDataProcess = hook;
 }
 
 CMediaDataProcess* CMediaPlayer::GetMediaDataProcess()
 {
-    QMutexLocker lock(&m_HookMutex);
+    std::lock_guard<std::mutex> lock(m_HookMutex);
     return m_pDataProcess;
 }
 

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <atomic>
+#include <mutex>
 
 class FisheyeMultiViewInfo;
 class QThreadPool;
@@ -35,7 +36,8 @@ double ZoomFactorOfLevel(int level);
 // The player every tile holds: the stream record, the tile rectangle, the decoded video
 // size, digital zoom (the show rectangle and its factor), the play state, two picture
 // pools and an optional picture hook. Zoom and rectangle operations run on the GUI
-// thread; m_State is atomic; m_HookMutex guards the hook.
+// thread; m_State is atomic; m_HookMutex guards the hook (a standard mutex, which
+// ThreadSanitizer sees: the hook's owner is freed once a hook call it waited for ends).
 class CMediaPlayer : public NonSyncDestroyIF
 {
 public:
@@ -114,7 +116,7 @@ protected:
     int m_VideoHeight = 0;
     int m_VideoWidth = 0;
     double m_ZoomFactor = 1.0;
-    QMutex m_HookMutex;
+    std::mutex m_HookMutex;
     CMediaDataProcess* m_pDataProcess = nullptr;
     VideoPicPool m_DecodePool{7};
     VideoPicPool m_ClonePool{3};
