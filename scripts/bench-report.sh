@@ -504,6 +504,8 @@ for cores in ("2cores", "4cores"):
     profile_ended = [not re.search(r"^\| profile editor [^|\n]*\| did not open", r, re.M) for r in rounds]
     for key, title, unit, ended in (
             (r"login: time to the desktop", "login: time to the desktop", "ms", None),
+            (r"logout: time to the login window", "logout at the session's end: the click to the login window shown",
+             "ms", None),
             (r"e-map editor: device tree filled after the click", "e-map editor (Edit of the first map): device tree "
              "filled after the click", "ms", editor_ended),
             (r"e-map editor: resident memory added at its highest", "e-map editor: resident memory added at its "
@@ -527,6 +529,10 @@ for cores in ("2cores", "4cores"):
     for key, title in ((r"login: longest GUI gap", "login: longest GUI gap by the meter inside the client"),
                        (r"login: longest answer to the outside probe", "login: longest answer to the outside "
                         "probe's window pings"),
+                       (r"logout: longest GUI gap", "logout at the session's end: longest GUI gap by the meter "
+                        "inside the client"),
+                       (r"logout: longest answer to the outside probe", "logout at the session's end: longest answer "
+                        "to the outside probe's window pings"),
                        (r"[^|\n]* open together, 1,000 pushes a second for \d+ s: longest GUI gap",
                         "every app left open together while every push kind storms at 1,000 a second: longest GUI "
                         "gap by the meter inside the client"),

@@ -3,7 +3,8 @@
 // BigSiteRun.h), in the optimised tree: logged in through the login window, every app of the module
 // list opened and closed in turn while every push kind storms (and the e-map editor, the User app's
 // privilege profile editor, the Log app's filter pop-up and the live view's alert management
-// window, on the big site with its settings list at its largest), then the program (the tarnclient
+// window, on the big site with its settings list at its largest), the user's logout (the click
+// to the login window shown, its longest GUI turn), then the program (the tarnclient
 // beside this benchmark's tree) ended by SIGTERM at moments of a session on the big site, against
 // the goal of 1 s with the logout sent.
 // The client draws through an X server of the benchmark's own (Xvfb), and each phase of an app's
@@ -40,6 +41,7 @@
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/desktop/FreedMemory/FreedMemory.h"
+#include "main/desktop/Login/Window/LoginWindow.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
@@ -56,6 +58,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -188,8 +191,33 @@ struct SiteRun
     QList<QPair<qint64, QString>> marks;
     // When the benchmark itself held the GUI thread (the largest alert settings written out).
     QList<QPair<qint64, qint64>> benchOwn;
+    // The logout at the session's end: the click to the login window shown, its longest GUI turn.
+    bool loggedOut = false;
+    qint64 logoutMs = 0;
+    qint64 logoutGapMs = 0;
+    qint64 logoutFrom = 0;
+    qint64 logoutTo = 0;
     void Mark(const QString& what) { marks.append({BigSiteStepNow(), what}); }
 };
+
+// The user's Logout (the desktop's logout, as its menu asks) metered from the click to the
+// login window shown: what the session's end costs the GUI thread, the stores emptied with it.
+void LogOut(MainDialog* dialog, SiteRun& run)
+{
+    BigSiteMeter::SetWatchdogLabel("bench_big_site, logging out");
+    BigSiteMeter meter;
+    run.logoutFrom = BigSiteStepNow();
+    meter.Run([dialog] { dialog->SlotUserLogout(); });
+    LoginWindow* login = dialog->GetLoginWindow();
+    run.loggedOut = meter.Wait(
+        [login] { return login && login->isVisible() && login->windowHandle() && login->windowHandle()->isExposed(); },
+        kLoadMs);
+    run.logoutTo = BigSiteStepNow();
+    run.logoutMs = run.logoutTo - run.logoutFrom;
+    run.logoutGapMs = meter.longestMs;
+    fprintf(stderr, "  logout: %lld ms to the login window, GUI gap %lld ms\n", qlonglong(run.logoutMs),
+            qlonglong(run.logoutGapMs));
+}
 
 SiteRun OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, bool largestAlerts)
 {
@@ -302,7 +330,7 @@ SiteRun OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, bo
     }
     run.sessionTo = BigSiteStepNow();
     if (dialog->IsUserLoggedIn())
-        dialog->SlotUserLogout();
+        LogOut(dialog, run);
     delete dialog.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return run;
@@ -610,6 +638,21 @@ int main(int argc, char** argv)
                 probe.Figures(normal.loginFrom, normal.loginTo, kGapGoalMs).longestMs, kGapGoalMs, run.loggedIn);
         if (!run.loggedIn)
             printf("| login | did not finish within %d s | | | | no |\n", kLoadMs / 1000);
+        // The logout at the session's end, every app closed: the click to the login window shown.
+        if (run.loggedIn) {
+            printf("| logout: time to the login window | %lld ms | %lld ms | %.1fx | - | - |\n",
+                   qlonglong(run.logoutMs), qlonglong(normal.logoutMs),
+                   normal.logoutMs > 0 ? double(run.logoutMs) / normal.logoutMs : 0.0);
+            row(QStringLiteral("logout: longest GUI gap"), double(run.logoutGapMs), double(normal.logoutGapMs),
+                kGapGoalMs, run.loggedOut);
+            if (probed) {
+                // A ping every 100 ms: a logout shorter than that may have none sent in it.
+                const OutsidePingProbe::Span span = probe.Figures(run.logoutFrom, run.logoutTo, kGapGoalMs);
+                row(QStringLiteral("logout: longest answer to the outside probe (%1 pings)").arg(span.pings),
+                    span.longestMs, probe.Figures(normal.logoutFrom, normal.logoutTo, kGapGoalMs).longestMs, kGapGoalMs,
+                    run.loggedOut);
+            }
+        }
         const auto worstGap = [](const SiteRun& site) {
             double worst = 0;
             bool ended = site.loggedIn;
