@@ -10,13 +10,26 @@
 #include "lib/Network/UlvoWebApiCompounder.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <tuple>
 #include <utility>
 
 namespace {
 constexpr int kAllGroupsTextId = 1006;
+
+// The record's device lists, moved out whole (the record is left with empty ones).
+RecServerSrc TakeDeviceLists(RecServerSrc& src)
+{
+    RecServerSrc taken;
+    taken.cameras.swap(src.cameras);
+    taken.deletedCameras.swap(src.deletedCameras);
+    taken.ioModules.swap(src.ioModules);
+    taken.posDevices.swap(src.posDevices);
+    return taken;
+}
 
 QSet<int> AvailableMountIds(const QList<RecServerSrc>& mounts)
 {
@@ -43,8 +56,14 @@ UlvoSrcList::UlvoSrcList(QObject* parent) : QObject(parent)
 
 void UlvoSrcList::Clear()
 {
-    m_groups.clear();
-    m_mounts.clear();
+    // The lists go whole to a pool thread, which frees them: on a site of 100,000 cameras
+    // and as many POS devices their free alone held the GUI thread 60-70 ms of each logout.
+    // Records handed out before share their lists and keep them as they were. The reads of
+    // replies still under way are let go there too. All plain values, no QObject among them.
+    FreeOnPoolThread(std::make_tuple(std::exchange(m_groups, {}), std::exchange(m_mounts, {}),
+                                     TakeDeviceLists(m_allServers), TakeDeviceLists(m_allGroups),
+                                     std::exchange(m_pendingPos, {}), std::exchange(m_camRead, nullptr),
+                                     std::exchange(m_posRead, nullptr), std::exchange(m_grpMntRead, nullptr)));
     m_allServers.Reset();
     m_allServers.type = 2;
     m_ioModuleLookups.Drop();

@@ -18,6 +18,7 @@
 #include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "lib/Utils/DisplayText.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
@@ -34,10 +35,12 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -460,6 +463,10 @@ private slots:
     void LongTextsOfListsReadFromTheirTextCut();
     void FailedLoadKeepsLists();
     void ClearDropsLateReplies();
+    void ClearLeavesTheFreeToThePool_data();
+    void ClearLeavesTheFreeToThePool();
+    void LoginAfterAClearWithWorkPending_data();
+    void LoginAfterAClearWithWorkPending();
     void IdentityConversions();
     void SourcesByServer();
     void ServerSourcesSplitOnceAfterAChange_data();
@@ -1166,6 +1173,139 @@ void TestSrcList::ClearDropsLateReplies()
     QVERIFY(all.posDevices.isEmpty());
     QCOMPARE(Src()->GetGroupCount(), 0);
     QVERIFY(!Src()->IsGrpMntLoaded());
+}
+
+void TestSrcList::ClearLeavesTheFreeToThePool_data()
+{
+    QTest::addColumn<QString>("list");
+    for (const char* list : {"cameras", "deleted cameras", "I/O modules", "POS devices", "a group's members",
+                             "every group's members", "mounts"})
+        QTest::newRow(list) << QString::fromLatin1(list);
+}
+
+// A logout's Clear lets go of a big site's lists without freeing them on the thread that calls
+// it (the GUI's): they are handed whole to a pool thread. Here the calling thread keeps what it
+// hands over, and a copy taken before still shares the store's list until that is freed.
+void TestSrcList::ClearLeavesTheFreeToThePool()
+{
+    QFETCH(QString, list);
+    QVERIFY(LoadDevices());
+    QVERIFY(LoadGroups());
+    const RecServerSrc& all = Src()->GetAllServers();
+    // A copy of the list, and whether it still shares the store's (a copy of an empty list
+    // shares Qt's empty one whatever happens: each list is checked to hold something).
+    QList<SrcItemInfo> items;
+    QList<PosDeviceInfo> devices;
+    QList<RecServerSrc> records;
+    bool held = false;
+    std::function<bool()> shared;
+    if (list == "POS devices") {
+        devices = all.posDevices;
+        held = !devices.isEmpty();
+        shared = [&] { return !devices.isDetached(); };
+    } else if (list == "mounts") {
+        records = Src()->GetMountList();
+        held = !records.isEmpty();
+        shared = [&] { return !records.isDetached(); };
+    } else {
+        if (list == "cameras")
+            items = all.cameras;
+        else if (list == "deleted cameras")
+            items = all.deletedCameras;
+        else if (list == "I/O modules")
+            items = all.ioModules;
+        else if (list == "a group's members")
+            items = Src()->GetGroupAt(0).cameras;
+        else
+            items = Src()->GetAllGroups().cameras;
+        held = !items.isEmpty();
+        shared = [&] { return !items.isDetached(); };
+    }
+    QVERIFY(held);
+    {
+        UlvoThreadKeptGarbage kept;
+        Src()->Clear();
+        QVERIFY(shared());
+        kept.Free();
+        QVERIFY(!shared());
+    }
+    QVERIFY(Src()->GetAllServers().cameras.isEmpty());
+    QCOMPARE(Src()->GetGroupCount(), 0);
+}
+
+void TestSrcList::LoginAfterAClearWithWorkPending_data()
+{
+    QTest::addColumn<QString>("pending");
+    QTest::newRow("records of the lists held") << "records held";
+    QTest::newRow("camera pushes not merged") << "camera pushes";
+    QTest::newRow("POS pushes not merged") << "POS pushes";
+    QTest::newRow("loads under way") << "loads";
+}
+
+// A logout's Clear, while a window holds records of the lists, pushes wait for their merge or
+// loads are under way, frees the lists on a pool thread: the records held read as before, and
+// the next login's loads fill the store as a first login does.
+void TestSrcList::LoginAfterAClearWithWorkPending()
+{
+    QFETCH(QString, pending);
+    QVERIFY(LoadDevices());
+    QVERIFY(LoadGroups());
+    const auto read = [] {
+        QStringList out = StoreAsRead(false);
+        out << QStringLiteral("-- I/O modules") << Described(Src()->GetAllServers().ioModules);
+        out << QStringLiteral("-- POS devices");
+        for (const PosDeviceInfo& device : Src()->GetAllServers().posDevices)
+            out << QStringLiteral("%1 on %2: %3").arg(device.id).arg(device.hbId).arg(device.name);
+        for (int i = 0; i < Src()->GetMountCount(); ++i)
+            out << QStringLiteral("-- mount %1: %2")
+                       .arg(Src()->GetMountAt(i).name)
+                       .arg(Src()->GetMountAt(i).cameras.size());
+        return out;
+    };
+    const QStringList loaded = read();
+    const RecServerSrc all = Src()->GetAllServers();
+    const RecServerSrc local = Src()->GetLocalServerSrc();
+    const RecServerSrc group = Src()->GetGroupAt(0);
+    const QStringList heldBefore = Described(all.cameras) + Described(local.cameras) + Described(group.cameras);
+    if (pending == "camera pushes") {
+        // Past the first few after a quiet spell the pushes wait for the merge's window.
+        for (int i = 0; i < 3 * UlvoCoalescedRun::kPushRunsAtOnce; ++i)
+            Push("camUpdate", CamArray(QStringLiteral(R"({"id": 2, "ownerHbId": 1, "camIdOnRecServer": 1,
+                                                          "name": "pushed %1"})")
+                                           .arg(i)));
+    } else if (pending == "POS pushes") {
+        for (int i = 0; i < 3 * UlvoCoalescedRun::kPushRunsAtOnce; ++i)
+            Push("POSUpdate", QStringLiteral(R"({"POSStatus": [{"updateData": {"id": 700, "hb_id": 0,
+                                                 "name": "pushed %1"}}]})")
+                                  .arg(i));
+    }
+    QSignalSpy ended(Src(), &UlvoSrcList::SigDeviceLoaded);
+    if (pending == "loads") {
+        for (const char* api : {"ULVO.Tarnwatch.Camera", "ULVO.Tarnwatch.IOModule",
+                                "ULVO.Tarnwatch.Transactions.Device", "ULVO.Tarnwatch.Preload"})
+            QVERIFY(Server().Script({{"api", api}, {"delay_ms", 300}, {"count", 1}}));
+        Src()->SlotForceUpdateSrcList();
+    }
+    Src()->Clear();
+    // The aborted loads' group ends (its notice says nothing of the lists) before the next
+    // login asks again, so that the next login's wait is not ended by it.
+    if (pending == "loads")
+        QVERIFY(WaitFor([&] { return ended.count() > 0; }));
+    // What Clear let go of is freed by now.
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(Src()->GetAllServers().cameras.isEmpty());
+    QVERIFY(Src()->GetAllServers().posDevices.isEmpty());
+    QVERIFY(Src()->GetLocalServerSrc().cameras.isEmpty());
+    QCOMPARE(Src()->GetGroupCount(), 0);
+    QCOMPARE(Src()->GetMountCount(), 0);
+    QCOMPARE(Described(all.cameras) + Described(local.cameras) + Described(group.cameras), heldBefore);
+    QVERIFY(LoadDevices());
+    QVERIFY(LoadGroups());
+    // The POS list is not of the device loads' group: it may come after their notice.
+    WaitFor([&] { return read() == loaded; });
+    const QStringList again = read();
+    for (int i = 0; i < qMax(loaded.size(), again.size()); ++i)
+        QCOMPARE(again.value(i), loaded.value(i));
 }
 
 void TestSrcList::IdentityConversions()
