@@ -48,6 +48,9 @@
 using namespace StoreTest;
 
 namespace {
+// A list of the largest site's size, made by the test server and read under the sanitizer: about
+// 30 s on a quiet core, well over a minute on two cores shared with another suite.
+constexpr int kSiteListLoadMs = 240000;
 UlvoSrcList* Src()
 {
     return GlobalStore::GetSrcList();
@@ -913,7 +916,7 @@ void TestSrcList::CameraListPastItsBoundIsRefused()
     UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
     QSignalSpy loaded(Src(), &UlvoSrcList::SigDeviceLoaded);
     Src()->SlotUpdateDevList();
-    QVERIFY(WaitFor([&] { return loaded.count() == 1; }, 60000));
+    QVERIFY(WaitFor([&] { return loaded.count() == 1; }, kSiteListLoadMs));
     // Refused whole, while it arrived: the lists the site had stay.
     QCOMPARE(Src()->GetAllServers().cameras.size(), cameras);
     QVERIFY2(log.Text().contains(QStringLiteral("camera list (data/delcam): the reply holds more than the %1 rows "
@@ -959,7 +962,7 @@ void TestSrcList::StoreListPastItsBoundRefusedWhileItArrives()
     QSignalSpy loaded(Src(), &UlvoSrcList::SigDeviceLoaded);
     Src()->SlotUpdateDevList();
     // Every load of the row ends in it: none is left to land in the next.
-    QVERIFY(WaitFor([&] { return log.Text().contains(failure) && loaded.count() > 0; }, 60000));
+    QVERIFY(WaitFor([&] { return log.Text().contains(failure) && loaded.count() > 0; }, kSiteListLoadMs));
     const QString text = log.Text();
     QVERIFY2(text.contains(refusal + QStringLiteral(": the reply holds more than the %1 rows a site holds; refused "
                                                     "while it arrived.")
@@ -1904,7 +1907,7 @@ void TestSrcList::PosListOfTheBiggestSiteLoads()
     UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_ERROR);
     Src()->SlotUpdateDevList();
     QVERIFY(WaitFor([&] { return Src()->GetAllServers().posDevices.size() == devices || log.Text().contains("POS"); },
-                    60000));
+                    kSiteListLoadMs));
     QCOMPARE(Src()->GetAllServers().posDevices.size(), devices);
     QVERIFY2(!log.Text().contains("Load POS info failed"), qPrintable(log.Text().right(300)));
 }
@@ -1918,7 +1921,7 @@ void TestSrcList::PosPushStormKeepsTheBound()
                              {"method", "Enum"},
                              {"grow", QJsonObject{{"member", "data"}, {"rows", loaded}}}}));
     Src()->SlotUpdateDevList();
-    QVERIFY(WaitFor([&] { return Src()->GetAllServers().posDevices.size() == loaded; }, 60000));
+    QVERIFY(WaitFor([&] { return Src()->GetAllServers().posDevices.size() == loaded; }, kSiteListLoadMs));
     const PosDeviceInfo held = Src()->GetAllServers().posDevices.at(loaded / 2);
     Src()->ResetPushMergeStats();
     UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_WARN);
